@@ -1,0 +1,96 @@
+#pragma once
+
+#include "ParameterIds.h"
+#include "StateChangeFlags.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <array>
+#include <atomic>
+
+/** The plug-in: its buses, its 15 parameters and the state around them.
+
+    The audio thread reads parameters only through rawParamValues and takes no lock.
+    Everything else (timer, asynchronous updates, editor calls) runs on the message thread,
+    except get/setStateInformation and parameterChanged, which run on whichever thread the host uses.
+*/
+class BravikPorviscoAudioProcessor : public juce::AudioProcessor,
+                                     public juce::ChangeBroadcaster,
+                                     private juce::Timer,
+                                     private juce::AsyncUpdater,
+                                     private juce::AudioProcessorValueTreeState::Listener
+{
+public:
+    BravikPorviscoAudioProcessor();
+    ~BravikPorviscoAudioProcessor() override;
+
+    //==============================================================================
+    const juce::String getName() const override;
+    void prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock) override;
+    void releaseResources() override;
+    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+    double getTailLengthSeconds() const override;
+    bool acceptsMidi() const override;
+    bool producesMidi() const override;
+    juce::AudioProcessorEditor* createEditor() override;
+    bool hasEditor() const override;
+    int getNumPrograms() override;
+    int getCurrentProgram() override;
+    void setCurrentProgram (int) override;
+    const juce::String getProgramName (int) override;
+    void changeProgramName (int, const juce::String&) override;
+    void getStateInformation (juce::MemoryBlock& destData) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
+    bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
+
+    //==============================================================================
+    static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
+
+    /** Asks for one asynchronous UI update; callable from any thread, the audio thread included.
+        Any number of requests before the update is delivered produce a single change message. */
+    void requestUiUpdate() noexcept;
+
+    //==============================================================================
+    static constexpr const char* stateType = "PORVISCOParamsV3_RESET";
+
+    juce::AudioProcessorValueTreeState parameterState;
+
+    /** Held across every operation that reads or replaces the whole state (slots, host chunk, presets).
+        Never taken on the audio thread. Lock order: this one, then slotBlockLock, then parameterState's. */
+    juce::CriticalSection wholeStateLock;
+
+    juce::SpinLock slotBlockLock;
+
+    /** Raw parameter values in ParameterIds::rawOrder, read lock-free by the audio thread. */
+    std::array<std::atomic<float>*, ParameterIds::numParameters> rawParamValues {};
+
+    std::array<std::atomic<float>, 2> meterPosition { { 0.0f, 0.0f } }; // input, output; 0..1
+    std::array<std::atomic<float>, 2> meterPeak { { 0.0f, 0.0f } };
+    std::atomic<double> lastBlockTime { 0.0 }; // seconds on the high-resolution clock
+    std::atomic<double> lastTimerTime { 0.0 };
+
+    StateChangeFlag applyingState { 0 };
+    StateChangeFlag ignoreParamChanges { 0 };
+
+    std::array<juce::String, ParameterIds::numTracked> trackedParamIds;
+    std::array<juce::RangedAudioParameter*, ParameterIds::numTracked> trackedParams {};
+
+    std::atomic<bool> uiShortcutsEnabled { true };
+    std::atomic<bool> audioRunning { false };
+    int preparedBlockSize = 0;
+
+private:
+    //==============================================================================
+    void timerCallback() override;
+    void handleAsyncUpdate() override;
+    void parameterChanged (const juce::String& parameterID, float newValue) override;
+
+    void cacheParameterPointers();
+    void registerTrackedParameters();
+
+    static double nowSeconds() noexcept;
+
+    std::atomic<bool> uiUpdatePending { false };
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BravikPorviscoAudioProcessor)
+};
