@@ -1,4 +1,5 @@
 #include "BravikPorviscoAudioProcessor.h"
+#include "BusLayoutCases.h"
 
 #include <gtest/gtest.h>
 
@@ -64,8 +65,10 @@ TEST_F (BravikPorviscoAudioProcessorTest, PublishesItsIdentity)
     EXPECT_EQ (processor.getBypassParameter(), nullptr);
     EXPECT_EQ (juce::String (JucePlugin_Manufacturer), "kamVOX");
     EXPECT_EQ (juce::String (JucePlugin_VersionString), "1.2.0");
-    EXPECT_EQ (JucePlugin_ManufacturerCode, (int) 'KMVX');
-    EXPECT_EQ (JucePlugin_PluginCode, (int) 'QDX2');
+    const auto fourCharCode = [] (const char* code)
+    { return (int) juce::ByteOrder::bigEndianInt (code); };
+    EXPECT_EQ (JucePlugin_ManufacturerCode, fourCharCode ("KMVX"));
+    EXPECT_EQ (JucePlugin_PluginCode, fourCharCode ("QDX2"));
 }
 
 TEST_F (BravikPorviscoAudioProcessorTest, DeclaresTheFifteenParametersInTheirGroups)
@@ -133,32 +136,8 @@ TEST_F (BravikPorviscoAudioProcessorTest, RawValueCacheFollowsTheParameters)
 
 TEST_F (BravikPorviscoAudioProcessorTest, AcceptsOnlyMatchingMonoOrStereoBuses)
 {
-    using Set = juce::AudioChannelSet;
-
-    struct Case
-    {
-        Set input, output;
-        bool accepted;
-    };
-
-    const Case cases[] = {
-        { Set::mono(), Set::mono(), true },
-        { Set::stereo(), Set::stereo(), true },
-        { Set::mono(), Set::stereo(), false },
-        { Set::stereo(), Set::mono(), false },
-        { Set::quadraphonic(), Set::quadraphonic(), false },
-        { Set::disabled(), Set::stereo(), false },
-        { Set::disabled(), Set::disabled(), false },
-    };
-
-    for (const auto& c : cases)
-    {
-        juce::AudioProcessor::BusesLayout layout;
-        layout.inputBuses.add (c.input);
-        layout.outputBuses.add (c.output);
-        EXPECT_EQ (processor.checkBusesLayoutSupported (layout), c.accepted)
-            << c.input.getDescription() << " -> " << c.output.getDescription();
-    }
+    for (const auto& c : busLayoutCases)
+        EXPECT_EQ (processor.checkBusesLayoutSupported (c.layout()), c.accepted) << c.describe();
 }
 
 TEST_F (BravikPorviscoAudioProcessorTest, UiUpdateRequestsFromManyThreadsCoalesceIntoOneMessage)

@@ -1,3 +1,4 @@
+#include "BusLayoutCases.h"
 #include "PluginTestHost.h"
 #include "SignalLevels.h"
 
@@ -80,30 +81,8 @@ TEST_F (PluginBundleTest, SetsParametersByTheirPlainValues)
 
 TEST_F (PluginBundleTest, AcceptsMonoAndStereoOnly)
 {
-    using Set = juce::AudioChannelSet;
-
-    struct Case
-    {
-        Set input, output;
-        bool accepted;
-    };
-
-    const Case cases[] = {
-        { Set::mono(), Set::mono(), true },
-        { Set::stereo(), Set::stereo(), true },
-        { Set::mono(), Set::stereo(), false },
-        { Set::stereo(), Set::mono(), false },
-        { Set::quadraphonic(), Set::quadraphonic(), false },
-    };
-
-    for (const auto& c : cases)
-    {
-        juce::AudioProcessor::BusesLayout layout;
-        layout.inputBuses.add (c.input);
-        layout.outputBuses.add (c.output);
-        EXPECT_EQ (host.getInstance().checkBusesLayoutSupported (layout), c.accepted)
-            << c.input.getDescription() << " -> " << c.output.getDescription();
-    }
+    for (const auto& c : busLayoutCases)
+        EXPECT_EQ (host.getInstance().checkBusesLayoutSupported (c.layout()), c.accepted) << c.describe();
 }
 
 TEST_F (PluginBundleTest, StateSurvivesAFreshInstance)
