@@ -24,6 +24,9 @@ constexpr float tickInner = OverdriveKnobPainter::skirtRadius + 3.5f;
 constexpr float tickOuter = OverdriveKnobPainter::skirtRadius + 7.5f;
 constexpr float captionDrop = 44.0f;
 constexpr int meterScaleTicks = 11;
+// A slider well reaches from above the thumb's highest point to below the slider's caption.
+constexpr float sliderWellTop = 150.0f;
+constexpr float sliderWellBottom = 420.0f;
 
 // Powder-coated pedal face, a shade warmer than the panel greys.
 const juce::Colour pedalFaceTop{0xfff0f0ee};
@@ -34,6 +37,23 @@ juce::Path roundedRect (juce::Rectangle<float> area, float corner)
     juce::Path path;
     path.addRoundedRectangle (area, corner);
     return path;
+}
+
+// The maker's mark, "kam" light and "VOX" bold, read as one word.
+void drawMakerMark (juce::Graphics& g, juce::Rectangle<float> area, float height, juce::Colour kamColour, juce::Colour voxColour, bool centred)
+{
+    const auto kam = EmbeddedFonts::montserratLight (height).withExtraKerningFactor (0.08f);
+    const auto vox = EmbeddedFonts::montserratBold (height).withExtraKerningFactor (0.08f);
+    const auto kamWidth = kam.getStringWidthFloat ("kam");
+    const auto width = kamWidth + vox.getStringWidthFloat ("VOX") - 0.08f * height;
+    const auto line = centred ? area.withSizeKeepingCentre (width, area.getHeight()) : area;
+
+    g.setFont (kam);
+    g.setColour (kamColour);
+    g.drawText ("kam", line, juce::Justification::centredLeft, false);
+    g.setFont (vox);
+    g.setColour (voxColour);
+    g.drawText ("VOX", line.withTrimmedLeft (kamWidth), juce::Justification::centredLeft, false);
 }
 } // namespace
 
@@ -124,23 +144,12 @@ void BackgroundPainter::paintLogo (juce::Graphics& g)
     g.setColour (Palette::offWhite);
     g.drawText ("PORVISCO", area.withTrimmedTop (12.0f).withHeight (26.0f), juce::Justification::centredLeft, false);
 
-    // "kam" light and "VOX" bold, the maker's mark, under the product name.
-    const auto kam = EmbeddedFonts::montserratLight (12.0f).withExtraKerningFactor (0.08f);
-    const auto vox = EmbeddedFonts::montserratBold (12.0f).withExtraKerningFactor (0.08f);
-    const auto line = area.withTrimmedTop (38.0f).withHeight (14.0f).withTrimmedLeft (1.0f);
-    const auto kamWidth = kam.getStringWidthFloat ("kam");
-
-    g.setFont (kam);
-    g.setColour (Palette::midGrey);
-    g.drawText ("kam", line, juce::Justification::centredLeft, false);
-    g.setFont (vox);
-    g.setColour (Palette::accentPink);
-    g.drawText ("VOX", line.withTrimmedLeft (kamWidth), juce::Justification::centredLeft, false);
+    drawMakerMark (g, area.withTrimmedTop (38.0f).withHeight (14.0f).withTrimmedLeft (1.0f), 12.0f, Palette::midGrey, Palette::accentPink, false);
 }
 
 void BackgroundPainter::paintSliderWell (juce::Graphics& g, juce::Rectangle<float> slider, juce::Rectangle<float> meter)
 {
-    const auto wellArea = slider.reduced (2.0f, 0.0f).withTop (150.0f).withBottom (420.0f);
+    const auto wellArea = slider.reduced (2.0f, 0.0f).withTop (sliderWellTop).withBottom (sliderWellBottom);
     const auto well = roundedRect (wellArea, 14.0f);
 
     g.setColour (juce::Colours::white.withAlpha (0.07f));
@@ -171,36 +180,53 @@ void BackgroundPainter::paintSliderWell (juce::Graphics& g, juce::Rectangle<floa
     }
 }
 
-void BackgroundPainter::paintJack (juce::Graphics& g, juce::Rectangle<float> area, bool vertical)
+void BackgroundPainter::paintJack (juce::Graphics& g, juce::Point<float> edgeCentre, float outwardAngle)
 {
-    const auto body = roundedRect (area, 1.5f);
-    // Lit across the barrel: left to right on the top edge, top to bottom on the sides.
-    const auto end = vertical ? area.getTopRight() : area.getBottomLeft();
+    // Drawn pointing up (outwards = -y) and turned into place; facets are lit in window space.
+    const auto placement = juce::AffineTransform::rotation (outwardAngle).translated (edgeCentre);
+    const juce::Point<float> light (-0.55f, -0.83f);
 
-    Shading::dropShadow (g, body, juce::Colours::black.withAlpha (0.6f), 3, {0, 2});
-    juce::ColourGradient chrome (juce::Colour (0xff5a5a5a), area.getTopLeft(), juce::Colour (0xff3a3a3a), end, false);
-    chrome.addColour (0.35, juce::Colour (0xffe0e0e0));
-    g.setGradientFill (chrome);
-    g.fillPath (body);
+    juce::Path barrel;
+    barrel.addRoundedRectangle (-6.5f, -12.0f, 13.0f, 6.0f, 1.2f);
+    juce::Path nut;
+    nut.addRectangle (-11.0f, -7.0f, 22.0f, 10.0f);
+    juce::Path outline (nut);
+    outline.addPath (barrel);
+    Shading::dropShadow (g, outline, juce::Colours::black.withAlpha (0.6f), 3, {0, 2});
 
-    // Thread lines across the barrel.
+    g.setGradientFill (juce::ColourGradient (juce::Colour (0xffd8d8d8), juce::Point<float> (-6.5f, 0.0f).transformedBy (placement),
+                                             juce::Colour (0xff3c3c3c), juce::Point<float> (6.5f, 0.0f).transformedBy (placement), false));
+    g.fillPath (barrel, placement);
     g.setColour (juce::Colours::black.withAlpha (0.35f));
 
-    for (int i = 1; i < 4; ++i)
+    for (auto y = -11.0f; y < -6.5f; y += 1.5f)
+        g.fillRect (juce::Rectangle<float> (-6.5f, y, 13.0f, 0.5f).transformedBy (placement));
+
+    // The nut seen from the side: three faces of its hexagon, each as bright as it faces the light.
+    const float faceEdges[] = {-11.0f, -5.5f, 5.5f, 11.0f};
+    const juce::Point<float> faceNormals[] = {{-0.87f, -0.5f}, {0.0f, -1.0f}, {0.87f, -0.5f}};
+
+    for (int i = 0; i < 3; ++i)
     {
-        if (vertical)
-            g.fillRect (juce::Rectangle<float> (area.getX(), area.getY() + area.getHeight() * (float)i / 4.0f, area.getWidth(), 0.6f));
-        else
-            g.fillRect (juce::Rectangle<float> (area.getX() + area.getWidth() * (float)i / 4.0f, area.getY(), 0.6f, area.getHeight()));
+        const auto normal = faceNormals[i].transformedBy (juce::AffineTransform::rotation (outwardAngle));
+        const auto facing = normal.x * light.x + normal.y * light.y;
+        g.setColour (juce::Colour::greyLevel (juce::jlimit (0.0f, 1.0f, 0.55f + 0.35f * facing)));
+        juce::Path face;
+        face.addRectangle (faceEdges[i], -7.0f, faceEdges[i + 1] - faceEdges[i], 10.0f);
+        g.fillPath (face, placement);
     }
+
+    g.setColour (juce::Colours::black.withAlpha (0.45f));
+    g.strokePath (nut, juce::PathStrokeType (0.5f), placement);
 }
 
 void BackgroundPainter::paintPedalBody (juce::Graphics& g)
 {
     // Jacks first: the enclosure covers their inner ends.
-    paintJack (g, {pedalArea.getX() - 7.0f, 128.0f, 12.0f, 24.0f}, false);
-    paintJack (g, {pedalArea.getRight() - 5.0f, 128.0f, 12.0f, 24.0f}, false);
-    paintJack (g, {244.0f, pedalArea.getY() - 6.0f, 24.0f, 10.0f}, true);
+    const auto halfPi = juce::MathConstants<float>::halfPi;
+    paintJack (g, {pedalArea.getX(), 140.0f}, -halfPi);
+    paintJack (g, {pedalArea.getRight(), 140.0f}, halfPi);
+    paintJack (g, {pedalArea.getCentreX(), pedalArea.getY()}, 0.0f);
 
     const auto body = roundedRect (pedalArea, pedalCorner);
     Shading::dropShadow (g, body, juce::Colours::black.withAlpha (0.75f), 22, {0, 10});
@@ -235,6 +261,10 @@ void BackgroundPainter::paintPedalBody (juce::Graphics& g)
     for (const auto corner : {faceArea.getTopLeft().translated (inset, inset), faceArea.getTopRight().translated (-inset, inset),
                               faceArea.getBottomLeft().translated (inset, -inset), faceArea.getBottomRight().translated (-inset, -inset)})
         ScrewPainter::paint (g, corner, 5.5f, corner.x * 0.23f + corner.y * 0.07f);
+
+    const auto mark = juce::Rectangle<float> (120.0f, 14.0f).withCentre ({faceArea.getCentreX(), faceArea.getBottom() - inset});
+    drawMakerMark (g, mark.translated (0.0f, 0.6f), 11.0f, juce::Colours::white.withAlpha (0.7f), juce::Colours::white.withAlpha (0.7f), true);
+    drawMakerMark (g, mark, 11.0f, Palette::charcoal.withAlpha (0.8f), Palette::charcoal, true);
 }
 
 void BackgroundPainter::paintKnobSeat (juce::Graphics& g, juce::Rectangle<float> knob, const juce::String& caption)
@@ -257,11 +287,11 @@ void BackgroundPainter::paintKnobSeat (juce::Graphics& g, juce::Rectangle<float>
         juce::Path mark;
         mark.startNewSubPath (tick.getStart());
         mark.lineTo (tick.getEnd());
+        const juce::PathStrokeType stroke (major ? 1.6f : 1.1f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded);
         g.setColour (juce::Colours::white.withAlpha (0.8f));
-        g.strokePath (mark, juce::PathStrokeType (major ? 1.6f : 1.1f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded),
-                      juce::AffineTransform::translation (0.0f, 0.6f));
+        g.strokePath (mark, stroke, juce::AffineTransform::translation (0.0f, 0.6f));
         g.setColour (Palette::charcoal);
-        g.strokePath (mark, juce::PathStrokeType (major ? 1.6f : 1.1f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
+        g.strokePath (mark, stroke);
     }
 
     // Caption between the ends of the scale, printed as on the real thing.

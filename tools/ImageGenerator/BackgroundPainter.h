@@ -21,7 +21,7 @@ private:
     static void paintLogo (juce::Graphics& g);
     static void paintSliderWell (juce::Graphics& g, juce::Rectangle<float> slider, juce::Rectangle<float> meter);
     static void paintPedalBody (juce::Graphics& g);
-    static void paintJack (juce::Graphics& g, juce::Rectangle<float> area, bool vertical);
+    static void paintJack (juce::Graphics& g, juce::Point<float> edgeCentre, float outwardAngle);
     static void paintKnobSeat (juce::Graphics& g, juce::Rectangle<float> knob, const juce::String& caption);
     static void paintNamePlate (juce::Graphics& g);
 

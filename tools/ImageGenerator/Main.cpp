@@ -29,14 +29,11 @@ int main (int argc, char* argv[])
         return 1;
     }
 
-    const BackgroundPainter background;
-    const LedPainter led;
-    const FootSwitchPainter footSwitch;
-    const OverdriveKnobPainter overdriveKnob;
-    const WhiteKnobPainter whiteKnob;
+    const std::unique_ptr<ImagePainter> painters[]{std::make_unique<BackgroundPainter>(), std::make_unique<LedPainter>(),
+                                                   std::make_unique<FootSwitchPainter>(), std::make_unique<OverdriveKnobPainter>(),
+                                                   std::make_unique<WhiteKnobPainter>()};
 
-    for (const ImagePainter* painter : {(const ImagePainter*)&background, (const ImagePainter*)&led, (const ImagePainter*)&footSwitch,
-                                        (const ImagePainter*)&overdriveKnob, (const ImagePainter*)&whiteKnob})
+    for (const auto& painter : painters)
     {
         if (! painter->writeTo (folder))
         {

@@ -45,19 +45,22 @@ void OverdriveKnobPainter::paint (juce::Graphics& g) const
     g.setColour (juce::Colours::black.withAlpha (0.75f));
     g.fillEllipse (circleArea (centre, capRadius + 1.3f));
 
-    juce::ColourGradient cap (juce::Colour (0xff3c3c3c), centre, juce::Colour (0xff1a1a1a), centre.translated (capRadius, 0.0f), true);
-    cap.addColour (0.55, juce::Colour (0xff2c2c2c));
+    // A shallow cone: darker towards its rim, with a polished chamfer where it meets the groove.
+    juce::ColourGradient cap (juce::Colour (0xff404040), centre, juce::Colour (0xff181818), centre.translated (capRadius, 0.0f), true);
+    cap.addColour (0.5, juce::Colour (0xff2e2e2e));
+    cap.addColour (0.9, juce::Colour (0xff1e1e1e));
+    cap.addColour (0.96, juce::Colour (0xff3a3a3a));
     g.setGradientFill (cap);
     g.fillEllipse (circleArea (centre, capRadius));
 
-    for (auto ringRadius = 1.5f; ringRadius < capRadius - 1.0f; ringRadius += 0.9f)
+    for (auto ringRadius = 1.5f; ringRadius < capRadius - 2.0f; ringRadius += 1.1f)
     {
-        g.setColour (juce::Colours::white.withAlpha (0.022f));
-        g.drawEllipse (circleArea (centre, ringRadius), 0.35f);
+        g.setColour (juce::Colours::white.withAlpha (0.035f));
+        g.drawEllipse (circleArea (centre, ringRadius), 0.4f);
     }
 
-    g.setColour (juce::Colours::white.withAlpha (0.16f));
-    g.drawEllipse (circleArea (centre, capRadius - 0.5f), 0.8f);
+    g.setColour (juce::Colours::white.withAlpha (0.2f));
+    g.drawEllipse (circleArea (centre, capRadius - 0.4f), 0.7f);
 
     // Pointer: a cream line inlaid from near the middle out across the skirt.
     juce::Path pointer;
