@@ -1,12 +1,190 @@
 #include "BinaryData.h"
 #include "BravikPorviscoAudioProcessor.h"
+#include "BusLayoutCases.h"
 
 #include <gtest/gtest.h>
 
-TEST (BravikPorviscoAudioProcessorTest, Builds)
+#include <thread>
+
+namespace
 {
+struct ParameterRow
+{
+    const char* id;
+    const char* name;
+    const char* group;
+    float minimum, maximum, interval, defaultValue;
+};
+
+// Plain ranges and defaults; choices and bools are checked by their index range.
+const ParameterRow parameterTable[] = {
+    { "bypassOn", "Bypass", "general", 0, 1, 1, 0 },
+    { "inputGain", "Input", "general", -30, 30, 0.01f, 0 },
+    { "outputGain", "Output", "general", -30, 30, 0.01f, 0 },
+    { "ts9DriveKnob", "Drive", "pedal", 0, 10, 0.01f, 5 },
+    { "ts9ToneKnob", "Tone", "pedal", 0, 10, 0.01f, 5 },
+    { "ts9BiteKnob", "Bite", "pedal", 0, 10, 0.01f, 0 },
+    { "ts9LevelKnob", "Level", "pedal", -24, 24, 0.01f, 0 },
+    { "limiterButton", "Limiter Mode", "advanced", 0, 2, 1, 0 },
+    { "channelMode", "Channel Mode (ignored in mono)", "advanced", 0, 1, 1, 0 },
+    { "hpfHz", "HPF", "advanced", 10, 20000, 0, 10 },
+    { "lpfHz", "LPF", "advanced", 10, 20000, 0, 20000 },
+    { "filterButton", "Filters Placement", "advanced", 0, 1, 1, 0 },
+    { "wetPolarity", "Phase Flip", "advanced", 0, 1, 1, 0 },
+    { "msDelayForPhase", "Delay (ms)", "advanced", 0, 6, 0.01f, 0 },
+    { "globalMix", "Global Mix", "advanced", 0, 100, 0.01f, 100 },
+};
+
+class BravikPorviscoAudioProcessorTest : public ::testing::Test
+{
+protected:
     BravikPorviscoAudioProcessor processor;
+};
+
+class ChangeCounter : public juce::ChangeListener
+{
+public:
+    void changeListenerCallback (juce::ChangeBroadcaster*) override { ++count; }
+    int count = 0;
+};
+
+void pumpMessages (int milliseconds)
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+}
+} // namespace
+
+TEST_F (BravikPorviscoAudioProcessorTest, PublishesItsIdentity)
+{
     EXPECT_EQ (processor.getName(), "PORVISCO");
+    EXPECT_EQ (processor.getNumPrograms(), 1);
+    EXPECT_EQ (processor.getCurrentProgram(), 0);
+    EXPECT_TRUE (processor.getProgramName (0).isNotEmpty());
+    EXPECT_FALSE (processor.acceptsMidi());
+    EXPECT_FALSE (processor.producesMidi());
+    EXPECT_EQ (processor.getTailLengthSeconds(), 0.0);
+    EXPECT_EQ (processor.getBypassParameter(), nullptr);
+    EXPECT_EQ (juce::String (JucePlugin_Manufacturer), "kamVOX");
+    EXPECT_EQ (juce::String (JucePlugin_VersionString), "1.2.0");
+    const auto fourCharCode = [] (const char* code)
+    { return (int) juce::ByteOrder::bigEndianInt (code); };
+    EXPECT_EQ (JucePlugin_ManufacturerCode, fourCharCode ("KMVX"));
+    EXPECT_EQ (JucePlugin_PluginCode, fourCharCode ("QDX2"));
+}
+
+TEST_F (BravikPorviscoAudioProcessorTest, DeclaresTheFifteenParametersInTheirGroups)
+{
+    const auto& parameters = processor.getParameters();
+    ASSERT_EQ (parameters.size(), (int) std::size (parameterTable));
+
+    for (int i = 0; i < parameters.size(); ++i)
+    {
+        const auto& row = parameterTable[i];
+        SCOPED_TRACE (row.id);
+
+        auto* parameter = dynamic_cast<juce::RangedAudioParameter*> (parameters[i]);
+        ASSERT_NE (parameter, nullptr);
+        EXPECT_EQ (parameter->getParameterID(), row.id);
+        EXPECT_EQ (parameter->getName (100), row.name);
+        EXPECT_EQ (parameter->getVersionHint(), 0);
+        EXPECT_TRUE (parameter->isAutomatable());
+        EXPECT_FALSE (parameter->isMetaParameter());
+        EXPECT_EQ (parameter->getLabel(), "");
+
+        const auto& range = parameter->getNormalisableRange();
+        EXPECT_FLOAT_EQ (range.start, row.minimum);
+        EXPECT_FLOAT_EQ (range.end, row.maximum);
+        EXPECT_FLOAT_EQ (range.interval, row.interval);
+        EXPECT_FLOAT_EQ (range.convertFrom0to1 (parameter->getDefaultValue()), row.defaultValue);
+        EXPECT_FLOAT_EQ (processor.parameterState.getRawParameterValue (row.id)->load(), row.defaultValue);
+
+        const auto* group = processor.getParameterTree().getGroupsForParameter (parameter).getFirst();
+        ASSERT_NE (group, nullptr);
+        EXPECT_EQ (group->getID(), row.group);
+        EXPECT_EQ (group->getSeparator(), "/");
+    }
+}
+
+TEST_F (BravikPorviscoAudioProcessorTest, FilterFrequenciesPutOneKilohertzAtMidTravel)
+{
+    for (auto* id : { ParameterIds::hpfHz, ParameterIds::lpfHz })
+    {
+        const auto& range = processor.parameterState.getParameter (id)->getNormalisableRange();
+        EXPECT_NEAR (range.convertFrom0to1 (0.5f), 1000.0f, 0.05f) << id;
+        EXPECT_NEAR (range.skew, 0.23064294f, 1.0e-7f) << id;
+    }
+}
+
+TEST_F (BravikPorviscoAudioProcessorTest, ChoiceTextsAreTheModesNames)
+{
+    const auto choicesOf = [this] (const char* id)
+    { return dynamic_cast<juce::AudioParameterChoice*> (processor.parameterState.getParameter (id))->choices; };
+
+    EXPECT_EQ (choicesOf (ParameterIds::limiterButton), juce::StringArray ("Off", "Safe", "Aggro"));
+    EXPECT_EQ (choicesOf (ParameterIds::channelMode), juce::StringArray ("Stereo", "Dual Mono"));
+    EXPECT_EQ (choicesOf (ParameterIds::filterButton), juce::StringArray ("Pre Pedal", "Post Pedal"));
+}
+
+TEST_F (BravikPorviscoAudioProcessorTest, RawValueCacheFollowsTheParameters)
+{
+    for (size_t i = 0; i < ParameterIds::rawOrder.size(); ++i)
+    {
+        auto* parameter = processor.parameterState.getParameter (ParameterIds::rawOrder[i]);
+        parameter->setValueNotifyingHost (0.75f);
+        EXPECT_FLOAT_EQ (processor.rawParamValues[i]->load(), parameter->convertFrom0to1 (0.75f)) << ParameterIds::rawOrder[i];
+    }
+}
+
+TEST_F (BravikPorviscoAudioProcessorTest, AcceptsOnlyMatchingMonoOrStereoBuses)
+{
+    for (const auto& c : busLayoutCases)
+        EXPECT_EQ (processor.checkBusesLayoutSupported (c.layout()), c.accepted) << c.describe();
+}
+
+TEST_F (BravikPorviscoAudioProcessorTest, UiUpdateRequestsFromManyThreadsCoalesceIntoOneMessage)
+{
+    ChangeCounter counter;
+    processor.addChangeListener (&counter);
+
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back ([this]
+                              {
+                                  for (int i = 0; i < 1000; ++i)
+                                      processor.requestUiUpdate();
+                              });
+    for (auto& thread : threads)
+        thread.join();
+
+    processor.requestUiUpdate(); // and once from the message thread itself
+
+    pumpMessages (100);
+    EXPECT_EQ (counter.count, 1);
+
+    processor.requestUiUpdate();
+    pumpMessages (100);
+    EXPECT_EQ (counter.count, 2);
+
+    std::thread ([this] { processor.requestUiUpdate(); }).join();
+    pumpMessages (100);
+    EXPECT_EQ (counter.count, 3);
+
+    processor.removeChangeListener (&counter);
+}
+
+TEST (BravikPorviscoAudioProcessorLifetimeTest, DeletingWithAnUpdatePendingSendsNothing)
+{
+    ChangeCounter counter;
+
+    {
+        BravikPorviscoAudioProcessor processor;
+        processor.addChangeListener (&counter);
+        processor.requestUiUpdate();
+        std::thread ([&processor] { processor.requestUiUpdate(); }).join();
+    }
+
+    pumpMessages (100);
+    EXPECT_EQ (counter.count, 0);
 }
 
 TEST (BravikPorviscoAudioProcessorTest, FreshProcessorHoldsTheDefaultPreset)
