@@ -187,9 +187,8 @@ TEST (BravikPorviscoAudioProcessorLifetimeTest, DeletingWithAnUpdatePendingSends
     EXPECT_EQ (counter.count, 0);
 }
 
-TEST (BravikPorviscoAudioProcessorTest, FreshProcessorHoldsTheDefaultPreset)
+TEST_F (BravikPorviscoAudioProcessorTest, FreshProcessorHoldsTheDefaultPreset)
 {
-    const BravikPorviscoAudioProcessor processor;
     ASSERT_NE (processor.presetManager, nullptr);
 
     int numBytes = 0;
@@ -210,10 +209,8 @@ TEST (BravikPorviscoAudioProcessorTest, FreshProcessorHoldsTheDefaultPreset)
     EXPECT_EQ (numValues, 15);
 }
 
-TEST (BravikPorviscoAudioProcessorTest, PresetLoadsRaiseTheProcessorsStateFlags)
+TEST_F (BravikPorviscoAudioProcessorTest, PresetLoadsRaiseTheProcessorsStateFlags)
 {
-    BravikPorviscoAudioProcessor processor;
-
     struct FlagRecorder : juce::AudioProcessorValueTreeState::Listener
     {
         explicit FlagRecorder (BravikPorviscoAudioProcessor& p) : processor (p) {}
@@ -228,12 +225,16 @@ TEST (BravikPorviscoAudioProcessorTest, PresetLoadsRaiseTheProcessorsStateFlags)
         int changes = 0, changesWithBothFlags = 0;
     } recorder (processor);
 
+    const auto presetFile = processor.presetManager->getUserPresetFile ("Flags");
+    ASSERT_TRUE (presetFile.replaceWithText ("<PORVISCOParamsV3_RESET><PARAM id=\"ts9DriveKnob\" value=\"1.5\"/></PORVISCOParamsV3_RESET>"));
+
     processor.parameterState.addParameterListener ("ts9DriveKnob", &recorder);
-    processor.presetManager->loadPresetFile (processor.presetManager->resolvePresetFile ("Factory/Clicky Kick"));
+    processor.presetManager->loadPresetFile (presetFile);
     processor.parameterState.removeParameterListener ("ts9DriveKnob", &recorder);
 
     EXPECT_EQ (recorder.changes, 1);
     EXPECT_EQ (recorder.changesWithBothFlags, 1);
+    EXPECT_EQ (processor.parameterState.getRawParameterValue ("ts9DriveKnob")->load(), 1.5f);
     EXPECT_EQ (processor.applyingState, 0);
     EXPECT_EQ (processor.ignoreParamChanges, 0);
 }
