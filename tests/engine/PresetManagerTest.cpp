@@ -112,7 +112,8 @@ protected:
     {
         const auto file = manager.presetsRoot.getChildFile (pathBelowPresetsRoot);
         file.getParentDirectory().createDirectory();
-        EXPECT_TRUE (file.replaceWithData (data.getData(), data.getSize()));
+        // replaceWithData deletes the file for no data; an empty file is a case of its own.
+        EXPECT_TRUE (data.isEmpty() ? file.create().wasOk() : file.replaceWithData (data.getData(), data.getSize()));
         return file;
     }
 
