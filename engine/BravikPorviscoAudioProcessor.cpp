@@ -42,7 +42,10 @@ BravikPorviscoAudioProcessor::BravikPorviscoAudioProcessor()
     cacheParameterPointers();
     registerTrackedParameters();
 
-    // The preset library (folders, factory install, embedded default preset) is created here.
+    presetManager = std::make_unique<PresetManager> (parameterState, JucePlugin_Name, &applyingState, &ignoreParamChanges,
+                                                     [this] (const juce::String& displayName) { onPresetLoaded (displayName); },
+                                                     wholeStateLock);
+    presetManager->loadFactoryPreset ("Default.kam");
 
     lastBlockTime = nowSeconds();
     lastTimerTime = lastBlockTime.load();
@@ -57,6 +60,7 @@ BravikPorviscoAudioProcessor::~BravikPorviscoAudioProcessor()
 
     cancelPendingUpdate();
     stopTimer();
+    presetManager.reset();
 }
 
 //==============================================================================
@@ -191,6 +195,8 @@ void BravikPorviscoAudioProcessor::timerCallback()
 }
 
 void BravikPorviscoAudioProcessor::parameterChanged (const juce::String&, float) {}
+
+void BravikPorviscoAudioProcessor::onPresetLoaded (const juce::String&) {}
 
 double BravikPorviscoAudioProcessor::nowSeconds() noexcept
 {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "ParameterIds.h"
+#include "PresetManager.h"
 #include "StateChangeFlags.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <array>
 #include <atomic>
+#include <memory>
 
 /** The plug-in: its buses, its 15 parameters and the state around them.
 
@@ -80,6 +82,9 @@ public:
     std::atomic<bool> audioRunning { false };
     int preparedBlockSize = 0;
 
+    /** The preset library; the editor keeps a non-owning pointer to it. */
+    std::unique_ptr<PresetManager> presetManager;
+
 private:
     //==============================================================================
     void timerCallback() override;
@@ -88,6 +93,8 @@ private:
 
     void cacheParameterPointers();
     void registerTrackedParameters();
+
+    void onPresetLoaded (const juce::String& displayName);
 
     static double nowSeconds() noexcept;
 
