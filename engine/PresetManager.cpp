@@ -303,7 +303,7 @@ void PresetManager::installFactoryPresets() const
 
     for (int i = 0; i < BinaryData::namedResourceListSize; ++i)
     {
-        const juce::String entry (juce::CharPointer_UTF8 (BinaryData::originalFilenames[i]));
+        const auto entry = juce::String::fromUTF8 (BinaryData::originalFilenames[i]);
         const auto fileName = entry.substring (entry.lastIndexOfAnyOf ("/\\") + 1);
 
         if (fileName.endsWithIgnoreCase (presetExtension))
