@@ -454,8 +454,7 @@ void BravikPorviscoAudioProcessor::captureStateBlock (juce::MemoryBlock& block)
     auto tree = parameterState.copyState();
     SlotStateBlock::stripSessionProperties (tree);
 
-    if (! SlotStateBlock::encode (tree, block))
-        block.reset();
+    SlotStateBlock::encode (tree, block); // leaves the block empty when it fails
 }
 
 void BravikPorviscoAudioProcessor::onPresetLoaded (const juce::String& displayName)

@@ -93,10 +93,6 @@ public:
     /** The preset manager's callback after it loaded a preset: names the active slot and takes its baseline. */
     void onPresetLoaded (const juce::String& displayName);
 
-    /** Fills slots that are still empty with the live state, once, on the first prepareToPlay;
-        blocks a host restored before that are kept. */
-    void initialiseEmptySlots();
-
     int getActiveSlot() const noexcept { return isStateA ? 0 : 1; }
 
     //==============================================================================
@@ -133,7 +129,7 @@ public:
 
     std::array<juce::MemoryBlock, 2> slotStateBlock; // guarded by slotBlockLock
     std::atomic<bool> isStateA { true };
-    std::atomic<bool> slotsInitialised { false };
+    bool slotsInitialised = false; // guarded by wholeStateLock
 
     StateChangeFlag applyingState { 0 };
     StateChangeFlag ignoreParamChanges { 0 };
@@ -167,6 +163,10 @@ private:
     static double nowSeconds() noexcept;
 
     void switchToSlot (int slot);
+
+    /** Fills slots that are still empty with the live state, once, on the first prepareToPlay;
+        blocks a host restored before that are kept. */
+    void initialiseEmptySlots();
 
     std::atomic<bool> uiUpdatePending { false };
 
