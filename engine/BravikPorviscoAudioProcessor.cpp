@@ -1,4 +1,5 @@
 #include "BravikPorviscoAudioProcessor.h"
+#include "HostStateChunk.h"
 #include "UntrustedXml.h"
 
 #include "SlotStateBlock.h"
@@ -6,6 +7,11 @@
 namespace
 {
 constexpr int timerIntervalMs = 16;
+
+int clampSlot (int slot) noexcept
+{
+    return juce::jlimit (0, 1, slot);
+}
 
 // log(0.5) / log(990/19990) in single precision: puts 1000 Hz at the middle of 10..20000 Hz.
 const float filterSkew = std::log (0.5f) / std::log (990.0f / 19990.0f);
@@ -152,22 +158,152 @@ void BravikPorviscoAudioProcessor::changeProgramName (int, const juce::String&) 
 //==============================================================================
 void BravikPorviscoAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
-    const juce::ScopedLock sl (wholeStateLock);
-
-    if (auto xml = parameterState.copyState().createXml())
-        copyXmlToBinary (*xml, destData);
+    // An exception must never reach the host; the destination then stays as it was.
+    try
+    {
+        saveHostState (destData);
+    }
+    catch (...)
+    {
+    }
 }
 
 void BravikPorviscoAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
+    try
+    {
+        restoreHostState (data, sizeInBytes);
+    }
+    catch (...)
+    {
+    }
+}
+
+void BravikPorviscoAudioProcessor::saveHostState (juce::MemoryBlock& destData)
+{
+    namespace chunk = HostStateChunk;
     const juce::ScopedLock sl (wholeStateLock);
 
-    if (auto xml = UntrustedXml::fromBinary (data, sizeInBytes))
-        if (xml->getTagName() == parameterState.state.getType().toString())
-        {
-            const ScopedStateChange change (&applyingState, &ignoreParamChanges);
-            parameterState.replaceState (juce::ValueTree::fromXml (*xml));
-        }
+    juce::XmlElement root (chunk::rootTag);
+    const auto active = getActiveSlot();
+    root.setAttribute ("isStateA", active == 0 ? 1 : 0);
+    root.setAttribute ("uiShortcutsEnabled", uiShortcutsEnabled ? 1 : 0);
+
+    juce::MemoryBlock live;
+    captureStateBlock (live);
+    std::array<juce::MemoryBlock, 2> blocks;
+
+    {
+        const juce::SpinLock::ScopedLockType lock (slotBlockLock);
+
+        if (! live.isEmpty()) // a failed capture must not wipe the slot it was meant to refresh
+            slotStateBlock[(size_t) active] = live;
+
+        blocks = slotStateBlock;
+    }
+
+    juce::String nameOfA, nameOfB;
+    getSlotPresetNames (nameOfA, nameOfB);
+    root.setAttribute ("slotPresetA", nameOfA);
+    root.setAttribute ("slotPresetB", nameOfB);
+    root.setAttribute ("slotDirtyA", slotDirty[0] ? 1 : 0);
+    root.setAttribute ("slotDirtyB", slotDirty[1] ? 1 : 0);
+    root.setAttribute ("slotHasBaselineA", slotHasBaseline[0] ? 1 : 0);
+    root.setAttribute ("slotHasBaselineB", slotHasBaseline[1] ? 1 : 0);
+    root.setAttribute ("slotBaselineA01", formatSlotBaseline (0));
+    root.setAttribute ("slotBaselineB01", formatSlotBaseline (1));
+
+    for (size_t slot = 0; slot < blocks.size(); ++slot)
+        root.createNewChildElement (chunk::slotTags[slot])->addTextElement (blocks[slot].toBase64Encoding());
+
+    root.setAttribute ("pluginVersion", JucePlugin_VersionString);
+    copyXmlToBinary (root, destData);
+}
+
+void BravikPorviscoAudioProcessor::restoreHostState (const void* data, int sizeInBytes)
+{
+    namespace chunk = HostStateChunk;
+
+    if (data == nullptr || sizeInBytes < 1 || sizeInBytes > chunk::maxChunkSize)
+        return;
+
+    const auto xml = UntrustedXml::fromBinary (data, sizeInBytes);
+
+    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (chunk::rootTag))
+        return;
+
+    std::array<juce::MemoryBlock, 2> blocks;
+
+    for (size_t slot = 0; slot < blocks.size(); ++slot)
+    {
+        if (const auto* element = xml->getChildByName (chunk::slotTags[slot]))
+            blocks[slot] = chunk::decodeStateBlock (element->getAllSubText());
+
+        chunk::sanitizeStateBlock (blocks[slot]);
+    }
+
+    const auto preferred = xml->getBoolAttribute ("isStateA", true) ? 0 : 1;
+    const auto active = isValidStateBlock (blocks[(size_t) preferred]) ? preferred : 1 - preferred;
+
+    // A chunk of which no slot applies would only wipe what the slots hold now.
+    if (! isValidStateBlock (blocks[(size_t) active]))
+        return;
+
+    const juce::ScopedLock sl (wholeStateLock);
+
+    setSlotPresetNames (xml->getStringAttribute ("slotPresetA", unnamedSlotName),
+                        xml->getStringAttribute ("slotPresetB", unnamedSlotName));
+    uiShortcutsEnabled = xml->getIntAttribute ("uiShortcutsEnabled", 1) != 0;
+    slotDirty[0] = xml->getIntAttribute ("slotDirtyA") != 0;
+    slotDirty[1] = xml->getIntAttribute ("slotDirtyB") != 0;
+    slotHasBaseline[0] = xml->getIntAttribute ("slotHasBaselineA") != 0;
+    slotHasBaseline[1] = xml->getIntAttribute ("slotHasBaselineB") != 0;
+    parseSlotBaseline (0, xml->getStringAttribute ("slotBaselineA01"));
+    parseSlotBaseline (1, xml->getStringAttribute ("slotBaselineB01"));
+
+    {
+        const juce::SpinLock::ScopedLockType lock (slotBlockLock);
+        slotStateBlock = blocks;
+    }
+
+    {
+        // As in a switch: until isStateA names the restored slot, changes would be judged against the old one.
+        const ScopedStateChange flipping (nullptr, &ignoreParamChanges);
+
+        if (! applyStateBlock (blocks[(size_t) active]))
+            return;
+
+        isStateA = active == 0;
+    }
+
+    // A chunk saved before the first prepare has an empty inactive slot; once the slots are
+    // initialised nothing else would fill it, and switching to it would fail.
+    if (slotsInitialised && blocks[(size_t) (1 - active)].isEmpty())
+    {
+        juce::MemoryBlock live;
+        captureStateBlock (live);
+        const juce::SpinLock::ScopedLockType lock (slotBlockLock);
+        slotStateBlock[(size_t) (1 - active)] = live;
+    }
+
+    ensureSlotBaseline (active);
+    updateSlotDirty (active);
+    dirtyCheckSuppressedUntil.close();
+    requestUiUpdate();
+}
+
+juce::String BravikPorviscoAudioProcessor::formatSlotBaseline (int slot) const
+{
+    HostStateChunk::Baseline values;
+    const auto& stored = slotBaseline[(size_t) clampSlot (slot)];
+    std::copy (stored.begin(), stored.end(), values.begin());
+    return HostStateChunk::formatBaseline (values);
+}
+
+void BravikPorviscoAudioProcessor::parseSlotBaseline (int slot, const juce::String& list)
+{
+    const auto values = HostStateChunk::parseBaseline (list);
+    std::copy (values.begin(), values.end(), slotBaseline[(size_t) clampSlot (slot)].begin());
 }
 
 bool BravikPorviscoAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
@@ -209,11 +345,6 @@ double BravikPorviscoAudioProcessor::nowSeconds() noexcept
 //==============================================================================
 namespace
 {
-int clampSlot (int slot) noexcept
-{
-    return juce::jlimit (0, 1, slot);
-}
-
 const juce::Identifier& liveStateType()
 {
     static const juce::Identifier type (BravikPorviscoAudioProcessor::stateType);

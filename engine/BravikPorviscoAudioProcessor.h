@@ -167,6 +167,11 @@ private:
 
     static double nowSeconds() noexcept;
 
+    void saveHostState (juce::MemoryBlock& destData);
+    void restoreHostState (const void* data, int sizeInBytes);
+    juce::String formatSlotBaseline (int slot) const;
+    void parseSlotBaseline (int slot, const juce::String& list);
+
     void switchToSlot (int slot);
 
     /** Fills slots that are still empty with the live state, once, on the first prepareToPlay;

@@ -304,9 +304,9 @@ bool PresetManager::installFactoryPreset (const juce::String& fileName) const
 //==============================================================================
 juce::ValueTree PresetManager::parsePreset (const void* data, size_t numBytes) const
 {
-    // Parsing the text rather than the file honours UTF-8 and UTF-16 byte-order marks alike and
+    // Parsing the bytes rather than the file honours UTF-8 and UTF-16 byte-order marks alike and
     // never lets the document pull in other files.
-    const auto xml = UntrustedXml::parse (juce::String::createStringFromData (data, (int) numBytes));
+    const auto xml = UntrustedXml::parseData (data, numBytes);
 
     if (xml == nullptr)
         return {};

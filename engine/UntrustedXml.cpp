@@ -1,28 +1,74 @@
 #include "UntrustedXml.h"
 
+#include <cstring>
+
+namespace
+{
+bool isValidUtf8 (const char* bytes, size_t numBytes)
+{
+    return numBytes <= (size_t) std::numeric_limits<int>::max()
+           && juce::CharPointer_UTF8::isValidString (bytes, (int) numBytes);
+}
+
+/** The text ends at a terminating zero, as it would in a juce::String. */
+std::unique_ptr<juce::XmlElement> parseUtf8 (const char* bytes, size_t numBytes)
+{
+    numBytes = ::strnlen (bytes, numBytes);
+
+    if (numBytes == 0 || ! isValidUtf8 (bytes, numBytes))
+        return nullptr;
+
+    return UntrustedXml::parse (juce::String::fromUTF8 (bytes, (int) numBytes));
+}
+
+bool hasProcessingInstructionAfterDeclaration (juce::CharPointer_UTF8 text)
+{
+    text = text.findEndOfWhitespace();
+
+    // The declaration, where the parser reads it: at the very start.
+    if (text.compareUpTo (juce::CharPointer_ASCII ("<?xml"), 5) == 0)
+    {
+        const auto end = text.indexOf (juce::CharPointer_ASCII ("?>"));
+
+        if (end < 0)
+            return true;
+
+        text += end + 2;
+    }
+
+    return text.indexOf (juce::CharPointer_ASCII ("<?")) >= 0;
+}
+} // namespace
+
 namespace UntrustedXml
 {
 bool isSafeToParse (const juce::String& text)
 {
-    auto start = text.getCharPointer().findEndOfWhitespace();
-
-    // The declaration, where the parser reads it: at the very start.
-    if (start.compareUpTo (juce::CharPointer_ASCII ("<?xml"), 5) == 0)
-    {
-        const auto end = start.indexOf (juce::CharPointer_ASCII ("?>"));
-
-        if (end < 0)
-            return false;
-
-        start += end + 2;
-    }
-
-    return start.indexOf (juce::CharPointer_ASCII ("<?")) < 0;
+    const auto* raw = text.toRawUTF8();
+    return isValidUtf8 (raw, std::strlen (raw)) && ! hasProcessingInstructionAfterDeclaration (text.getCharPointer());
 }
 
 std::unique_ptr<juce::XmlElement> parse (const juce::String& text)
 {
     return isSafeToParse (text) ? juce::parseXML (text) : nullptr;
+}
+
+std::unique_ptr<juce::XmlElement> parseData (const void* data, size_t numBytes)
+{
+    if (data == nullptr)
+        return nullptr;
+
+    if (numBytes >= 2 && (juce::CharPointer_UTF16::isByteOrderMarkBigEndian (data)
+                          || juce::CharPointer_UTF16::isByteOrderMarkLittleEndian (data)))
+        return numBytes <= (size_t) std::numeric_limits<int>::max() ? parse (juce::String::createStringFromData (data, (int) numBytes))
+                                                                     : nullptr;
+
+    const auto* bytes = static_cast<const char*> (data);
+
+    if (numBytes >= 3 && juce::CharPointer_UTF8::isByteOrderMark (bytes))
+        return parseUtf8 (bytes + 3, numBytes - 3);
+
+    return parseUtf8 (bytes, numBytes);
 }
 
 std::unique_ptr<juce::XmlElement> fromBinary (const void* data, int sizeInBytes)
@@ -38,6 +84,6 @@ std::unique_ptr<juce::XmlElement> fromBinary (const void* data, int sizeInBytes)
     if (textLength <= 0)
         return nullptr;
 
-    return parse (juce::String::fromUTF8 (static_cast<const char*> (data) + 8, juce::jmin (sizeInBytes - 8, textLength)));
+    return parseUtf8 (static_cast<const char*> (data) + 8, (size_t) juce::jmin (sizeInBytes - 8, textLength));
 }
 } // namespace UntrustedXml

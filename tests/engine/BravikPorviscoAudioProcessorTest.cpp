@@ -1,5 +1,6 @@
 #include "BinaryData.h"
 #include "BravikPorviscoAudioProcessor.h"
+#include "HostStateChunk.h"
 #include "BusLayoutCases.h"
 #include "SlotStateBlock.h"
 
@@ -707,12 +708,25 @@ protected:
         return pairOf (SlotStateBlock::decode (block, BravikPorviscoAudioProcessor::stateType));
     }
 
-    int pairInHostChunk()
+    /** Whether a host save stores each slot's own parameters as that slot's block. */
+    bool hostChunkKeepsTheSlotsApart()
     {
         juce::MemoryBlock chunk;
         processor.getStateInformation (chunk);
         const auto xml = juce::AudioProcessor::getXmlFromBinary (chunk.getData(), (int) chunk.getSize());
-        return xml != nullptr ? pairOf (juce::ValueTree::fromXml (*xml)) : -2;
+
+        if (xml == nullptr)
+            return false;
+
+        for (int slot = 0; slot < 2; ++slot)
+        {
+            const auto block = HostStateChunk::decodeStateBlock (xml->getChildByName (HostStateChunk::slotTags[slot])->getAllSubText());
+
+            if (pairOf (SlotStateBlock::decode (block, BravikPorviscoAudioProcessor::stateType)) != slot)
+                return false;
+        }
+
+        return true;
     }
 
     /** The host's audio thread: renders blocks and automates a tracked parameter and bypass. */
@@ -795,8 +809,8 @@ TEST_F (BravikPorviscoAudioProcessorConcurrencyTest, ReadersNeverSeeOneSlotsPara
                 {
                     while (! finished)
                     {
-                        const auto a = pairInSlot (0), b = pairInSlot (1), live = pairInHostChunk();
-                        mixedUp += (a != 0) + (b != 1) + (live < 0);
+                        const auto a = pairInSlot (0), b = pairInSlot (1);
+                        mixedUp += (a != 0) + (b != 1) + (hostChunkKeepsTheSlotsApart() ? 0 : 1);
                         ++checks;
                     }
                 },

@@ -1,6 +1,8 @@
 #include "UntrustedXml.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 #include <juce_audio_processors/juce_audio_processors.h>
 
 namespace
@@ -66,4 +68,35 @@ TEST (UntrustedXmlTest, ReadsTheBinaryFormOnlyWhenItIsWhole)
     out << hang;
     out.writeByte (0);
     EXPECT_EQ (UntrustedXml::fromBinary (out.getData(), (int) out.getDataSize()), nullptr);
+}
+
+TEST (UntrustedXmlTest, RefusesBytesThatAreNotValidText)
+{
+    const auto utf16 = [] (const char* ascii) // little-endian, with its byte-order mark
+    {
+        juce::MemoryBlock block ("\xff\xfe", 2);
+        for (auto* c = ascii; *c != 0; ++c)
+            block.append (juce::String::charToString (*c).toUTF16().getAddress(), 2);
+        return block;
+    };
+
+    const juce::MemoryBlock valid ("<a>x</a>", 8), bom ("\xef\xbb\xbf<a>x</a>", 11);
+    EXPECT_NE (UntrustedXml::parseData (valid.getData(), valid.getSize()), nullptr);
+    EXPECT_NE (UntrustedXml::parseData (bom.getData(), bom.getSize()), nullptr);
+
+    const auto wide = utf16 ("<a>x</a>");
+    EXPECT_NE (UntrustedXml::parseData (wide.getData(), wide.getSize()), nullptr);
+
+    // Lead bytes with nothing after them: JUCE's string code would read past the end of these.
+    for (const char* bytes : { "<a>\xff\xff\xff", "<a x=\"\xf4\x90\x80\x80\"/>", "<a>\xe2\x82" })
+    {
+        const juce::MemoryBlock block (bytes, std::strlen (bytes));
+        EXPECT_EQ (UntrustedXml::parseData (block.getData(), block.getSize()), nullptr) << bytes;
+
+        juce::MemoryOutputStream binary;
+        binary.writeInt (0x21324356);
+        binary.writeInt ((int) block.getSize());
+        binary.write (block.getData(), block.getSize());
+        EXPECT_EQ (UntrustedXml::fromBinary (binary.getData(), (int) binary.getDataSize()), nullptr) << bytes;
+    }
 }

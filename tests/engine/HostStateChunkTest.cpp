@@ -1,0 +1,324 @@
+#include "BravikPorviscoAudioProcessor.h"
+#include "HostStateChunk.h"
+#include "SlotStateBlock.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+juce::MemoryBlock chunkOf (const juce::XmlElement& root)
+{
+    juce::MemoryBlock chunk;
+    juce::AudioProcessor::copyXmlToBinary (root, chunk);
+    return chunk;
+}
+
+std::unique_ptr<juce::XmlElement> xmlOf (const juce::MemoryBlock& chunk)
+{
+    return juce::AudioProcessor::getXmlFromBinary (chunk.getData(), (int) chunk.getSize());
+}
+
+class HostStateChunkProcessorTest : public ::testing::Test
+{
+protected:
+    void setPlain (BravikPorviscoAudioProcessor& target, const char* id, float value)
+    {
+        auto& parameter = *target.parameterState.getParameter (id);
+        parameter.setValueNotifyingHost (parameter.convertTo0to1 (value));
+    }
+
+    float plain (BravikPorviscoAudioProcessor& target, const char* id)
+    {
+        return target.parameterState.getRawParameterValue (id)->load();
+    }
+
+    juce::MemoryBlock save (BravikPorviscoAudioProcessor& source)
+    {
+        juce::MemoryBlock chunk;
+        source.getStateInformation (chunk);
+        return chunk;
+    }
+
+    void restore (BravikPorviscoAudioProcessor& target, const juce::MemoryBlock& chunk)
+    {
+        target.setStateInformation (chunk.getData(), (int) chunk.getSize());
+    }
+
+    /** A saved chunk of a processor whose slots hold Drive 2 (A) and Drive 8 (B), with B active and dirty. */
+    juce::MemoryBlock twoSlotChunk()
+    {
+        BravikPorviscoAudioProcessor source;
+        source.prepareToPlay (48000.0, 512);
+        setPlain (source, "ts9DriveKnob", 2.0f);
+        source.setSlotPresetName (0, "User/Alpha");
+        source.captureSlotBaseline (0);
+        source.switchToB();
+        setPlain (source, "ts9DriveKnob", 8.0f);
+        source.setSlotPresetName (1, "Factory/Bass Grind");
+        source.captureSlotBaseline (1);
+        setPlain (source, "ts9ToneKnob", 9.0f);
+        source.updateSlotDirty (1);
+        source.uiShortcutsEnabled = false;
+        return save (source);
+    }
+
+    BravikPorviscoAudioProcessor processor;
+};
+} // namespace
+
+//==============================================================================
+TEST (HostStateChunkTest, BaselineListsHaveNineDecimalsAndFourteenValues)
+{
+    HostStateChunk::Baseline halves;
+    halves.fill (0.5f);
+    const auto list = HostStateChunk::formatBaseline (halves);
+    EXPECT_EQ (list, juce::String::repeatedString ("0.500000000,", 13) + "0.500000000");
+
+    struct Case
+    {
+        const char* list;
+        std::vector<float> firstValues;
+    };
+
+    const Case cases[] = {
+        { "0.1,0.2,0.3", { 0.1f, 0.2f, 0.3f, 0.0f } },
+        { "0.5,,0.25", { 0.5f, 0.25f, 0.0f } },          // the empty token is dropped
+        { " 0.5 , 0.75 ", { 0.5f, 0.75f, 0.0f } },
+        { "1.5,-0.5,nan,inf,0.125", { 1.0f, 0.0f, 0.0f, 0.0f, 0.125f } }, // clamped, non-finite gives 0
+        { "", { 0.0f, 0.0f } },
+        { "abc,0.5", { 0.0f, 0.5f } },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto values = HostStateChunk::parseBaseline (c.list);
+        for (size_t i = 0; i < c.firstValues.size(); ++i)
+            EXPECT_FLOAT_EQ (values[i], c.firstValues[i]) << c.list << " value " << i;
+    }
+
+    const auto twenty = HostStateChunk::parseBaseline (juce::String::repeatedString ("0.25,", 19) + "0.75");
+    EXPECT_FLOAT_EQ (twenty[13], 0.25f); // the first fourteen are used
+}
+
+TEST (HostStateChunkTest, DecodesOnlyBlocksWhoseCountTheTextCanCarry)
+{
+    juce::MemoryBlock original ("some slot bytes", 15);
+    const auto encoded = original.toBase64Encoding();
+    EXPECT_EQ (HostStateChunk::decodeStateBlock ("  " + encoded + "\n"), original);
+
+    const juce::String hostile[] = {
+        "-1.abc",               // JUCE's own decoder throws std::bad_alloc on this
+        "1500000000.abc",       // and allocates 1.5 GB for this
+        "1048577." + juce::String::repeatedString ("a", 1398104),
+        "0.",
+        "20.abc",               // three characters carry two bytes, not twenty
+        "15",
+        ".abc",
+        "1e3.abc",
+        " ",
+        juce::String::repeatedString ("1", 2097153),
+    };
+
+    for (const auto& text : hostile)
+        EXPECT_TRUE (HostStateChunk::decodeStateBlock (text).isEmpty()) << text.substring (0, 40);
+}
+
+TEST (HostStateChunkTest, SanitizingRemovesSessionPropertiesOnly)
+{
+    juce::ValueTree tree (BravikPorviscoAudioProcessor::stateType);
+    tree.setProperty ("isStateA", 1, nullptr);
+    tree.setProperty ("presetName", "x", nullptr);
+    tree.setProperty ("other", 2, nullptr);
+    tree.appendChild (juce::ValueTree ("PARAM", { { "id", "bypassOn" }, { "value", 1.0 } }), nullptr);
+
+    juce::MemoryBlock block;
+    juce::AudioProcessor::copyXmlToBinary (*tree.createXml(), block);
+    HostStateChunk::sanitizeStateBlock (block);
+
+    const auto cleaned = juce::ValueTree::fromXml (*xmlOf (block));
+    EXPECT_FALSE (cleaned.hasProperty ("isStateA"));
+    EXPECT_FALSE (cleaned.hasProperty ("presetName"));
+    EXPECT_TRUE (cleaned.hasProperty ("other"));
+    EXPECT_EQ (cleaned.getNumChildren(), 1);
+
+    juce::MemoryBlock garbage ("not xml at all", 14);
+    auto unchanged = garbage;
+    HostStateChunk::sanitizeStateBlock (unchanged);
+    EXPECT_EQ (unchanged, garbage);
+}
+
+//==============================================================================
+TEST_F (HostStateChunkProcessorTest, WritesTheAttributesInOrder)
+{
+    const auto xml = xmlOf (save (processor));
+    ASSERT_NE (xml, nullptr);
+    EXPECT_EQ (xml->getTagName(), "PORVISCOStateV3_RESET");
+
+    const char* const order[] = { "isStateA", "uiShortcutsEnabled", "slotPresetA", "slotPresetB", "slotDirtyA", "slotDirtyB",
+                                  "slotHasBaselineA", "slotHasBaselineB", "slotBaselineA01", "slotBaselineB01", "pluginVersion" };
+    ASSERT_EQ (xml->getNumAttributes(), (int) std::size (order));
+
+    for (int i = 0; i < xml->getNumAttributes(); ++i)
+        EXPECT_EQ (xml->getAttributeName (i), order[i]);
+
+    EXPECT_EQ (xml->getStringAttribute ("isStateA"), "1");
+    EXPECT_EQ (xml->getStringAttribute ("slotPresetA"), "Factory/Default");
+    EXPECT_EQ (xml->getStringAttribute ("pluginVersion"), "1.2.0");
+    ASSERT_EQ (xml->getNumChildElements(), 2);
+    EXPECT_EQ (xml->getChildElement (0)->getTagName(), "STATE_A");
+    EXPECT_EQ (xml->getChildElement (1)->getTagName(), "STATE_B");
+
+    // Saved before any prepare: A holds the live state, B the encoding of an empty block.
+    EXPECT_FALSE (HostStateChunk::decodeStateBlock (xml->getChildElement (0)->getAllSubText()).isEmpty());
+    EXPECT_EQ (xml->getChildElement (1)->getAllSubText(), juce::MemoryBlock().toBase64Encoding());
+}
+
+TEST_F (HostStateChunkProcessorTest, RoundTripRestoresBothSlotsNamesFlagsAndBaselines)
+{
+    const auto chunk = twoSlotChunk();
+    restore (processor, chunk);
+
+    EXPECT_EQ (processor.getActiveSlot(), 1);
+    EXPECT_FLOAT_EQ (plain (processor, "ts9DriveKnob"), 8.0f);
+    EXPECT_FLOAT_EQ (plain (processor, "ts9ToneKnob"), 9.0f);
+    EXPECT_FALSE (processor.uiShortcutsEnabled);
+
+    juce::String nameOfA, nameOfB;
+    processor.getSlotPresetNames (nameOfA, nameOfB);
+    EXPECT_EQ (nameOfA, "User/Alpha");
+    EXPECT_EQ (nameOfB, "Factory/Bass Grind");
+    EXPECT_FALSE (processor.slotDirty[0]);
+    EXPECT_TRUE (processor.slotDirty[1]);
+    EXPECT_TRUE (processor.slotHasBaseline[0]);
+    EXPECT_TRUE (processor.slotHasBaseline[1]);
+
+    // Saving again gives the same chunk: baselines survive to nine decimals.
+    const auto original = xmlOf (chunk), again = xmlOf (save (processor));
+    for (auto* attribute : { "slotBaselineA01", "slotBaselineB01", "slotPresetA", "slotDirtyB", "isStateA" })
+        EXPECT_EQ (again->getStringAttribute (attribute), original->getStringAttribute (attribute)) << attribute;
+
+    processor.switchToA();
+    EXPECT_FLOAT_EQ (plain (processor, "ts9DriveKnob"), 2.0f);
+    EXPECT_FLOAT_EQ (plain (processor, "ts9ToneKnob"), 5.0f);
+}
+
+TEST_F (HostStateChunkProcessorTest, IgnoresChunksOfTheWrongSizeOrKind)
+{
+    const auto chunk = twoSlotChunk();
+    setPlain (processor, "ts9DriveKnob", 4.0f);
+
+    juce::MemoryBlock tooLarge (4194305, true);
+    tooLarge.copyFrom (chunk.getData(), 0, chunk.getSize());
+
+    auto foreign = chunkOf (juce::XmlElement ("SomethingElse"));
+    juce::XmlElement wrongState (*xmlOf (chunk));
+    wrongState.setTagName ("PORVISCOStateV2");
+
+    for (const auto& bad : { juce::MemoryBlock(), tooLarge, foreign, chunkOf (wrongState), juce::MemoryBlock ("junk", 4) })
+    {
+        restore (processor, bad);
+        EXPECT_FLOAT_EQ (plain (processor, "ts9DriveKnob"), 4.0f);
+        EXPECT_EQ (processor.getActiveSlot(), 0);
+    }
+
+    processor.setStateInformation (nullptr, 100);
+    EXPECT_FLOAT_EQ (plain (processor, "ts9DriveKnob"), 4.0f);
+}
+
+TEST_F (HostStateChunkProcessorTest, AcceptsTheRootTagInAnyLetterCase)
+{
+    juce::XmlElement lowerCase (*xmlOf (twoSlotChunk()));
+    lowerCase.setTagName ("porviscostatev3_reset");
+    restore (processor, chunkOf (lowerCase));
+    EXPECT_FLOAT_EQ (plain (processor, "ts9DriveKnob"), 8.0f);
+}
+
+TEST_F (HostStateChunkProcessorTest, FallsBackToTheSlotThatApplies)
+{
+    juce::XmlElement xml (*xmlOf (twoSlotChunk()));
+
+    xml.removeAttribute ("isStateA"); // missing: A first
+    restore (processor, chunkOf (xml));
+    EXPECT_EQ (processor.getActiveSlot(), 0);
+    EXPECT_FLOAT_EQ (plain (processor, "ts9DriveKnob"), 2.0f);
+
+    xml.setAttribute ("isStateA", "1");
+    xml.getChildByName ("STATE_A")->deleteAllTextElements();
+    xml.getChildByName ("STATE_A")->addTextElement ("12.broken");
+    restore (processor, chunkOf (xml));
+    EXPECT_EQ (processor.getActiveSlot(), 1);
+    EXPECT_FLOAT_EQ (plain (processor, "ts9DriveKnob"), 8.0f);
+}
+
+TEST_F (HostStateChunkProcessorTest, AChunkWithNoUsableSlotChangesNothing)
+{
+    processor.prepareToPlay (48000.0, 512);
+    setPlain (processor, "ts9DriveKnob", 3.0f);
+    processor.setSlotPresetName (1, "User/Kept");
+    processor.captureSlotBaseline (0);
+    juce::MemoryBlock slotB;
+    ASSERT_TRUE (processor.getSlotBlock (1, slotB));
+
+    juce::XmlElement xml (*xmlOf (twoSlotChunk()));
+    for (auto* tag : HostStateChunk::slotTags)
+    {
+        xml.getChildByName (tag)->deleteAllTextElements();
+        xml.getChildByName (tag)->addTextElement ("-1.abc");
+    }
+    restore (processor, chunkOf (xml));
+
+    juce::String nameOfA, nameOfB;
+    processor.getSlotPresetNames (nameOfA, nameOfB);
+    EXPECT_EQ (nameOfB, "User/Kept");
+    EXPECT_TRUE (processor.uiShortcutsEnabled);
+    EXPECT_TRUE (processor.slotHasBaseline[0]);
+    EXPECT_FALSE (processor.slotHasBaseline[1]);
+    EXPECT_FLOAT_EQ (plain (processor, "ts9DriveKnob"), 3.0f);
+
+    juce::MemoryBlock slotBAfter;
+    ASSERT_TRUE (processor.getSlotBlock (1, slotBAfter));
+    EXPECT_EQ (slotBAfter, slotB);
+}
+
+TEST_F (HostStateChunkProcessorTest, RestoresBlankNamesAndHostileBaselinesSafely)
+{
+    juce::XmlElement xml (*xmlOf (twoSlotChunk()));
+    xml.setAttribute ("slotPresetA", "   ");
+    xml.setAttribute ("slotBaselineA01", "nan,2.5,-1,0.5");
+    restore (processor, chunkOf (xml));
+
+    juce::String nameOfA, nameOfB;
+    processor.getSlotPresetNames (nameOfA, nameOfB);
+    EXPECT_EQ (nameOfA, "Factory/Default");
+    EXPECT_FLOAT_EQ (processor.slotBaseline[0][0], 0.0f);
+    EXPECT_FLOAT_EQ (processor.slotBaseline[0][1], 1.0f);
+    EXPECT_FLOAT_EQ (processor.slotBaseline[0][2], 0.0f);
+    EXPECT_FLOAT_EQ (processor.slotBaseline[0][3], 0.5f);
+}
+
+TEST_F (HostStateChunkProcessorTest, AChunkSavedBeforePreparingStillSwitchesAfterwards)
+{
+    juce::MemoryBlock early;
+
+    {
+        BravikPorviscoAudioProcessor source;
+        setPlain (source, "ts9DriveKnob", 6.0f);
+        early = save (source); // B is still empty here
+    }
+
+    processor.prepareToPlay (44100.0, 256); // the slots are initialised before the restore arrives
+    restore (processor, early);
+    EXPECT_FLOAT_EQ (plain (processor, "ts9DriveKnob"), 6.0f);
+
+    processor.switchToB();
+    EXPECT_EQ (processor.getActiveSlot(), 1);
+    EXPECT_FLOAT_EQ (plain (processor, "ts9DriveKnob"), 6.0f);
+}
+
+TEST_F (HostStateChunkProcessorTest, RestoringKeepsTheCurrentBypass)
+{
+    const auto chunk = twoSlotChunk();
+    setPlain (processor, "bypassOn", 1.0f);
+    restore (processor, chunk);
+    EXPECT_FLOAT_EQ (plain (processor, "bypassOn"), 1.0f);
+}
