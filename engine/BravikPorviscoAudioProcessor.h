@@ -2,8 +2,12 @@
 
 #include "ParameterIds.h"
 #include "StateChangeFlags.h"
+#include "dsp/CeilingLimiter.h"
+#include "dsp/CompressingLimiter.h"
+#include "dsp/PedalFilterBank.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
+#include <juce_dsp/juce_dsp.h>
 
 #include <array>
 #include <atomic>
@@ -50,6 +54,10 @@ public:
         Any number of requests before the update is delivered produce a single change message. */
     void requestUiUpdate() noexcept;
 
+    /** The meters' step of the 16 ms timer: lets them fall while no block arrives and clears
+        audioRunning after 200 ms without one. now is in seconds on the high-resolution clock. */
+    void decayMetersIfIdle (double now) noexcept;
+
     //==============================================================================
     static constexpr const char* stateType = "PORVISCOParamsV3_RESET";
 
@@ -79,6 +87,23 @@ public:
     std::atomic<bool> audioRunning { false };
     int preparedBlockSize = 0;
 
+    //==============================================================================
+    // The signal chain: touched only by prepareToPlay and processBlock, which never overlap.
+    PedalFilterBank::FilterPairs filterPairs;
+    juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear> delayLine;
+    int maxDelaySamples = 0;
+    juce::dsp::StateVariableTPTFilter<float> preHighPass, preLowPass, postHighPass, postLowPass;
+    juce::SmoothedValue<float> hpfSmoother, lpfSmoother, placementSmoother;
+    juce::SmoothedValue<float> driveSmoother, toneSmoother, biteSmoother, levelSmoother;
+    juce::SmoothedValue<float> inputGainSmoother, outputGainSmoother, mixSmoother, wetEnableSmoother;
+    juce::SmoothedValue<float> polaritySmoother, delaySmoother;
+    CompressingLimiter compressor;
+    CeilingLimiter limiter;
+    int dualMonoActive = 0;
+
+    /** The rate the chain was prepared for; 0 until the first prepareToPlay. */
+    double preparedSampleRate = 0.0;
+
 private:
     //==============================================================================
     void timerCallback() override;
@@ -87,6 +112,19 @@ private:
 
     void cacheParameterPointers();
     void registerTrackedParameters();
+
+    struct FrameValues;
+    struct BlockPeaks;
+
+    void prepareChain (double sampleRate);
+    void processReduced (float* const* channels, int numChannels, int numSamples, BlockPeaks&) noexcept;
+    void processChain (float* const* channels, int numChannels, int numSamples, BlockPeaks&) noexcept;
+    void processConstant (float* const* channels, int numChannels, int numSamples, float makeUp, BlockPeaks&) noexcept;
+    void processRamping (float* const* channels, int numChannels, int numSamples, float makeUp, BlockPeaks&) noexcept;
+    void processFrame (float* const* channels, int numChannels, int index, const FrameValues&, BlockPeaks&) noexcept;
+    void setMovableCutoffs (float highPassHz, float lowPassHz) noexcept;
+    bool isAnySmootherRamping() const noexcept;
+    void updateAudioRunning();
 
     static double nowSeconds() noexcept;
 
