@@ -343,7 +343,7 @@ TEST (BravikPorviscoAudioProcessorTest, NonFiniteInputCountsAsZeroOnBothSides)
     auto withNonFinite = makeSweep (2, 2048, 44100.0, 0.6f);
     auto withZeros = withNonFinite;
 
-    for (const auto [ch, i, value] : { std::tuple (0, 100, notANumber), std::tuple (1, 700, infinity), std::tuple (0, 1500, -infinity) })
+    for (const auto& [ch, i, value] : { std::tuple (0, 100, notANumber), std::tuple (1, 700, infinity), std::tuple (0, 1500, -infinity) })
     {
         withNonFinite.setSample (ch, i, value);
         withZeros.setSample (ch, i, 0.0f);
@@ -601,7 +601,9 @@ TEST (BravikPorviscoAudioProcessorTest, EveryFactoryPresetStaysFiniteAndUnderThe
         EXPECT_GT (peakOf (output), 0.05f);
 
         if (processor.rawParamValues[ParameterIds::rawLimiter]->load() >= 0.5f)
+        {
             EXPECT_LE (peakOf (output), CeilingLimiter::clipLevel);
+        }
     }
 
     EXPECT_EQ (presetsTried, 10);
