@@ -9,10 +9,14 @@ target_compile_definitions(porvisco_juce_config INTERFACE
     JUCE_VST3_CAN_REPLACE_VST2=0
     JUCE_DISPLAY_SPLASH_SCREEN=0
     JUCE_REPORT_APP_USAGE=0
-    JUCE_STRICT_REFCOUNTEDPOINTER=1)
+    JUCE_STRICT_REFCOUNTEDPOINTER=1
+    # Compiles runDispatchLoopUntil, with which tests and tools pump the message loop;
+    # the plug-in itself never runs a modal loop.
+    JUCE_MODAL_LOOPS_PERMITTED=1)
 target_link_libraries(porvisco_juce_config INTERFACE
     juce::juce_recommended_config_flags
-    juce::juce_recommended_warning_flags)
+    juce::juce_recommended_warning_flags
+    juce::pkgconfig_JUCE_IMG_LINUX_DEPS) # Debian's JUCE uses the system's libpng and libjpeg
 
 # JUCE modules are linked PRIVATE into a static library so their sources compile once.
 # A consumer of such a library borrows the modules' include paths and definitions here.

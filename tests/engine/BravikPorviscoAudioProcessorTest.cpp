@@ -1,5 +1,6 @@
 #include "BinaryData.h"
 #include "BravikPorviscoAudioProcessor.h"
+#include "BusLayoutCases.h"
 #include "ChainTestSignals.h"
 #include "dsp/ChainLaws.h"
 #include "dsp/MeterCurve.h"
@@ -7,11 +8,57 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <thread>
 
 using namespace ChainTestSignals;
 
 namespace
 {
+struct ParameterRow
+{
+    const char* id;
+    const char* name;
+    const char* group;
+    float minimum, maximum, interval, defaultValue;
+};
+
+// Plain ranges and defaults; choices and bools are checked by their index range.
+const ParameterRow parameterTable[] = {
+    { "bypassOn", "Bypass", "general", 0, 1, 1, 0 },
+    { "inputGain", "Input", "general", -30, 30, 0.01f, 0 },
+    { "outputGain", "Output", "general", -30, 30, 0.01f, 0 },
+    { "ts9DriveKnob", "Drive", "pedal", 0, 10, 0.01f, 5 },
+    { "ts9ToneKnob", "Tone", "pedal", 0, 10, 0.01f, 5 },
+    { "ts9BiteKnob", "Bite", "pedal", 0, 10, 0.01f, 0 },
+    { "ts9LevelKnob", "Level", "pedal", -24, 24, 0.01f, 0 },
+    { "limiterButton", "Limiter Mode", "advanced", 0, 2, 1, 0 },
+    { "channelMode", "Channel Mode (ignored in mono)", "advanced", 0, 1, 1, 0 },
+    { "hpfHz", "HPF", "advanced", 10, 20000, 0, 10 },
+    { "lpfHz", "LPF", "advanced", 10, 20000, 0, 20000 },
+    { "filterButton", "Filters Placement", "advanced", 0, 1, 1, 0 },
+    { "wetPolarity", "Phase Flip", "advanced", 0, 1, 1, 0 },
+    { "msDelayForPhase", "Delay (ms)", "advanced", 0, 6, 0.01f, 0 },
+    { "globalMix", "Global Mix", "advanced", 0, 100, 0.01f, 100 },
+};
+
+class BravikPorviscoAudioProcessorTest : public ::testing::Test
+{
+protected:
+    BravikPorviscoAudioProcessor processor;
+};
+
+class ChangeCounter : public juce::ChangeListener
+{
+public:
+    void changeListenerCallback (juce::ChangeBroadcaster*) override { ++count; }
+    int count = 0;
+};
+
+void pumpMessages (int milliseconds)
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+}
+
 constexpr auto notANumber = std::numeric_limits<float>::quiet_NaN();
 constexpr auto infinity = std::numeric_limits<float>::infinity();
 
@@ -60,14 +107,142 @@ struct StoppedTransport : juce::AudioPlayHead
 };
 } // namespace
 
-TEST (BravikPorviscoAudioProcessorTest, Builds)
+TEST_F (BravikPorviscoAudioProcessorTest, PublishesItsIdentity)
 {
-    BravikPorviscoAudioProcessor processor;
     EXPECT_EQ (processor.getName(), "PORVISCO");
+    EXPECT_EQ (processor.getNumPrograms(), 1);
+    EXPECT_EQ (processor.getCurrentProgram(), 0);
+    EXPECT_TRUE (processor.getProgramName (0).isNotEmpty());
+    EXPECT_FALSE (processor.acceptsMidi());
+    EXPECT_FALSE (processor.producesMidi());
+    EXPECT_EQ (processor.getTailLengthSeconds(), 0.0);
+    EXPECT_EQ (processor.getBypassParameter(), nullptr);
+    EXPECT_EQ (juce::String (JucePlugin_Manufacturer), "kamVOX");
+    EXPECT_EQ (juce::String (JucePlugin_VersionString), "1.2.0");
+    const auto fourCharCode = [] (const char* code)
+    { return (int) juce::ByteOrder::bigEndianInt (code); };
+    EXPECT_EQ (JucePlugin_ManufacturerCode, fourCharCode ("KMVX"));
+    EXPECT_EQ (JucePlugin_PluginCode, fourCharCode ("QDX2"));
 }
 
+TEST_F (BravikPorviscoAudioProcessorTest, DeclaresTheFifteenParametersInTheirGroups)
+{
+    const auto& parameters = processor.getParameters();
+    ASSERT_EQ (parameters.size(), (int) std::size (parameterTable));
+
+    for (int i = 0; i < parameters.size(); ++i)
+    {
+        const auto& row = parameterTable[i];
+        SCOPED_TRACE (row.id);
+
+        auto* parameter = dynamic_cast<juce::RangedAudioParameter*> (parameters[i]);
+        ASSERT_NE (parameter, nullptr);
+        EXPECT_EQ (parameter->getParameterID(), row.id);
+        EXPECT_EQ (parameter->getName (100), row.name);
+        EXPECT_EQ (parameter->getVersionHint(), 0);
+        EXPECT_TRUE (parameter->isAutomatable());
+        EXPECT_FALSE (parameter->isMetaParameter());
+        EXPECT_EQ (parameter->getLabel(), "");
+
+        const auto& range = parameter->getNormalisableRange();
+        EXPECT_FLOAT_EQ (range.start, row.minimum);
+        EXPECT_FLOAT_EQ (range.end, row.maximum);
+        EXPECT_FLOAT_EQ (range.interval, row.interval);
+        EXPECT_FLOAT_EQ (range.convertFrom0to1 (parameter->getDefaultValue()), row.defaultValue);
+        EXPECT_FLOAT_EQ (processor.parameterState.getRawParameterValue (row.id)->load(), row.defaultValue);
+
+        const auto* group = processor.getParameterTree().getGroupsForParameter (parameter).getFirst();
+        ASSERT_NE (group, nullptr);
+        EXPECT_EQ (group->getID(), row.group);
+        EXPECT_EQ (group->getSeparator(), "/");
+    }
+}
+
+TEST_F (BravikPorviscoAudioProcessorTest, FilterFrequenciesPutOneKilohertzAtMidTravel)
+{
+    for (auto* id : { ParameterIds::hpfHz, ParameterIds::lpfHz })
+    {
+        const auto& range = processor.parameterState.getParameter (id)->getNormalisableRange();
+        EXPECT_NEAR (range.convertFrom0to1 (0.5f), 1000.0f, 0.05f) << id;
+        EXPECT_NEAR (range.skew, 0.23064294f, 1.0e-7f) << id;
+    }
+}
+
+TEST_F (BravikPorviscoAudioProcessorTest, ChoiceTextsAreTheModesNames)
+{
+    const auto choicesOf = [this] (const char* id)
+    { return dynamic_cast<juce::AudioParameterChoice*> (processor.parameterState.getParameter (id))->choices; };
+
+    EXPECT_EQ (choicesOf (ParameterIds::limiterButton), juce::StringArray ("Off", "Safe", "Aggro"));
+    EXPECT_EQ (choicesOf (ParameterIds::channelMode), juce::StringArray ("Stereo", "Dual Mono"));
+    EXPECT_EQ (choicesOf (ParameterIds::filterButton), juce::StringArray ("Pre Pedal", "Post Pedal"));
+}
+
+TEST_F (BravikPorviscoAudioProcessorTest, RawValueCacheFollowsTheParameters)
+{
+    for (size_t i = 0; i < ParameterIds::rawOrder.size(); ++i)
+    {
+        auto* parameter = processor.parameterState.getParameter (ParameterIds::rawOrder[i]);
+        parameter->setValueNotifyingHost (0.75f);
+        EXPECT_FLOAT_EQ (processor.rawParamValues[i]->load(), parameter->convertFrom0to1 (0.75f)) << ParameterIds::rawOrder[i];
+    }
+}
+
+TEST_F (BravikPorviscoAudioProcessorTest, AcceptsOnlyMatchingMonoOrStereoBuses)
+{
+    for (const auto& c : busLayoutCases)
+        EXPECT_EQ (processor.checkBusesLayoutSupported (c.layout()), c.accepted) << c.describe();
+}
+
+TEST_F (BravikPorviscoAudioProcessorTest, UiUpdateRequestsFromManyThreadsCoalesceIntoOneMessage)
+{
+    ChangeCounter counter;
+    processor.addChangeListener (&counter);
+
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back ([this]
+                              {
+                                  for (int i = 0; i < 1000; ++i)
+                                      processor.requestUiUpdate();
+                              });
+    for (auto& thread : threads)
+        thread.join();
+
+    processor.requestUiUpdate(); // and once from the message thread itself
+
+    pumpMessages (100);
+    EXPECT_EQ (counter.count, 1);
+
+    processor.requestUiUpdate();
+    pumpMessages (100);
+    EXPECT_EQ (counter.count, 2);
+
+    std::thread ([this] { processor.requestUiUpdate(); }).join();
+    pumpMessages (100);
+    EXPECT_EQ (counter.count, 3);
+
+    processor.removeChangeListener (&counter);
+}
+
+TEST (BravikPorviscoAudioProcessorLifetimeTest, DeletingWithAnUpdatePendingSendsNothing)
+{
+    ChangeCounter counter;
+
+    {
+        BravikPorviscoAudioProcessor processor;
+        processor.addChangeListener (&counter);
+        processor.requestUiUpdate();
+        std::thread ([&processor] { processor.requestUiUpdate(); }).join();
+    }
+
+    pumpMessages (100);
+    EXPECT_EQ (counter.count, 0);
+}
+
+
 //==============================================================================
-TEST (BravikPorviscoAudioProcessorTest, PrepareBuildsTheChainForTheGuardedRate)
+TEST_F (BravikPorviscoAudioProcessorTest, PrepareBuildsTheChainForTheGuardedRate)
 {
     struct Case
     {
@@ -90,14 +265,14 @@ TEST (BravikPorviscoAudioProcessorTest, PrepareBuildsTheChainForTheGuardedRate)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.givenRate);
-        BravikPorviscoAudioProcessor processor;
-        setParameter (processor, ParameterIds::limiterButton, 2.0f);
-        processor.prepareToPlay (c.givenRate, 256);
+        BravikPorviscoAudioProcessor instance;
+        setParameter (instance, ParameterIds::limiterButton, 2.0f);
+        instance.prepareToPlay (c.givenRate, 256);
 
-        EXPECT_EQ (processor.preparedSampleRate, c.rate);
-        EXPECT_EQ (processor.maxDelaySamples, c.maxDelaySamples);
+        EXPECT_EQ (instance.preparedSampleRate, c.rate);
+        EXPECT_EQ (instance.maxDelaySamples, c.maxDelaySamples);
 
-        const auto ramps = ChainLaws::rampLengthsFor (processor.preparedSampleRate);
+        const auto ramps = ChainLaws::rampLengthsFor (instance.preparedSampleRate);
         EXPECT_EQ (ramps.a, c.ramps.a);
         EXPECT_EQ (ramps.b, c.ramps.b);
         EXPECT_EQ (ramps.p, c.ramps.p);
@@ -105,19 +280,18 @@ TEST (BravikPorviscoAudioProcessorTest, PrepareBuildsTheChainForTheGuardedRate)
 
         EXPECT_FLOAT_EQ (PedalFilterBank::outputLowPassFrequency (c.rate), c.outputLowPassHz);
         const auto expectedLowPass = juce::dsp::IIR::Coefficients<float>::makeLowPass (c.rate, c.outputLowPassHz, 0.7f);
-        EXPECT_EQ (processor.filterPairs[PedalFilterBank::outputLowPass][0].coefficients->coefficients, expectedLowPass->coefficients);
-        EXPECT_EQ (processor.lpfSmoother.getTargetValue(), std::min (20000.0f, 0.49f * (float) c.rate));
+        EXPECT_EQ (instance.filterPairs[PedalFilterBank::outputLowPass][0].coefficients->coefficients, expectedLowPass->coefficients);
+        EXPECT_EQ (instance.lpfSmoother.getTargetValue(), std::min (20000.0f, 0.49f * (float) c.rate));
 
-        EXPECT_FLOAT_EQ (processor.compressor.compAttack, (float) std::exp (-1.0 / (c.rate * 0.005)));
-        EXPECT_FLOAT_EQ (processor.compressor.compRelease, (float) std::exp (-1.0 / (c.rate * 0.2)));
-        EXPECT_FLOAT_EQ (processor.limiter.limiterRelease, std::exp (-1.0f / ((float) c.rate * 0.01f)));
-        EXPECT_EQ (processor.limiter.limiterMode, 2);
+        EXPECT_FLOAT_EQ (instance.compressor.compAttack, (float) std::exp (-1.0 / (c.rate * 0.005)));
+        EXPECT_FLOAT_EQ (instance.compressor.compRelease, (float) std::exp (-1.0 / (c.rate * 0.2)));
+        EXPECT_FLOAT_EQ (instance.limiter.limiterRelease, std::exp (-1.0f / ((float) c.rate * 0.01f)));
+        EXPECT_EQ (instance.limiter.limiterMode, 2);
     }
 }
 
-TEST (BravikPorviscoAudioProcessorTest, PrepareAt44100GivesTheKnownCoefficients)
+TEST_F (BravikPorviscoAudioProcessorTest, PrepareAt44100GivesTheKnownCoefficients)
 {
-    BravikPorviscoAudioProcessor processor;
     processor.prepareToPlay (44100.0, 0);
 
     EXPECT_EQ (processor.preparedBlockSize, 64);
@@ -131,11 +305,10 @@ TEST (BravikPorviscoAudioProcessorTest, PrepareAt44100GivesTheKnownCoefficients)
     EXPECT_NEAR (processor.limiter.limiterRelease, 0.997735f, 1.0e-6f);
 }
 
-TEST (BravikPorviscoAudioProcessorTest, BlockRateIsThePreparedRateEvenAt8000Hz)
+TEST_F (BravikPorviscoAudioProcessorTest, BlockRateIsThePreparedRateEvenAt8000Hz)
 {
     // The host's own rate is never set here: the chain must still run at the prepared 8000 Hz,
     // with its movable low-pass held below that rate's Nyquist frequency.
-    BravikPorviscoAudioProcessor processor;
     processor.prepareToPlay (8000.0, 512);
     setParameter (processor, ParameterIds::lpfHz, 20000.0f);
     setParameter (processor, ParameterIds::msDelayForPhase, 6.0f);
@@ -148,18 +321,18 @@ TEST (BravikPorviscoAudioProcessorTest, BlockRateIsThePreparedRateEvenAt8000Hz)
 }
 
 //==============================================================================
-TEST (BravikPorviscoAudioProcessorTest, OversizeBlockEqualsItsPieces)
+TEST_F (BravikPorviscoAudioProcessorTest, OversizeBlockEqualsItsPieces)
 {
     const auto input = makeSweep (2, 1000, 44100.0, 0.8f);
 
     BravikPorviscoAudioProcessor whole, pieces;
 
-    for (auto* processor : { &whole, &pieces })
+    for (auto* each : { &whole, &pieces })
     {
-        processor->prepareToPlay (44100.0, 256);
-        setParameter (*processor, ParameterIds::ts9DriveKnob, 9.0f);
-        setParameter (*processor, ParameterIds::hpfHz, 300.0f);
-        setParameter (*processor, ParameterIds::limiterButton, 1.0f);
+        each->prepareToPlay (44100.0, 256);
+        setParameter (*each, ParameterIds::ts9DriveKnob, 9.0f);
+        setParameter (*each, ParameterIds::hpfHz, 300.0f);
+        setParameter (*each, ParameterIds::limiterButton, 1.0f);
     }
 
     const auto wholeOutput = render (whole, input, 1000);
@@ -178,7 +351,7 @@ TEST (BravikPorviscoAudioProcessorTest, OversizeBlockEqualsItsPieces)
     EXPECT_TRUE (isBitIdentical (wholeOutput, piecesOutput));
 }
 
-TEST (BravikPorviscoAudioProcessorTest, SettledRampingPathEqualsConstantPath)
+TEST_F (BravikPorviscoAudioProcessorTest, SettledRampingPathEqualsConstantPath)
 {
     // One long block keeps the per-sample path running after its ramps end; short blocks switch
     // to the per-block path as soon as the ramps are done. Both must give the same samples.
@@ -186,17 +359,17 @@ TEST (BravikPorviscoAudioProcessorTest, SettledRampingPathEqualsConstantPath)
 
     BravikPorviscoAudioProcessor longBlocks, shortBlocks;
 
-    for (auto* processor : { &longBlocks, &shortBlocks })
+    for (auto* each : { &longBlocks, &shortBlocks })
     {
-        setParameter (*processor, ParameterIds::msDelayForPhase, 2.5f);
-        setParameter (*processor, ParameterIds::globalMix, 70.0f);
-        setParameter (*processor, ParameterIds::ts9BiteKnob, 4.0f);
-        setParameter (*processor, ParameterIds::limiterButton, 1.0f);
-        processor->prepareToPlay (48000.0, 8192);
+        setParameter (*each, ParameterIds::msDelayForPhase, 2.5f);
+        setParameter (*each, ParameterIds::globalMix, 70.0f);
+        setParameter (*each, ParameterIds::ts9BiteKnob, 4.0f);
+        setParameter (*each, ParameterIds::limiterButton, 1.0f);
+        each->prepareToPlay (48000.0, 8192);
 
-        setParameter (*processor, ParameterIds::hpfHz, 250.0f);
-        setParameter (*processor, ParameterIds::ts9DriveKnob, 8.0f);
-        setParameter (*processor, ParameterIds::ts9ToneKnob, 2.0f);
+        setParameter (*each, ParameterIds::hpfHz, 250.0f);
+        setParameter (*each, ParameterIds::ts9DriveKnob, 8.0f);
+        setParameter (*each, ParameterIds::ts9ToneKnob, 2.0f);
     }
 
     const auto longOutput = render (longBlocks, input, 8192);
@@ -207,7 +380,7 @@ TEST (BravikPorviscoAudioProcessorTest, SettledRampingPathEqualsConstantPath)
 }
 
 //==============================================================================
-TEST (BravikPorviscoAudioProcessorTest, BypassAndZeroMixFadeToTheExactDryInput)
+TEST_F (BravikPorviscoAudioProcessorTest, BypassAndZeroMixFadeToTheExactDryInput)
 {
     struct Case
     {
@@ -218,13 +391,13 @@ TEST (BravikPorviscoAudioProcessorTest, BypassAndZeroMixFadeToTheExactDryInput)
     for (const auto c : { Case { ParameterIds::bypassOn, 1.0f }, Case { ParameterIds::globalMix, 0.0f } })
     {
         SCOPED_TRACE (c.id);
-        BravikPorviscoAudioProcessor processor;
-        setParameter (processor, ParameterIds::ts9DriveKnob, 10.0f);
-        processor.prepareToPlay (44100.0, 4096);
-        setParameter (processor, c.id, c.value);
+        BravikPorviscoAudioProcessor instance;
+        setParameter (instance, ParameterIds::ts9DriveKnob, 10.0f);
+        instance.prepareToPlay (44100.0, 4096);
+        setParameter (instance, c.id, c.value);
 
         const auto input = makeSweep (2, 4096, 44100.0, 0.5f);
-        const auto output = render (processor, input, 4096);
+        const auto output = render (instance, input, 4096);
 
         // The processed signal fades out over ramp B (881 samples) instead of being cut.
         EXPECT_NE (output.getSample (0, 879), input.getSample (0, 879));
@@ -235,7 +408,7 @@ TEST (BravikPorviscoAudioProcessorTest, BypassAndZeroMixFadeToTheExactDryInput)
     }
 }
 
-TEST (BravikPorviscoAudioProcessorTest, DelayAndPhaseFlipActOnTheWetSignalOnly)
+TEST_F (BravikPorviscoAudioProcessorTest, DelayAndPhaseFlipActOnTheWetSignalOnly)
 {
     constexpr double rate = 48000.0;
     constexpr int delaySamples = 96; // 2 ms at 48 kHz
@@ -243,12 +416,12 @@ TEST (BravikPorviscoAudioProcessorTest, DelayAndPhaseFlipActOnTheWetSignalOnly)
 
     const auto renderWith = [&] (float delayMs, bool flipped)
     {
-        BravikPorviscoAudioProcessor processor;
-        setParameter (processor, ParameterIds::globalMix, 50.0f);
-        setParameter (processor, ParameterIds::msDelayForPhase, delayMs);
-        setParameter (processor, ParameterIds::wetPolarity, flipped ? 1.0f : 0.0f);
-        processor.prepareToPlay (rate, 512);
-        return render (processor, input, 512);
+        BravikPorviscoAudioProcessor instance;
+        setParameter (instance, ParameterIds::globalMix, 50.0f);
+        setParameter (instance, ParameterIds::msDelayForPhase, delayMs);
+        setParameter (instance, ParameterIds::wetPolarity, flipped ? 1.0f : 0.0f);
+        instance.prepareToPlay (rate, 512);
+        return render (instance, input, 512);
     };
 
     const auto plain = renderWith (0.0f, false);
@@ -273,16 +446,15 @@ TEST (BravikPorviscoAudioProcessorTest, DelayAndPhaseFlipActOnTheWetSignalOnly)
 }
 
 //==============================================================================
-TEST (BravikPorviscoAudioProcessorTest, ChannelModeHandsTheGainStatesOver)
+TEST_F (BravikPorviscoAudioProcessorTest, ChannelModeHandsTheGainStatesOver)
 {
-    BravikPorviscoAudioProcessor processor;
     setParameter (processor, ParameterIds::limiterButton, 1.0f);
     processor.prepareToPlay (44100.0, 512);
 
     const auto compRelease = processor.compressor.compRelease;
     const auto limiterRelease = processor.limiter.limiterRelease;
     const auto afterOneSilentSample = [] (float gain, float release) { return gain * release + (1.0f - release) * 1.0f; };
-    const auto oneSilentFrame = [&processor]
+    const auto oneSilentFrame = [this]
     {
         juce::AudioBuffer<float> silence (2, 1);
         silence.clear();
@@ -316,9 +488,8 @@ TEST (BravikPorviscoAudioProcessorTest, ChannelModeHandsTheGainStatesOver)
     EXPECT_FLOAT_EQ (processor.limiter.limiterGainLinked, afterOneSilentSample (0.9f, limiterRelease));
 }
 
-TEST (BravikPorviscoAudioProcessorTest, MonoBusLeavesTheRightAndLinkedStatesAlone)
+TEST_F (BravikPorviscoAudioProcessorTest, MonoBusLeavesTheRightAndLinkedStatesAlone)
 {
-    BravikPorviscoAudioProcessor processor;
     setParameter (processor, ParameterIds::limiterButton, 1.0f);
     setParameter (processor, ParameterIds::outputGain, 12.0f);
     processor.prepareToPlay (44100.0, 512);
@@ -338,7 +509,7 @@ TEST (BravikPorviscoAudioProcessorTest, MonoBusLeavesTheRightAndLinkedStatesAlon
 }
 
 //==============================================================================
-TEST (BravikPorviscoAudioProcessorTest, NonFiniteInputCountsAsZeroOnBothSides)
+TEST_F (BravikPorviscoAudioProcessorTest, NonFiniteInputCountsAsZeroOnBothSides)
 {
     auto withNonFinite = makeSweep (2, 2048, 44100.0, 0.6f);
     auto withZeros = withNonFinite;
@@ -351,19 +522,18 @@ TEST (BravikPorviscoAudioProcessorTest, NonFiniteInputCountsAsZeroOnBothSides)
 
     BravikPorviscoAudioProcessor a, b;
 
-    for (auto* processor : { &a, &b })
+    for (auto* each : { &a, &b })
     {
-        setParameter (*processor, ParameterIds::globalMix, 60.0f);
-        setParameter (*processor, ParameterIds::limiterButton, 1.0f);
-        processor->prepareToPlay (44100.0, 512);
+        setParameter (*each, ParameterIds::globalMix, 60.0f);
+        setParameter (*each, ParameterIds::limiterButton, 1.0f);
+        each->prepareToPlay (44100.0, 512);
     }
 
     EXPECT_TRUE (isBitIdentical (render (a, withNonFinite, 512), render (b, withZeros, 512)));
 }
 
-TEST (BravikPorviscoAudioProcessorTest, NonFiniteValuesNeverLatchIntoTheChain)
+TEST_F (BravikPorviscoAudioProcessorTest, NonFiniteValuesNeverLatchIntoTheChain)
 {
-    BravikPorviscoAudioProcessor processor;
     processor.prepareToPlay (48000.0, 512);
 
     // Absurd samples, and every raw parameter value broken, for a while.
@@ -402,9 +572,8 @@ TEST (BravikPorviscoAudioProcessorTest, NonFiniteValuesNeverLatchIntoTheChain)
 }
 
 //==============================================================================
-TEST (BravikPorviscoAudioProcessorTest, BlockBeforePrepareOnlyPassesAudioThrough)
+TEST_F (BravikPorviscoAudioProcessorTest, BlockBeforePrepareOnlyPassesAudioThrough)
 {
-    BravikPorviscoAudioProcessor processor;
     setParameter (processor, ParameterIds::inputGain, 6.0f);
 
     auto input = makeNoise (2, 300, 0.5f);
@@ -425,9 +594,8 @@ TEST (BravikPorviscoAudioProcessorTest, BlockBeforePrepareOnlyPassesAudioThrough
     EXPECT_EQ (processor.limiter.limiterMode, -1);
 }
 
-TEST (BravikPorviscoAudioProcessorTest, ApplyingStatePassesAudioThroughAndFreezesTheChain)
+TEST_F (BravikPorviscoAudioProcessorTest, ApplyingStatePassesAudioThroughAndFreezesTheChain)
 {
-    BravikPorviscoAudioProcessor processor;
     processor.prepareToPlay (44100.0, 512);
     setParameter (processor, ParameterIds::ts9DriveKnob, 10.0f);
 
@@ -449,9 +617,8 @@ TEST (BravikPorviscoAudioProcessorTest, ApplyingStatePassesAudioThroughAndFreeze
     EXPECT_LT (processor.compressor.compGainLinked, 1.0f);
 }
 
-TEST (BravikPorviscoAudioProcessorTest, EmptyBlockOnlyStampsTheTime)
+TEST_F (BravikPorviscoAudioProcessorTest, EmptyBlockOnlyStampsTheTime)
 {
-    BravikPorviscoAudioProcessor processor;
     processor.prepareToPlay (44100.0, 512);
     render (processor, makeNoise (2, 512, 0.5f), 512);
 
@@ -468,9 +635,8 @@ TEST (BravikPorviscoAudioProcessorTest, EmptyBlockOnlyStampsTheTime)
     EXPECT_FALSE (processor.audioRunning.load());
 }
 
-TEST (BravikPorviscoAudioProcessorTest, AudioRunningFollowsTheHostTransport)
+TEST_F (BravikPorviscoAudioProcessorTest, AudioRunningFollowsTheHostTransport)
 {
-    BravikPorviscoAudioProcessor processor;
     processor.prepareToPlay (44100.0, 512);
     const auto input = makeNoise (2, 512, 0.1f);
 
@@ -487,12 +653,11 @@ TEST (BravikPorviscoAudioProcessorTest, AudioRunningFollowsTheHostTransport)
     EXPECT_TRUE (processor.audioRunning.load());
 }
 
-TEST (BravikPorviscoAudioProcessorTest, DenormalsAreFlushedOnlyDuringTheCall)
+TEST_F (BravikPorviscoAudioProcessorTest, DenormalsAreFlushedOnlyDuringTheCall)
 {
     juce::FloatVectorOperations::disableDenormalisedNumberSupport (false);
     ASSERT_FALSE (juce::FloatVectorOperations::areDenormalsDisabled());
 
-    BravikPorviscoAudioProcessor processor;
     setParameter (processor, ParameterIds::globalMix, 0.0f);
     processor.prepareToPlay (44100.0, 64);
 
@@ -508,9 +673,8 @@ TEST (BravikPorviscoAudioProcessorTest, DenormalsAreFlushedOnlyDuringTheCall)
 }
 
 //==============================================================================
-TEST (BravikPorviscoAudioProcessorTest, MetersDecayOnlyWhileNoBlocksArrive)
+TEST_F (BravikPorviscoAudioProcessorTest, MetersDecayOnlyWhileNoBlocksArrive)
 {
-    BravikPorviscoAudioProcessor processor;
     const auto start = 1000.0;
     processor.lastBlockTime = start;
     processor.lastTimerTime = start;
@@ -545,9 +709,8 @@ TEST (BravikPorviscoAudioProcessorTest, MetersDecayOnlyWhileNoBlocksArrive)
     EXPECT_EQ (processor.meterPosition[1].load(), 0.0f);
 }
 
-TEST (BravikPorviscoAudioProcessorTest, MetersFollowTheBlocks)
+TEST_F (BravikPorviscoAudioProcessorTest, MetersFollowTheBlocks)
 {
-    BravikPorviscoAudioProcessor processor;
     setParameter (processor, ParameterIds::globalMix, 0.0f);
     processor.prepareToPlay (44100.0, 512);
 
@@ -566,7 +729,7 @@ TEST (BravikPorviscoAudioProcessorTest, MetersFollowTheBlocks)
 }
 
 //==============================================================================
-TEST (BravikPorviscoAudioProcessorTest, EveryFactoryPresetStaysFiniteAndUnderTheCeiling)
+TEST_F (BravikPorviscoAudioProcessorTest, EveryFactoryPresetStaysFiniteAndUnderTheCeiling)
 {
     constexpr double rate = 48000.0;
     auto input = makeSweep (2, 48000, rate, 1.0f);
@@ -590,17 +753,17 @@ TEST (BravikPorviscoAudioProcessorTest, EveryFactoryPresetStaysFiniteAndUnderThe
         const auto xml = juce::parseXML (juce::String::fromUTF8 (data, size));
         ASSERT_NE (xml, nullptr);
 
-        BravikPorviscoAudioProcessor processor;
-        processor.parameterState.replaceState (juce::ValueTree::fromXml (*xml));
-        processor.prepareToPlay (rate, 512);
+        BravikPorviscoAudioProcessor instance;
+        instance.parameterState.replaceState (juce::ValueTree::fromXml (*xml));
+        instance.prepareToPlay (rate, 512);
 
-        const auto output = render (processor, input, 512);
+        const auto output = render (instance, input, 512);
         ++presetsTried;
 
         EXPECT_TRUE (isAllFinite (output));
         EXPECT_GT (peakOf (output), 0.05f);
 
-        if (processor.rawParamValues[ParameterIds::rawLimiter]->load() >= 0.5f)
+        if (instance.rawParamValues[ParameterIds::rawLimiter]->load() >= 0.5f)
         {
             EXPECT_LE (peakOf (output), CeilingLimiter::clipLevel);
         }

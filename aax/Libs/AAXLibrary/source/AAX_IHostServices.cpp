@@ -1,0 +1,3 @@
+#include "AAX_IHostServices.h"
+
+AAX_IHostServices* gHostServices = nullptr;

@@ -1,0 +1,115 @@
+#include "BusLayoutCases.h"
+#include "PluginTestHost.h"
+#include "SignalLevels.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+const juce::File bundle { PORVISCO_VST3_BUNDLE };
+
+const char* const parameterIds[] = { "bypassOn", "inputGain", "outputGain", "ts9DriveKnob", "ts9ToneKnob",
+                                     "ts9BiteKnob", "ts9LevelKnob", "limiterButton", "channelMode", "hpfHz",
+                                     "lpfHz", "filterButton", "wetPolarity", "msDelayForPhase", "globalMix" };
+
+class PluginBundleTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE (host.isLoaded()) << host.getError(); }
+
+    PluginTestHost host { bundle };
+};
+} // namespace
+
+TEST_F (PluginBundleTest, ReportsItsIdentity)
+{
+    const auto description = host.getInstance().getPluginDescription();
+    EXPECT_EQ (description.name, "PORVISCO");
+    EXPECT_EQ (description.manufacturerName, "kamVOX");
+    EXPECT_EQ (description.version, "1.2.0");
+    EXPECT_EQ (description.category, "Fx|Distortion");
+    EXPECT_FALSE (description.isInstrument);
+    EXPECT_EQ (description.numInputChannels, 2);
+    EXPECT_EQ (description.numOutputChannels, 2);
+}
+
+TEST_F (PluginBundleTest, PublishesFifteenParametersAndTheHostBypass)
+{
+    auto& plugin = host.getInstance();
+    EXPECT_EQ (plugin.getParameters().size(), 16);
+
+    for (auto* id : parameterIds)
+        EXPECT_NE (host.findParameter (id), nullptr) << id;
+
+    auto* hostBypass = plugin.getBypassParameter();
+    ASSERT_NE (hostBypass, nullptr);
+    EXPECT_EQ (hostBypass->getName (64), "Bypass");
+    EXPECT_NE (hostBypass, host.findParameter ("bypassOn"));
+}
+
+TEST_F (PluginBundleTest, SetsParametersByTheirPlainValues)
+{
+    struct Case
+    {
+        const char* id;
+        float value;
+        const char* text;
+    };
+
+    // Numbers travel normalised through the VST3 interface, so they come back within a rounding step.
+    const Case cases[] = {
+        { "ts9DriveKnob", 7.25f, nullptr },
+        { "hpfHz", 1000.0f, nullptr },
+        { "inputGain", -12.5f, nullptr },
+        { "limiterButton", 2.0f, "Aggro" },
+        { "channelMode", 1.0f, "Dual Mono" },
+        { "wetPolarity", 1.0f, "On" },
+    };
+
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE (host.setParameter (c.id, c.value)) << c.id;
+
+        if (c.text != nullptr)
+            EXPECT_EQ (host.getParameterText (c.id), c.text) << c.id;
+        else
+            EXPECT_NEAR (host.getParameterText (c.id).getFloatValue(), c.value, 0.01f) << c.id;
+    }
+
+    EXPECT_FALSE (host.setParameter ("noSuchParameter", 1.0f));
+}
+
+TEST_F (PluginBundleTest, AcceptsMonoAndStereoOnly)
+{
+    // VST3 switches a bus off by deactivating it, not through its arrangement: that case is the processor test's.
+    for (const auto& c : busLayoutCases)
+        if (! c.input.isDisabled())
+            EXPECT_EQ (host.getInstance().checkBusesLayoutSupported (c.layout()), c.accepted) << c.describe();
+}
+
+TEST_F (PluginBundleTest, StateSurvivesAFreshInstance)
+{
+    ASSERT_TRUE (host.setParameter ("ts9DriveKnob", 3.5f));
+    ASSERT_TRUE (host.setParameter ("lpfHz", 5000.0f));
+    const auto state = host.saveState();
+    ASSERT_GT (state.getSize(), 0u);
+
+    PluginTestHost fresh (bundle);
+    ASSERT_TRUE (fresh.isLoaded());
+    fresh.restoreState (state);
+    EXPECT_EQ (fresh.getParameterText ("ts9DriveKnob"), "3.50");
+    EXPECT_NEAR (fresh.getParameterText ("lpfHz").getFloatValue(), 5000.0f, 0.01f);
+}
+
+TEST (PluginBundleLinkTest, SharedLibraryHasNoUndefinedSymbols)
+{
+    const auto library = bundle.getChildFile ("Contents/x86_64-linux/PORVISCO.so");
+    ASSERT_TRUE (library.existsAsFile());
+
+    juce::ChildProcess ldd;
+    ASSERT_TRUE (ldd.start (juce::StringArray { "ldd", "-r", library.getFullPathName() }));
+    const auto output = ldd.readAllProcessOutput();
+    EXPECT_EQ (ldd.getExitCode(), 0u) << output;
+    EXPECT_FALSE (output.containsIgnoreCase ("undefined")) << output;
+    EXPECT_FALSE (output.contains ("not found")) << output;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <juce_audio_formats/juce_audio_formats.h>
+
+/** Whole-file WAV reading and writing for the demo render and the tests. */
+namespace AudioFileIO
+{
+/** Reads every sample of a WAV file; false when the file is missing or not a WAV. */
+bool readWav (const juce::File& file, juce::AudioBuffer<float>& buffer, double& sampleRate);
+
+/** Writes a 24-bit WAV file, replacing any existing one. */
+bool writeWav (const juce::File& file, const juce::AudioBuffer<float>& buffer, double sampleRate);
+} // namespace AudioFileIO

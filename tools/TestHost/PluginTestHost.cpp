@@ -1,0 +1,122 @@
+#include "PluginTestHost.h"
+
+namespace
+{
+juce::String hostedIdFor (const juce::String& parameterId)
+{
+    // As JUCE's VST3 client numbers parameters: the string's hash with the sign bit cleared.
+    const auto hash = static_cast<juce::uint32> (parameterId.hashCode()) & 0x7fffffffu;
+    return juce::String (hash);
+}
+} // namespace
+
+PluginTestHost::PluginTestHost (const juce::File& bundle)
+{
+    formatManager.addFormat (new juce::VST3PluginFormat());
+
+    juce::OwnedArray<juce::PluginDescription> descriptions;
+    juce::VST3PluginFormat format;
+    format.findAllTypesForFile (descriptions, bundle.getFullPathName());
+
+    if (descriptions.isEmpty())
+    {
+        error = "No VST3 plug-in found in " + bundle.getFullPathName();
+        return;
+    }
+
+    instance = formatManager.createPluginInstance (*descriptions.getFirst(), 44100.0, 512, error);
+}
+
+bool PluginTestHost::setChannels (int numChannels)
+{
+    const auto set = juce::AudioChannelSet::canonicalChannelSet (numChannels);
+    juce::AudioProcessor::BusesLayout layout;
+    layout.inputBuses.add (set);
+    layout.outputBuses.add (set);
+    return instance->setBusesLayout (layout);
+}
+
+void PluginTestHost::prepare (double sampleRate, int maximumBlockSize)
+{
+    instance->setRateAndBufferSizeDetails (sampleRate, maximumBlockSize);
+    instance->prepareToPlay (sampleRate, maximumBlockSize);
+}
+
+juce::AudioProcessorParameter* PluginTestHost::findParameter (const juce::String& parameterId) const
+{
+    const auto hostedId = hostedIdFor (parameterId);
+
+    for (auto* parameter : instance->getParameters())
+        if (auto* withId = dynamic_cast<juce::HostedAudioProcessorParameter*> (parameter))
+            if (withId->getParameterID() == hostedId)
+                return parameter;
+
+    return nullptr;
+}
+
+bool PluginTestHost::setParameter (const juce::String& parameterId, float plainValue)
+{
+    auto* parameter = findParameter (parameterId);
+
+    if (parameter == nullptr)
+        return false;
+
+    const auto numSteps = parameter->getNumSteps();
+    const auto normalised = parameter->isDiscrete() && numSteps > 1
+                                ? juce::jlimit (0.0f, 1.0f, plainValue / (float) (numSteps - 1))
+                                : parameter->getValueForText (juce::String (plainValue, 9));
+
+    parameter->setValueNotifyingHost (normalised);
+    return true;
+}
+
+juce::String PluginTestHost::getParameterText (const juce::String& parameterId) const
+{
+    if (auto* parameter = findParameter (parameterId))
+        return parameter->getText (parameter->getValue(), 64);
+
+    return {};
+}
+
+bool PluginTestHost::applyPresetFile (const juce::File& presetFile)
+{
+    const auto xml = juce::XmlDocument::parse (presetFile);
+
+    if (xml == nullptr)
+        return false;
+
+    auto applied = false;
+
+    for (auto* param : xml->getChildWithTagNameIterator ("PARAM"))
+        applied = setParameter (param->getStringAttribute ("id"), (float) param->getDoubleAttribute ("value")) || applied;
+
+    return applied;
+}
+
+void PluginTestHost::render (juce::AudioBuffer<float>& buffer, const std::vector<int>& blockSizes)
+{
+    juce::MidiBuffer midi;
+    size_t nextSize = 0;
+
+    for (int start = 0; start < buffer.getNumSamples();)
+    {
+        const auto length = juce::jmin (blockSizes[nextSize], buffer.getNumSamples() - start);
+        nextSize = (nextSize + 1) % blockSizes.size();
+
+        juce::AudioBuffer<float> block (buffer.getArrayOfWritePointers(), buffer.getNumChannels(), start, length);
+        instance->processBlock (block, midi);
+        start += length;
+    }
+}
+
+juce::MemoryBlock PluginTestHost::saveState()
+{
+    juce::MemoryBlock state;
+    instance->getStateInformation (state);
+    return state;
+}
+
+void PluginTestHost::restoreState (const juce::MemoryBlock& state)
+{
+    instance->setStateInformation (state.getData(), (int) state.getSize());
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+/** Loads a VST3 bundle through JUCE's own VST3 hosting and drives it the way a host would:
+    bus layout, prepare, parameters by their plug-in-side IDs, block-wise rendering and state.
+    Developer tooling for the demo render and the integration tests; message thread only. */
+class PluginTestHost
+{
+public:
+    /** Loads the bundle; check isLoaded() and getError(). */
+    explicit PluginTestHost (const juce::File& bundle);
+
+    bool isLoaded() const noexcept { return instance != nullptr; }
+    const juce::String& getError() const noexcept { return error; }
+    juce::AudioPluginInstance& getInstance() const noexcept { return *instance; }
+
+    /** Asks for matching input and output buses of the given width; false when the plug-in refuses. */
+    bool setChannels (int numChannels);
+
+    void prepare (double sampleRate, int maximumBlockSize);
+
+    /** The VST3 client publishes a parameter under a hash of its string ID; this finds it by the string. */
+    juce::AudioProcessorParameter* findParameter (const juce::String& parameterId) const;
+
+    /** Sets a parameter to a plain value: a choice or bool by its index, anything else through its text. */
+    bool setParameter (const juce::String& parameterId, float plainValue);
+
+    /** The parameter's value as the plug-in writes it as text. */
+    juce::String getParameterText (const juce::String& parameterId) const;
+
+    /** Sets every PARAM of a preset file by its ID; false when the file holds no preset. */
+    bool applyPresetFile (const juce::File& presetFile);
+
+    /** Processes the buffer in place in blocks of the given sizes, cycling through them. */
+    void render (juce::AudioBuffer<float>& buffer, const std::vector<int>& blockSizes);
+
+    juce::MemoryBlock saveState();
+    void restoreState (const juce::MemoryBlock& state);
+
+private:
+    juce::AudioPluginFormatManager formatManager;
+    std::unique_ptr<juce::AudioPluginInstance> instance;
+    juce::String error;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PluginTestHost)
+};
