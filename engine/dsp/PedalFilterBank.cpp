@@ -11,11 +11,7 @@ float outputLowPassFrequency (double sampleRate) noexcept
 
 void assignFilterPairCoefficients (FilterPairs& filterPairs, double sampleRate)
 {
-    using Coefficients = juce::dsp::IIR::Coefficients<float>;
-
-    for (auto& pair : filterPairs)
-        for (auto& filter : pair)
-            filter.reset();
+    using Coefficients = Biquad::Coefficients;
 
     const auto gain = [] (float exponent) { return std::pow (10.0f, exponent); };
 
@@ -41,12 +37,7 @@ void assignFilterPairCoefficients (FilterPairs& filterPairs, double sampleRate)
     };
 
     for (size_t i = 0; i < filterPairs.size(); ++i)
-    {
         for (auto& filter : filterPairs[i])
-        {
-            filter.coefficients = coefficients[i];
-            filter.reset();
-        }
-    }
+            filter.setCoefficients (coefficients[i]);
 }
 } // namespace PedalFilterBank

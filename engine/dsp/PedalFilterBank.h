@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_dsp/juce_dsp.h>
+#include "Biquad.h"
 
 #include <array>
 
@@ -10,7 +10,7 @@
 */
 namespace PedalFilterBank
 {
-using FilterPair = std::array<juce::dsp::IIR::Filter<float>, 2>;
+using FilterPair = std::array<Biquad, 2>;
 
 /** Pair indices, named after their place in the chain. */
 enum Pair

@@ -280,7 +280,7 @@ TEST_F (BravikPorviscoAudioProcessorTest, PrepareBuildsTheChainForTheGuardedRate
 
         EXPECT_FLOAT_EQ (PedalFilterBank::outputLowPassFrequency (c.rate), c.outputLowPassHz);
         const auto expectedLowPass = juce::dsp::IIR::Coefficients<float>::makeLowPass (c.rate, c.outputLowPassHz, 0.7f);
-        EXPECT_EQ (instance.filterPairs[PedalFilterBank::outputLowPass][0].coefficients->coefficients, expectedLowPass->coefficients);
+        EXPECT_EQ (instance.filterPairs[PedalFilterBank::outputLowPass][0].getCoefficients()->coefficients, expectedLowPass->coefficients);
         EXPECT_EQ (instance.lpfSmoother.getTargetValue(), std::min (20000.0f, 0.49f * (float) c.rate));
 
         EXPECT_FLOAT_EQ (instance.compressor.compAttack, (float) std::exp (-1.0 / (c.rate * 0.005)));
