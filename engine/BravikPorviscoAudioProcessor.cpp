@@ -7,7 +7,7 @@ namespace
 {
 constexpr int timerIntervalMs = 16;
 
-// Below this a movable filter or a pedal pair's crossfade side counts as silent and is not run.
+// The movable filter pair is not run on a side of the pedal whose share of the crossfade is below this.
 constexpr float activeAmount = 0.000001f;
 
 // Far above any real signal (+120 dBFS), low enough that no filter state in front of the
@@ -221,13 +221,13 @@ struct BravikPorviscoAudioProcessor::FrameValues
     bool preActive, postActive, linked;
 
     FrameValues (float inputGainToUse, float outputGainToUse, float mix, float wetEnable, float placementToUse,
-                 float polarityToUse, float delaySamples, int maxDelaySamples, float level, float makeUp,
+                 float polarityToUse, float delaySamples, int delayLimit, float level, float makeUp,
                  float tone, float bite, float driveGain, bool linkedToUse) noexcept
         : inputGain (inputGainToUse),
           outputGain (outputGainToUse),
           wetFactor (wetEnable * mix),
           polarity (polarityToUse),
-          delay (ChainLaws::limitDelay (delaySamples, maxDelaySamples)),
+          delay (ChainLaws::limitDelay (delaySamples, delayLimit)),
           levelFactor (level * makeUp),
           brightAmount (std::clamp (ChainLaws::knobToShelfDb (tone) * 0.125f, 0.0f, 1.0f)),
           darkAmount (std::clamp (-ChainLaws::knobToShelfDb (tone) * 0.125f, 0.0f, 1.0f)),
