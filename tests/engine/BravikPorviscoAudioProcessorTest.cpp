@@ -290,6 +290,50 @@ TEST_F (BravikPorviscoAudioProcessorTest, PrepareBuildsTheChainForTheGuardedRate
     }
 }
 
+TEST_F (BravikPorviscoAudioProcessorTest, EachSmootherRampsOverItsLength)
+{
+    using Smoother = juce::SmoothedValue<float>;
+
+    struct Case
+    {
+        const char* id;
+        float value;
+        Smoother BravikPorviscoAudioProcessor::*smoother;
+        int rampLength; // at 44100 Hz
+    };
+
+    const Case cases[] {
+        { ParameterIds::hpfHz, 500.0f, &BravikPorviscoAudioProcessor::hpfSmoother, 882 },
+        { ParameterIds::lpfHz, 5000.0f, &BravikPorviscoAudioProcessor::lpfSmoother, 882 },
+        { ParameterIds::filterButton, 1.0f, &BravikPorviscoAudioProcessor::placementSmoother, 882 },
+        { ParameterIds::ts9DriveKnob, 9.0f, &BravikPorviscoAudioProcessor::driveSmoother, 881 },
+        { ParameterIds::ts9ToneKnob, 1.0f, &BravikPorviscoAudioProcessor::toneSmoother, 881 },
+        { ParameterIds::ts9BiteKnob, 7.0f, &BravikPorviscoAudioProcessor::biteSmoother, 881 },
+        { ParameterIds::ts9LevelKnob, -6.0f, &BravikPorviscoAudioProcessor::levelSmoother, 881 },
+        { ParameterIds::inputGain, 6.0f, &BravikPorviscoAudioProcessor::inputGainSmoother, 881 },
+        { ParameterIds::outputGain, -6.0f, &BravikPorviscoAudioProcessor::outputGainSmoother, 881 },
+        { ParameterIds::globalMix, 30.0f, &BravikPorviscoAudioProcessor::mixSmoother, 881 },
+        { ParameterIds::bypassOn, 1.0f, &BravikPorviscoAudioProcessor::wetEnableSmoother, 881 },
+        { ParameterIds::wetPolarity, 1.0f, &BravikPorviscoAudioProcessor::polaritySmoother, 2205 },
+        { ParameterIds::msDelayForPhase, 3.0f, &BravikPorviscoAudioProcessor::delaySmoother, 1014 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.id);
+        BravikPorviscoAudioProcessor instance;
+        instance.prepareToPlay (44100.0, 4096);
+        setParameter (instance, c.id, c.value);
+        auto& smoother = instance.*c.smoother;
+
+        render (instance, makeNoise (2, c.rampLength - 1, 0.1f), 4096);
+        EXPECT_TRUE (smoother.isSmoothing());
+
+        render (instance, makeNoise (2, 1, 0.1f), 4096);
+        EXPECT_FALSE (smoother.isSmoothing());
+    }
+}
+
 TEST_F (BravikPorviscoAudioProcessorTest, PrepareAt44100GivesTheKnownCoefficients)
 {
     processor.prepareToPlay (44100.0, 0);
