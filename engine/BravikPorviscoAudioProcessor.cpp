@@ -74,7 +74,10 @@ BravikPorviscoAudioProcessor::BravikPorviscoAudioProcessor()
     cacheParameterPointers();
     registerTrackedParameters();
 
-    // The preset library (folders, factory install, embedded default preset) is created here.
+    presetManager = std::make_unique<PresetManager> (parameterState, JucePlugin_Name, &applyingState, &ignoreParamChanges,
+                                                     [this] (const juce::String& displayName) { onPresetLoaded (displayName); },
+                                                     wholeStateLock);
+    presetManager->loadFactoryPreset ("Default.kam");
 
     lastBlockTime = nowSeconds();
     lastTimerTime = lastBlockTime.load();
@@ -89,6 +92,7 @@ BravikPorviscoAudioProcessor::~BravikPorviscoAudioProcessor()
 
     cancelPendingUpdate();
     stopTimer();
+    presetManager.reset();
 }
 
 //==============================================================================
@@ -592,6 +596,8 @@ void BravikPorviscoAudioProcessor::decayMetersIfIdle (double now) noexcept
 }
 
 void BravikPorviscoAudioProcessor::parameterChanged (const juce::String&, float) {}
+
+void BravikPorviscoAudioProcessor::onPresetLoaded (const juce::String&) {}
 
 double BravikPorviscoAudioProcessor::nowSeconds() noexcept
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ParameterIds.h"
+#include "PresetManager.h"
 #include "StateChangeFlags.h"
 #include "dsp/CeilingLimiter.h"
 #include "dsp/CompressingLimiter.h"
@@ -11,6 +12,7 @@
 
 #include <array>
 #include <atomic>
+#include <memory>
 
 /** The plug-in: its buses, its 15 parameters and the state around them.
 
@@ -88,6 +90,9 @@ public:
     std::atomic<bool> audioRunning { false };
     int preparedBlockSize = 0;
 
+    /** The preset library; the editor keeps a non-owning pointer to it. */
+    std::unique_ptr<PresetManager> presetManager;
+
     //==============================================================================
     // The signal chain: touched only by prepareToPlay and processBlock, which never overlap.
     PedalFilterBank::FilterPairs filterPairs;
@@ -113,6 +118,8 @@ private:
 
     void cacheParameterPointers();
     void registerTrackedParameters();
+
+    void onPresetLoaded (const juce::String& displayName);
 
     struct FrameValues;
     struct BlockPeaks;

@@ -146,6 +146,17 @@ TEST_F (PluginBundleTest, BypassGivesBackTheInput)
     EXPECT_TRUE (ChainTestSignals::isBitIdentical (buffer, input));
 }
 
+TEST_F (PluginBundleTest, InstallsTheFactoryPresetsWhenLoaded)
+{
+    // The test process's home folder is a temporary one, and the plug-in finds its presets through it.
+    const auto factory = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile (".config/kamVOX/PORVISCO/Presets/Factory");
+    const auto shipped = juce::File (PORVISCO_RESOURCES_DIR).findChildFiles (juce::File::findFiles, false, "*.kam");
+    ASSERT_EQ (shipped.size(), 10);
+
+    for (const auto& preset : shipped)
+        EXPECT_TRUE (factory.getChildFile (preset.getFileName()).hasIdenticalContentTo (preset)) << preset.getFileName();
+}
+
 TEST (PluginBundleLinkTest, SharedLibraryHasNoUndefinedSymbols)
 {
     const auto library = bundle.getChildFile ("Contents/x86_64-linux/PORVISCO.so");

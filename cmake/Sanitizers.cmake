@@ -1,0 +1,15 @@
+# PORVISCO_SANITIZE=ON builds everything with AddressSanitizer and UndefinedBehaviorSanitizer
+# (the second test run of CI). With clang it also adds libFuzzer's coverage instrumentation,
+# so the fuzz targets link against the same objects.
+option(PORVISCO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+if(PORVISCO_SANITIZE)
+    set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    add_compile_options(${sanitizers})
+    add_link_options(${sanitizers})
+
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        add_compile_options(-fsanitize=fuzzer-no-link)
+        set(PORVISCO_FUZZ ON)
+    endif()
+endif()

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "StateChangeFlags.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <functional>
+
+/** The preset library on disk: a "Presets" folder of ".kam" XML files with the sub-folders
+    "Factory" and "User" in the user's application-data folder.
+
+    The processor creates one in its constructor (which creates the folders, installs the
+    embedded factory presets once per process and writes "Default.kam" when it is missing).
+    After that every call comes from the message thread: the editor lists, resolves, cleans,
+    loads and saves presets through it.
+
+    A name never leads outside the presets folder: resolvePresetFile and getUserPresetFile give
+    an empty File for any name that would.
+*/
+class PresetManager
+{
+public:
+    using PresetLoadedCallback = std::function<void (const juce::String& displayName)>;
+
+    /** Both flags (either may be null) are raised while the parameter state is replaced; the
+        whole-state lock is held across each preset load and its callback. */
+    PresetManager (juce::AudioProcessorValueTreeState& parameterStateToUse,
+                   const juce::String& productName,
+                   StateChangeFlag* applyingStateFlag,
+                   StateChangeFlag* ignoreParamChangesFlag,
+                   PresetLoadedCallback presetLoadedCallback,
+                   juce::CriticalSection& wholeStateLockToUse);
+
+    //==============================================================================
+    /** Display names of every ".kam" file below presetsRoot ("Factory/Default", "User/..."), sorted ignoring case. */
+    juce::StringArray getPresetNames() const;
+
+    /** The display name of a file: its path below presetsRoot, "/"-separated, without ".kam". */
+    juce::String getDisplayName (const juce::File& presetFile) const;
+
+    /** userFolder / (trimmed name + ".kam"); the name is not cleaned. */
+    juce::File getUserPresetFile (const juce::String& name) const;
+
+    /** The file a display name or a plain name stands for (it need not exist). */
+    juce::File resolvePresetFile (const juce::String& name) const;
+
+    /** A usable file name (without extension) from a typed name, or an empty string with
+        "Preset name is invalid." or "Preset name is reserved on Windows." in error. */
+    static juce::String sanitizePresetName (const juce::String& typedName, juce::String& error);
+
+    /** True for the reserved device names CON, PRN, AUX, NUL, COM1-9 and LPT1-9 (given upper-cased). */
+    static bool isReservedWindowsName (const juce::String& upperCaseName);
+
+    /** The name of the embedded resource that holds a file, e.g. "All_At_Eleven_kam" for "All At Eleven.kam". */
+    static juce::String resourceNameForFile (const juce::String& fileName);
+
+    //==============================================================================
+    /** Replaces the parameter state with the preset in the file and then calls the preset-loaded
+        callback. Does nothing for a missing, oversize, malformed or foreign file. */
+    void loadPresetFile (const juce::File& presetFile);
+
+    /** Replaces the parameter state with an embedded preset (e.g. "Default.kam"), without the callback. */
+    bool loadFactoryPreset (const juce::String& fileName);
+
+    /** Writes the current parameter state as a preset file; on failure returns false with a message in error. */
+    bool savePresetFile (const juce::File& presetFile, juce::String& error) const;
+
+    /** Writes the current parameter state as "Default.kam" in the factory folder. */
+    void saveDefaultPreset() const;
+
+    //==============================================================================
+    const juce::File presetsRoot;
+    const juce::File factoryFolder;
+    const juce::File userFolder;
+
+private:
+    void installFactoryPresets() const;
+    bool installFactoryPreset (const juce::String& fileName) const;
+
+    juce::ValueTree parsePreset (const void* data, size_t numBytes) const;
+    void replaceParameterState (juce::ValueTree newState);
+
+    juce::AudioProcessorValueTreeState& parameterState;
+    StateChangeFlag* applyingState;
+    StateChangeFlag* ignoreParamChanges;
+    PresetLoadedCallback onPresetLoaded;
+    juce::CriticalSection& wholeStateLock;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetManager)
+};

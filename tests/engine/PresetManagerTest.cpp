@@ -1,0 +1,555 @@
+#include "BinaryData.h"
+#include "BravikPorviscoAudioProcessor.h"
+#include "PresetManager.h"
+#include "TemporaryHome.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <map>
+#include <thread>
+
+namespace
+{
+constexpr const char* invalidName = "Preset name is invalid.";
+constexpr const char* reservedName = "Preset name is reserved on Windows.";
+constexpr const char* childHomeVariable = "PORVISCO_TEST_CHILD_HOME";
+constexpr const char* childTestName = "PresetManagerInstallTest.ConstructsAProcessorInTheHomeOfItsParent";
+
+juce::MemoryBlock embeddedData (const juce::String& fileName)
+{
+    int numBytes = 0;
+    const auto* data = BinaryData::getNamedResource (PresetManager::resourceNameForFile (fileName).toRawUTF8(), numBytes);
+    return data != nullptr ? juce::MemoryBlock (data, (size_t) numBytes) : juce::MemoryBlock();
+}
+
+juce::StringArray embeddedPresetFileNames()
+{
+    juce::StringArray names;
+
+    for (int i = 0; i < BinaryData::namedResourceListSize; ++i)
+        if (juce::String (BinaryData::originalFilenames[i]).endsWith (".kam"))
+            names.add (BinaryData::originalFilenames[i]);
+
+    return names;
+}
+
+/** A preset document with the given PARAM values, LF line ends. */
+juce::String presetText (std::initializer_list<std::pair<const char*, const char*>> values,
+                         const juce::String& rootName = "PORVISCOParamsV3_RESET")
+{
+    juce::String text ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n\n<" + rootName + ">\n");
+
+    for (const auto& [id, value] : values)
+        text << "  <PARAM id=\"" << id << "\" value=\"" << value << "\"/>\n";
+
+    return text + "</" + rootName + ">\n";
+}
+
+juce::MemoryBlock utf16 (const juce::String& text, bool bigEndian)
+{
+    juce::MemoryOutputStream out;
+    const auto write = [&] (juce::juce_wchar c) { bigEndian ? out.writeShortBigEndian ((short) c) : out.writeShort ((short) c); };
+
+    write (0xfeff);
+
+    for (auto p = text.getCharPointer(); ! p.isEmpty(); ++p)
+        write (*p);
+
+    return out.getMemoryBlock();
+}
+
+juce::MemoryBlock bytesOf (const juce::String& text)
+{
+    return { text.toRawUTF8(), text.getNumBytesAsUTF8() };
+}
+
+juce::String withCrLf (const juce::String& text)
+{
+    return text.replace ("\n", "\r\n");
+}
+
+std::map<juce::String, juce::MemoryBlock> folderContents (const juce::File& folder)
+{
+    std::map<juce::String, juce::MemoryBlock> contents;
+
+    for (const auto& file : folder.findChildFiles (juce::File::findFiles, true))
+    {
+        juce::MemoryBlock data;
+        file.loadFileAsData (data);
+        contents[file.getRelativePathFrom (folder)] = data;
+    }
+
+    return contents;
+}
+
+juce::File factoryFolderIn (const juce::File& home)
+{
+    return home.getChildFile (".config/kamVOX/PORVISCO/Presets/Factory");
+}
+
+struct ParameterListener : juce::AudioProcessorValueTreeState::Listener
+{
+    explicit ParameterListener (std::function<void()> onChange) : callback (std::move (onChange)) {}
+    void parameterChanged (const juce::String&, float) override { callback(); }
+    std::function<void()> callback;
+};
+} // namespace
+
+//==============================================================================
+class PresetManagerTest : public ::testing::Test
+{
+protected:
+    float valueOf (const char* id) const { return processor.parameterState.getRawParameterValue (id)->load(); }
+
+    void setValue (const char* id, float plainValue)
+    {
+        auto* parameter = processor.parameterState.getParameter (id);
+        parameter->setValueNotifyingHost (parameter->convertTo0to1 (plainValue));
+    }
+
+    juce::File writeFile (const juce::String& pathBelowPresetsRoot, const juce::MemoryBlock& data) const
+    {
+        const auto file = manager.presetsRoot.getChildFile (pathBelowPresetsRoot);
+        file.getParentDirectory().createDirectory();
+        // replaceWithData deletes the file for no data; an empty file is a case of its own.
+        EXPECT_TRUE (data.isEmpty() ? file.create().wasOk() : file.replaceWithData (data.getData(), data.getSize()));
+        return file;
+    }
+
+    TemporaryHome home;
+    BravikPorviscoAudioProcessor processor;
+    StateChangeFlag applyingState { 0 };
+    StateChangeFlag ignoreParamChanges { 0 };
+    juce::CriticalSection wholeStateLock;
+    juce::StringArray loadedNames;
+    PresetManager manager { processor.parameterState, "PORVISCO", &applyingState, &ignoreParamChanges,
+                            [this] (const juce::String& name) { loadedNames.add (name); }, wholeStateLock };
+};
+
+TEST_F (PresetManagerTest, CreatesItsFoldersAndTheDefaultPresetInTheApplicationDataFolder)
+{
+    EXPECT_EQ (manager.presetsRoot, home.getFolder().getChildFile (".config/kamVOX/PORVISCO/Presets"));
+    EXPECT_EQ (manager.factoryFolder, manager.presetsRoot.getChildFile ("Factory"));
+    EXPECT_EQ (manager.userFolder, manager.presetsRoot.getChildFile ("User"));
+    EXPECT_TRUE (manager.factoryFolder.isDirectory());
+    EXPECT_TRUE (manager.userFolder.isDirectory());
+    EXPECT_TRUE (manager.factoryFolder.getChildFile ("Default.kam").existsAsFile());
+}
+
+TEST_F (PresetManagerTest, SanitizePresetNameCleansTypedNames)
+{
+    const juce::String sixtyThree = juce::String::repeatedString ("a", 63);
+    const juce::String accented = juce::String::fromUTF8 ("\xc3\xa9");
+
+    const struct
+    {
+        juce::String typed, expected, error;
+    } cases[] = {
+        { "  My:Preset?.kam ", "My Preset", {} },
+        { "con", {}, reservedName },
+        { "COM1 Crunch", {}, reservedName },
+        { "lpt9", {}, reservedName },
+        { "nul.kam", {}, reservedName },
+        { "AUX", {}, reservedName },
+        { "COM10", "COM10", {} },
+        { "COM0", "COM0", {} },
+        { "Compressor", "Compressor", {} },
+        { "Console", "Console", {} },
+        { "...", {}, invalidName },
+        { ".kam", {}, invalidName },
+        { "  ", {}, invalidName },
+        { {}, {}, invalidName },
+        { "?*:", {}, invalidName },
+        { "Tab\tName", "Tab Name", {} },
+        { "A    B", "A B", {} },
+        { "Line\r\nBreak", "Line Break", {} },
+        { "a\"*/:<>?\\|b", "a b", {} },
+        { "Trailing dots. . .", "Trailing dots", {} },
+        { juce::String::repeatedString ("b", 70), juce::String::repeatedString ("b", 64), {} },
+        { sixtyThree + " tail", sixtyThree, {} },
+        { sixtyThree + ".tail", sixtyThree, {} },
+        { juce::String::repeatedString (accented, 70), juce::String::repeatedString (accented, 64), {} },
+    };
+
+    for (const auto& c : cases)
+    {
+        juce::String error ("left over from an earlier call");
+        EXPECT_EQ (PresetManager::sanitizePresetName (c.typed, error), c.expected) << c.typed;
+        EXPECT_EQ (error, c.error) << c.typed;
+    }
+}
+
+TEST_F (PresetManagerTest, ResolvePresetFileFindsTheFileANameStandsFor)
+{
+    const auto& root = manager.presetsRoot;
+
+    EXPECT_EQ (manager.resolvePresetFile ("My Preset"), root.getChildFile ("My Preset.kam"));
+    writeFile ("User/My Preset.kam", bytesOf (presetText ({})));
+    EXPECT_EQ (manager.resolvePresetFile ("My Preset"), manager.userFolder.getChildFile ("My Preset.kam"));
+
+    const struct
+    {
+        juce::String name;
+        juce::File expected;
+    } cases[] = {
+        { "Factory/Default", manager.factoryFolder.getChildFile ("Default.kam") },
+        { "  Factory/Default.kam  ", manager.factoryFolder.getChildFile ("Default.kam") },
+        { "User\\X.kam", manager.userFolder.getChildFile ("X.kam") },
+        { "User/Foo.KAM", manager.userFolder.getChildFile ("Foo.KAM.kam") },
+        { "User/../Factory/Default", manager.factoryFolder.getChildFile ("Default.kam") },
+        { "User/../../x", {} },
+        { "../x", {} },
+        { "..\\..\\x.kam", {} },
+        { "Factory/../../../x", {} },
+        { "/etc/passwd", {} },
+        { "~/x", {} },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (manager.resolvePresetFile (c.name), c.expected) << c.name;
+}
+
+TEST_F (PresetManagerTest, NamesLeadingOutsideThePresetsFolderLoadAndSaveNothing)
+{
+    const auto outside = manager.presetsRoot.getParentDirectory().getChildFile ("x.kam");
+    ASSERT_TRUE (outside.replaceWithText (presetText ({ { "ts9DriveKnob", "9.0" } })));
+
+    manager.loadPresetFile (manager.resolvePresetFile ("User/../../x"));
+    EXPECT_EQ (valueOf ("ts9DriveKnob"), 5.0f);
+    EXPECT_TRUE (loadedNames.isEmpty());
+
+    EXPECT_EQ (manager.getUserPresetFile (" Mine "), manager.userFolder.getChildFile ("Mine.kam"));
+    EXPECT_EQ (manager.getUserPresetFile ("../Factory/Default"), juce::File());
+
+    juce::String error;
+    EXPECT_FALSE (manager.savePresetFile (manager.getUserPresetFile ("../../escaped"), error));
+    EXPECT_EQ (error, "Save failed (writeTo returned false).");
+    EXPECT_FALSE (manager.presetsRoot.getSiblingFile ("escaped.kam").exists());
+}
+
+TEST_F (PresetManagerTest, ListsEveryPresetBelowTheRootSortedIgnoringCase)
+{
+    for (const auto& file : manager.factoryFolder.findChildFiles (juce::File::findFiles, false))
+        if (file.getFileName() != "Default.kam")
+            file.deleteFile();
+
+    for (const auto* path : { "User/zeta.kam", "User/beta.kam", "User/Alpha.kam", "User/Foo.KAM", "User/Sub/deep.kam", "User/.hidden.kam", "User/notes.txt" })
+        writeFile (path, bytesOf (presetText ({})));
+
+    manager.userFolder.getChildFile ("Folder.kam").createDirectory();
+    ASSERT_TRUE (manager.userFolder.createSymbolicLink (manager.userFolder.getChildFile ("Sub/Loop"), false));
+
+    const juce::StringArray expected { "Factory/Default", "User/.hidden", "User/Alpha", "User/beta", "User/Foo.KAM", "User/Sub/deep", "User/zeta" };
+    EXPECT_EQ (manager.getPresetNames(), expected);
+}
+
+TEST_F (PresetManagerTest, SavedPresetHasTheExactFileFormat)
+{
+    setValue ("ts9BiteKnob", 6.21f);
+    setValue ("limiterButton", 2.0f);
+
+    const auto file = manager.getUserPresetFile ("Saved");
+    juce::String error ("left over");
+    ASSERT_TRUE (manager.savePresetFile (file, error));
+    EXPECT_TRUE (error.isEmpty());
+
+    const juce::String expected ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                                 "\r\n"
+                                 "<PORVISCOParamsV3_RESET>\r\n"
+                                 "  <PARAM id=\"bypassOn\" value=\"0.0\"/>\r\n"
+                                 "  <PARAM id=\"channelMode\" value=\"0.0\"/>\r\n"
+                                 "  <PARAM id=\"filterButton\" value=\"0.0\"/>\r\n"
+                                 "  <PARAM id=\"globalMix\" value=\"100.0\"/>\r\n"
+                                 "  <PARAM id=\"hpfHz\" value=\"10.0\"/>\r\n"
+                                 "  <PARAM id=\"inputGain\" value=\"0.0\"/>\r\n"
+                                 "  <PARAM id=\"limiterButton\" value=\"2.0\"/>\r\n"
+                                 "  <PARAM id=\"lpfHz\" value=\"20000.0\"/>\r\n"
+                                 "  <PARAM id=\"msDelayForPhase\" value=\"0.0\"/>\r\n"
+                                 "  <PARAM id=\"outputGain\" value=\"0.0\"/>\r\n"
+                                 "  <PARAM id=\"ts9BiteKnob\" value=\"6.210000038146973\"/>\r\n"
+                                 "  <PARAM id=\"ts9DriveKnob\" value=\"5.0\"/>\r\n"
+                                 "  <PARAM id=\"ts9LevelKnob\" value=\"0.0\"/>\r\n"
+                                 "  <PARAM id=\"ts9ToneKnob\" value=\"5.0\"/>\r\n"
+                                 "  <PARAM id=\"wetPolarity\" value=\"0.0\"/>\r\n"
+                                 "</PORVISCOParamsV3_RESET>\r\n");
+
+    juce::MemoryBlock saved;
+    ASSERT_TRUE (file.loadFileAsData (saved));
+    EXPECT_EQ (saved, bytesOf (expected));
+}
+
+TEST_F (PresetManagerTest, EveryFactoryPresetLoadsItsValues)
+{
+    const auto fileNames = embeddedPresetFileNames();
+    ASSERT_EQ (fileNames.size(), 10);
+
+    for (const auto& fileName : fileNames)
+    {
+        ASSERT_TRUE (manager.loadFactoryPreset (fileName)) << fileName;
+
+        const auto xml = juce::parseXML (embeddedData (fileName).toString());
+        ASSERT_NE (xml, nullptr);
+        int numValues = 0;
+
+        // The parameters snap to their 0.01 steps, so a stored value may move by a float rounding.
+        for (const auto* param : xml->getChildWithTagNameIterator ("PARAM"))
+        {
+            EXPECT_NEAR (valueOf (param->getStringAttribute ("id").toRawUTF8()), param->getDoubleAttribute ("value"), 1.0e-5)
+                << fileName << " " << param->getStringAttribute ("id");
+            ++numValues;
+        }
+
+        EXPECT_EQ (numValues, 15) << fileName;
+    }
+
+    EXPECT_TRUE (loadedNames.isEmpty());
+}
+
+TEST_F (PresetManagerTest, LoadsUtf8AndUtf16WithAnyLineEnds)
+{
+    const auto text = presetText ({ { "ts9DriveKnob", "7.5" }, { "ts9ToneKnob", "2.5" } });
+
+    juce::MemoryBlock utf8WithMarkAndCrLf ("\xef\xbb\xbf", 3);
+    utf8WithMarkAndCrLf.append (withCrLf (text).toRawUTF8(), withCrLf (text).getNumBytesAsUTF8());
+
+    const std::pair<const char*, juce::MemoryBlock> files[] = {
+        { "Utf8 Lf", bytesOf (text) },
+        { "Utf8 Mark CrLf", utf8WithMarkAndCrLf },
+        { "Utf16 Little Endian Lf", utf16 (text, false) },
+        { "Utf16 Big Endian Lf", utf16 (text, true) },
+    };
+
+    for (const auto& [name, data] : files)
+    {
+        ASSERT_TRUE (manager.loadFactoryPreset ("Default.kam"));
+        manager.loadPresetFile (writeFile (juce::String ("User/") + name + ".kam", data));
+
+        EXPECT_EQ (valueOf ("ts9DriveKnob"), 7.5f) << name;
+        EXPECT_EQ (valueOf ("ts9ToneKnob"), 2.5f) << name;
+        EXPECT_EQ (loadedNames.strings.getLast(), juce::String ("User/") + name);
+    }
+
+    EXPECT_EQ (loadedNames.size(), 4);
+}
+
+TEST_F (PresetManagerTest, RefusesFilesThatHoldNoPresetOfThisPlugIn)
+{
+    setValue ("ts9DriveKnob", 3.0f);
+
+    const std::pair<const char*, juce::String> files[] = {
+        { "Root In Other Case", presetText ({ { "ts9DriveKnob", "9.0" } }, "porviscoParamsV3_RESET") },
+        { "Foreign Root", presetText ({ { "ts9DriveKnob", "9.0" } }, "SomeOtherPlugInState") },
+        { "Malformed", "<PORVISCOParamsV3_RESET><PARAM id=\"ts9DriveKnob\" value=\"9.0\"" },
+        { "Empty", {} },
+        { "Not Xml", "just some words" },
+    };
+
+    for (const auto& [name, text] : files)
+        manager.loadPresetFile (writeFile (juce::String ("User/") + name + ".kam", bytesOf (text)));
+
+    manager.loadPresetFile (manager.userFolder.getChildFile ("Missing.kam"));
+    manager.loadPresetFile (manager.userFolder);
+
+    EXPECT_EQ (valueOf ("ts9DriveKnob"), 3.0f);
+    EXPECT_TRUE (loadedNames.isEmpty());
+}
+
+TEST_F (PresetManagerTest, ReadsNoFileAboveOneMebibyte)
+{
+    const auto text = presetText ({ { "ts9DriveKnob", "8.0" } });
+    constexpr int limit = 1024 * 1024;
+
+    const auto padded = [&] (int totalBytes) { return bytesOf (text + juce::String::repeatedString (" ", totalBytes - (int) text.getNumBytesAsUTF8())); };
+
+    manager.loadPresetFile (writeFile ("User/Too Large.kam", padded (limit + 1)));
+    EXPECT_EQ (valueOf ("ts9DriveKnob"), 5.0f);
+    EXPECT_TRUE (loadedNames.isEmpty());
+
+    manager.loadPresetFile (writeFile ("User/Largest.kam", padded (limit)));
+    EXPECT_EQ (valueOf ("ts9DriveKnob"), 8.0f);
+    EXPECT_EQ (loadedNames, juce::StringArray ("User/Largest"));
+}
+
+TEST_F (PresetManagerTest, NonFiniteValuesTakeTheParameterDefault)
+{
+    setValue ("ts9DriveKnob", 9.0f);
+    setValue ("ts9ToneKnob", 9.0f);
+    setValue ("ts9LevelKnob", 12.0f);
+    setValue ("ts9BiteKnob", 7.0f);
+    setValue ("hpfHz", 500.0f);
+
+    manager.loadPresetFile (writeFile ("User/Broken.kam", bytesOf (presetText ({ { "ts9DriveKnob", "nan" },
+                                                                                 { "ts9ToneKnob", "inf" },
+                                                                                 { "ts9LevelKnob", "-inf" },
+                                                                                 { "ts9BiteKnob", "1e999" },
+                                                                                 { "hpfHz", "1e300" },
+                                                                                 { "globalMix", "50.0" } }))));
+
+    EXPECT_EQ (valueOf ("ts9DriveKnob"), 5.0f);
+    EXPECT_EQ (valueOf ("ts9ToneKnob"), 5.0f);
+    EXPECT_EQ (valueOf ("ts9LevelKnob"), 0.0f);
+    EXPECT_EQ (valueOf ("ts9BiteKnob"), 0.0f);
+    EXPECT_EQ (valueOf ("hpfHz"), 10.0f);
+    EXPECT_EQ (valueOf ("globalMix"), 50.0f);
+
+    for (const auto& child : processor.parameterState.copyState())
+        EXPECT_TRUE (std::isfinite ((double) child["value"])) << child["id"].toString();
+}
+
+TEST_F (PresetManagerTest, LoadReplacesTheStateUnderTheLockAndFlagsThenReportsTheName)
+{
+    const auto file = writeFile ("User/Sub/Flags.kam", bytesOf (presetText ({ { "ts9DriveKnob", "1.5" } })));
+
+    std::atomic<bool> lockReleasedByOtherThread { false };
+    int changes = 0, changesWithFlagsAndLock = 0;
+
+    ParameterListener listener ([&]
+                                {
+                                    ++changes;
+                                    changesWithFlagsAndLock += (applyingState > 0 && ignoreParamChanges > 0 && lockReleasedByOtherThread) ? 1 : 0;
+                                });
+    processor.parameterState.addParameterListener ("ts9DriveKnob", &listener);
+
+    juce::WaitableEvent lockTaken;
+    std::thread otherThread ([&]
+                             {
+                                 const juce::ScopedLock sl (wholeStateLock);
+                                 lockTaken.signal();
+                                 juce::Thread::sleep (100);
+                                 lockReleasedByOtherThread = true;
+                             });
+    lockTaken.wait();
+
+    manager.loadPresetFile (file);
+    otherThread.join();
+    processor.parameterState.removeParameterListener ("ts9DriveKnob", &listener);
+
+    EXPECT_EQ (changes, 1);
+    EXPECT_EQ (changesWithFlagsAndLock, 1);
+    EXPECT_EQ (applyingState, 0);
+    EXPECT_EQ (ignoreParamChanges, 0);
+    EXPECT_EQ (valueOf ("ts9DriveKnob"), 1.5f);
+    EXPECT_EQ (loadedNames, juce::StringArray ("User/Sub/Flags"));
+}
+
+TEST_F (PresetManagerTest, LoadFactoryPresetReplacesTheStateWithoutTheCallback)
+{
+    setValue ("ts9DriveKnob", 9.0f);
+
+    ASSERT_TRUE (manager.loadFactoryPreset ("Clicky Kick.kam"));
+    EXPECT_FLOAT_EQ (valueOf ("ts9DriveKnob"), 2.92f);
+    EXPECT_FLOAT_EQ (valueOf ("ts9BiteKnob"), 6.21f);
+    EXPECT_EQ (valueOf ("limiterButton"), 1.0f);
+    EXPECT_TRUE (loadedNames.isEmpty());
+
+    EXPECT_FALSE (manager.loadFactoryPreset ("Missing.kam"));
+    EXPECT_FALSE (manager.loadFactoryPreset ("BRAVIK_BG.png"));
+    EXPECT_FALSE (manager.loadFactoryPreset ({}));
+    EXPECT_FLOAT_EQ (valueOf ("ts9DriveKnob"), 2.92f);
+}
+
+TEST_F (PresetManagerTest, WritesTheDefaultPresetFromTheCurrentStateWhenItIsMissing)
+{
+    const auto defaultFile = manager.factoryFolder.getChildFile ("Default.kam");
+    ASSERT_TRUE (defaultFile.deleteFile());
+    setValue ("ts9DriveKnob", 7.0f);
+
+    // The factory presets were installed once already in this process, so only the fallback writes.
+    const PresetManager second (processor.parameterState, "PORVISCO", nullptr, nullptr, nullptr, wholeStateLock);
+
+    EXPECT_TRUE (defaultFile.loadFileAsString().contains ("<PARAM id=\"ts9DriveKnob\" value=\"7.0\"/>\r\n"));
+}
+
+TEST_F (PresetManagerTest, ResourceNameForFileMatchesTheEmbeddedNames)
+{
+    EXPECT_EQ (PresetManager::resourceNameForFile ("8 Ball.kam"), "_8_Ball_kam");
+    EXPECT_EQ (PresetManager::resourceNameForFile ("All At Eleven.kam"), "All_At_Eleven_kam");
+    EXPECT_EQ (PresetManager::resourceNameForFile ("a-b+c.d"), "a_b_c_d");
+    EXPECT_EQ (PresetManager::resourceNameForFile ({}), "");
+
+    for (int i = 0; i < BinaryData::namedResourceListSize; ++i)
+        EXPECT_EQ (PresetManager::resourceNameForFile (BinaryData::originalFilenames[i]), BinaryData::namedResourceList[i]);
+}
+
+//==============================================================================
+// The factory install happens once per process, so what a new process does is seen by running
+// this executable again: the parent names a home folder, the child constructs one processor there.
+TEST (PresetManagerInstallTest, ConstructsAProcessorInTheHomeOfItsParent)
+{
+    const auto home = juce::SystemStats::getEnvironmentVariable (childHomeVariable, {});
+
+    if (home.isEmpty())
+        GTEST_SKIP() << "runs only as the child process of ReplacesTheFactoryPresetsInEveryNewProcess";
+
+    const auto ownHome = juce::SystemStats::getEnvironmentVariable ("HOME", {});
+    ::setenv ("HOME", home.toRawUTF8(), 1);
+    {
+        const BravikPorviscoAudioProcessor processor;
+    }
+    ::setenv ("HOME", ownHome.toRawUTF8(), 1);
+}
+
+namespace
+{
+void runProcessorInNewProcess (const juce::File& home)
+{
+    ::setenv (childHomeVariable, home.getFullPathName().toRawUTF8(), 1);
+    juce::ChildProcess child;
+    const auto started = child.start (juce::StringArray { juce::File::getSpecialLocation (juce::File::currentExecutableFile).getFullPathName(),
+                                                          juce::String ("--gtest_filter=") + childTestName });
+    ::unsetenv (childHomeVariable);
+    ASSERT_TRUE (started);
+
+    const auto output = child.readAllProcessOutput();
+    ASSERT_TRUE (child.waitForProcessToFinish (60000));
+    EXPECT_EQ (child.getExitCode(), 0u) << output;
+    EXPECT_TRUE (output.contains (juce::String ("[       OK ] ") + childTestName)) << output;
+}
+
+void expectEmbeddedContents (const juce::File& folder, const juce::String& fileName)
+{
+    juce::MemoryBlock data;
+    EXPECT_TRUE (folder.getChildFile (fileName).loadFileAsData (data)) << fileName;
+    EXPECT_EQ (data, embeddedData (fileName)) << fileName;
+}
+} // namespace
+
+TEST (PresetManagerInstallTest, ReplacesTheFactoryPresetsInEveryNewProcess)
+{
+    const TemporaryHome parentHome;
+    const auto home = parentHome.getFolder().getChildFile ("shared-home");
+    const auto factory = factoryFolderIn (home);
+
+    runProcessorInNewProcess (home);
+
+    const auto fileNames = embeddedPresetFileNames();
+    EXPECT_EQ (folderContents (factory).size(), (size_t) fileNames.size());
+
+    for (const auto& fileName : fileNames)
+        expectEmbeddedContents (factory, fileName);
+
+    ASSERT_TRUE (factory.getChildFile ("Clicky Kick.kam").replaceWithText ("edited by the user"));
+    ASSERT_TRUE (factory.getChildFile ("Snappy Snare.kam").deleteFile());
+    ASSERT_TRUE (factory.getChildFile ("Mine.kam").replaceWithText ("put there by the user"));
+
+    runProcessorInNewProcess (home);
+
+    expectEmbeddedContents (factory, "Clicky Kick.kam");
+    expectEmbeddedContents (factory, "Snappy Snare.kam");
+    EXPECT_EQ (factory.getChildFile ("Mine.kam").loadFileAsString(), "put there by the user");
+}
+
+TEST (PresetManagerInstallTest, SecondProcessorInTheSameProcessWritesNothing)
+{
+    const TemporaryHome home;
+    const auto factory = factoryFolderIn (home.getFolder());
+
+    const BravikPorviscoAudioProcessor first;
+    ASSERT_TRUE (factory.getChildFile ("Clicky Kick.kam").replaceWithText ("edited by the user"));
+    factory.getChildFile ("Bass Grind.kam").deleteFile();
+    const auto before = folderContents (factory);
+
+    const BravikPorviscoAudioProcessor second;
+    EXPECT_EQ (folderContents (factory), before);
+}
