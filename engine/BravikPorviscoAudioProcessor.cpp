@@ -1,5 +1,6 @@
 #include "BravikPorviscoAudioProcessor.h"
 
+#include "SlotStateBlock.h"
 #include "dsp/ChainTargets.h"
 #include "dsp/MeterCurve.h"
 
@@ -138,6 +139,7 @@ void BravikPorviscoAudioProcessor::registerTrackedParameters()
     {
         trackedParamIds[i] = ParameterIds::tracked[i];
         trackedParams[i] = parameterState.getParameter (trackedParamIds[i]);
+        trackedResolutions[i] = DirtyComparison::resolutionFor (trackedParamIds[i]);
 
         if (trackedParams[i] != nullptr)
             parameterState.addParameterListener (trackedParamIds[i], this);
@@ -151,6 +153,7 @@ void BravikPorviscoAudioProcessor::prepareToPlay (double sampleRate, int maximum
 {
     const auto rate = std::isfinite (sampleRate) && sampleRate >= 8000.0 ? sampleRate : 44100.0;
     preparedBlockSize = maximumExpectedSamplesPerBlock < 1 ? 64 : maximumExpectedSamplesPerBlock;
+    initialiseEmptySlots();
 
     for (size_t i = 0; i < meterPosition.size(); ++i)
     {
@@ -595,13 +598,370 @@ void BravikPorviscoAudioProcessor::decayMetersIfIdle (double now) noexcept
     }
 }
 
-void BravikPorviscoAudioProcessor::parameterChanged (const juce::String&, float) {}
-
-void BravikPorviscoAudioProcessor::onPresetLoaded (const juce::String&) {}
-
 double BravikPorviscoAudioProcessor::nowSeconds() noexcept
 {
     return juce::Time::getMillisecondCounterHiRes() / 1000.0;
+}
+
+//==============================================================================
+namespace
+{
+int clampSlot (int slot) noexcept
+{
+    return juce::jlimit (0, 1, slot);
+}
+
+const juce::Identifier& liveStateType()
+{
+    static const juce::Identifier type (BravikPorviscoAudioProcessor::stateType);
+    return type;
+}
+} // namespace
+
+void BravikPorviscoAudioProcessor::switchToA() { switchToSlot (0); }
+void BravikPorviscoAudioProcessor::switchToB() { switchToSlot (1); }
+
+void BravikPorviscoAudioProcessor::switchToSlot (int slot)
+{
+    const juce::ScopedLock sl (wholeStateLock);
+    const auto previous = getActiveSlot();
+
+    if (slot == previous)
+        return;
+
+    juce::MemoryBlock live, target;
+    captureStateBlock (live);
+
+    {
+        const juce::SpinLock::ScopedLockType blocks (slotBlockLock);
+
+        // A failed capture keeps the last good block rather than losing the slot.
+        if (! live.isEmpty())
+            slotStateBlock[(size_t) previous] = std::move (live);
+
+        target = slotStateBlock[(size_t) slot];
+    }
+
+    {
+        // Until the active slot has flipped, a change on another thread would be judged
+        // against the slot being left.
+        const ScopedStateChange flipping (nullptr, &ignoreParamChanges);
+
+        if (! applyStateBlock (target))
+            return;
+
+        isStateA = (slot == 0);
+    }
+
+    ensureSlotBaseline (slot);
+    updateSlotDirty (slot);
+    dirtyCheckSuppressedUntil.close();
+    requestUiUpdate();
+}
+
+bool BravikPorviscoAudioProcessor::copySlot (int fromSlot, int toSlot)
+{
+    fromSlot = clampSlot (fromSlot);
+    toSlot = clampSlot (toSlot);
+
+    if (fromSlot == toSlot)
+        return true;
+
+    const juce::ScopedLock sl (wholeStateLock);
+    juce::MemoryBlock block;
+
+    if (! getSlotBlock (fromSlot, block))
+        return false;
+
+    std::vector<float> baseline;
+
+    for (const auto& value : slotBaseline[(size_t) fromSlot])
+        baseline.push_back (value);
+
+    juce::String names[2];
+    getSlotPresetNames (names[0], names[1]);
+    const bool dirty = slotDirty[(size_t) fromSlot];
+    const bool hasBaseline = slotHasBaseline[(size_t) fromSlot];
+
+    if (! storeSlotBlock (toSlot, block))
+        return false;
+
+    setSlotMeta (toSlot, names[fromSlot].trim(), dirty, hasBaseline, baseline);
+    return true;
+}
+
+bool BravikPorviscoAudioProcessor::resetSlotToDefault (int slot)
+{
+    slot = clampSlot (slot);
+    const juce::ScopedLock sl (wholeStateLock);
+
+    auto tree = parameterState.copyState();
+    SlotStateBlock::resetTreeToDefaults (tree, parameterState);
+    SlotStateBlock::stripSessionProperties (tree);
+
+    juce::MemoryBlock block;
+
+    if (! SlotStateBlock::encode (tree, block))
+        return false;
+
+    std::vector<float> defaults;
+
+    for (const auto* parameter : trackedParams)
+        defaults.push_back (parameter != nullptr ? juce::jlimit (0.0f, 1.0f, parameter->getDefaultValue()) : 0.0f);
+
+    if (! storeSlotBlock (slot, block))
+        return false;
+
+    setSlotMeta (slot, unnamedSlotName, false, true, defaults);
+    return true;
+}
+
+bool BravikPorviscoAudioProcessor::storeSlotBlock (int slot, const juce::MemoryBlock& block)
+{
+    slot = clampSlot (slot);
+    const juce::ScopedLock sl (wholeStateLock);
+
+    auto tree = SlotStateBlock::decode (block, liveStateType());
+
+    if (! tree.isValid())
+        return false;
+
+    SlotStateBlock::stripSessionProperties (tree);
+    SlotStateBlock::replaceNonFiniteValues (tree, parameterState);
+
+    juce::MemoryBlock stripped;
+
+    if (! SlotStateBlock::encode (tree, stripped))
+        return false;
+
+    {
+        const juce::SpinLock::ScopedLockType blocks (slotBlockLock);
+        slotStateBlock[(size_t) slot] = stripped;
+    }
+
+    if (slot == getActiveSlot())
+        return applyStateBlock (stripped);
+
+    requestUiUpdate();
+    return true;
+}
+
+void BravikPorviscoAudioProcessor::setSlotMeta (int slot, const juce::String& name, bool dirty, bool hasBaseline, const std::vector<float>& baseline)
+{
+    slot = clampSlot (slot);
+    const juce::ScopedLock sl (wholeStateLock);
+
+    setSlotPresetName (slot, name);
+
+    auto& values = slotBaseline[(size_t) slot];
+
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = i < baseline.size() ? juce::jlimit (0.0f, 1.0f, baseline[i]) : 0.0f;
+
+    slotHasBaseline[(size_t) slot] = hasBaseline;
+    slotDirty[(size_t) slot] = hasBaseline && dirty;
+    requestUiUpdate();
+}
+
+bool BravikPorviscoAudioProcessor::getSlotBlock (int slot, juce::MemoryBlock& block)
+{
+    slot = clampSlot (slot);
+    const juce::ScopedLock sl (wholeStateLock);
+
+    if (slot == getActiveSlot())
+    {
+        captureStateBlock (block);
+    }
+    else
+    {
+        const juce::SpinLock::ScopedLockType blocks (slotBlockLock);
+        block = slotStateBlock[(size_t) slot];
+    }
+
+    return isValidStateBlock (block);
+}
+
+bool BravikPorviscoAudioProcessor::getSlotStateTree (int slot, juce::ValueTree& tree)
+{
+    tree = {};
+    juce::MemoryBlock block;
+
+    if (! getSlotBlock (slot, block))
+        return false;
+
+    auto decoded = SlotStateBlock::decode (block, liveStateType());
+
+    if (! decoded.isValid())
+        return false;
+
+    SlotStateBlock::stripSessionProperties (decoded);
+    tree = decoded;
+    return true;
+}
+
+bool BravikPorviscoAudioProcessor::isValidStateBlock (const juce::MemoryBlock& block)
+{
+    return SlotStateBlock::isValid (block, liveStateType());
+}
+
+void BravikPorviscoAudioProcessor::setSlotPresetName (int slot, const juce::String& name)
+{
+    const auto trimmed = name.trim();
+    const juce::SpinLock::ScopedLockType names (slotNameLock);
+    slotPresetName[(size_t) clampSlot (slot)] = trimmed.isEmpty() ? juce::String (unnamedSlotName) : trimmed;
+}
+
+void BravikPorviscoAudioProcessor::setSlotPresetNames (const juce::String& nameOfA, const juce::String& nameOfB)
+{
+    const auto trimmedA = nameOfA.trim();
+    const auto trimmedB = nameOfB.trim();
+    const juce::SpinLock::ScopedLockType names (slotNameLock);
+    slotPresetName[0] = trimmedA.isEmpty() ? juce::String (unnamedSlotName) : trimmedA;
+    slotPresetName[1] = trimmedB.isEmpty() ? juce::String (unnamedSlotName) : trimmedB;
+}
+
+void BravikPorviscoAudioProcessor::getSlotPresetNames (juce::String& nameOfA, juce::String& nameOfB) const
+{
+    const juce::SpinLock::ScopedLockType names (slotNameLock);
+    nameOfA = slotPresetName[0];
+    nameOfB = slotPresetName[1];
+}
+
+bool BravikPorviscoAudioProcessor::applyStateBlock (const juce::MemoryBlock& block)
+{
+    const juce::ScopedLock sl (wholeStateLock);
+    auto tree = SlotStateBlock::decode (block, liveStateType());
+    const auto applied = tree.isValid();
+
+    if (applied)
+    {
+        SlotStateBlock::stripSessionProperties (tree);
+        SlotStateBlock::replaceNonFiniteValues (tree, parameterState);
+        SlotStateBlock::copyParamChild (parameterState.copyState(), tree, ParameterIds::bypassOn);
+
+        const ScopedStateChange change (&applyingState, &ignoreParamChanges);
+        parameterState.replaceState (tree);
+    }
+
+    // A failed attempt is announced too, so the window never keeps showing a stale slot.
+    requestUiUpdate();
+    return applied;
+}
+
+void BravikPorviscoAudioProcessor::captureStateBlock (juce::MemoryBlock& block)
+{
+    const juce::ScopedLock sl (wholeStateLock);
+
+    // copyState flushes pending parameter values first; the live tree itself may lag behind them.
+    auto tree = parameterState.copyState();
+    SlotStateBlock::stripSessionProperties (tree);
+
+    SlotStateBlock::encode (tree, block); // leaves the block empty when it fails
+}
+
+void BravikPorviscoAudioProcessor::onPresetLoaded (const juce::String& displayName)
+{
+    const juce::ScopedLock sl (wholeStateLock);
+    const auto slot = getActiveSlot();
+    setSlotPresetName (slot, displayName);
+    captureSlotBaseline (slot);
+    requestUiUpdate();
+}
+
+void BravikPorviscoAudioProcessor::initialiseEmptySlots()
+{
+    const juce::ScopedLock sl (wholeStateLock);
+
+    if (slotsInitialised)
+        return;
+
+    std::array<bool, 2> empty;
+
+    {
+        const juce::SpinLock::ScopedLockType blocks (slotBlockLock);
+        empty = { slotStateBlock[0].isEmpty(), slotStateBlock[1].isEmpty() };
+    }
+
+    if (empty[0] || empty[1])
+    {
+        juce::MemoryBlock live;
+        captureStateBlock (live);
+
+        const juce::SpinLock::ScopedLockType blocks (slotBlockLock);
+
+        for (size_t i = 0; i < empty.size(); ++i)
+            if (empty[i])
+                slotStateBlock[i] = live;
+    }
+
+    slotsInitialised = true;
+}
+
+//==============================================================================
+void BravikPorviscoAudioProcessor::parameterChanged (const juce::String& parameterID, float)
+{
+    // May run on the audio thread (host automation): no allocation, lock or posting below.
+    if (applyingState > 0 || ignoreParamChanges > 0)
+        return;
+
+    if (dirtyCheckSuppressedUntil.isOpenAt (juce::Time::getMillisecondCounter()))
+        return;
+
+    if (std::find (trackedParamIds.begin(), trackedParamIds.end(), parameterID) == trackedParamIds.end())
+        return;
+
+    updateSlotDirty (getActiveSlot());
+}
+
+void BravikPorviscoAudioProcessor::updateSlotDirty (int slot) noexcept
+{
+    const auto index = (size_t) clampSlot (slot);
+
+    if (! slotHasBaseline[index])
+        return;
+
+    auto dirty = false;
+
+    for (size_t i = 0; i < trackedParams.size() && ! dirty; ++i)
+        if (const auto* parameter = trackedParams[i])
+            dirty = ! DirtyComparison::equivalent (parameter, trackedResolutions[i],
+                                                   juce::jlimit (0.0f, 1.0f, parameter->getValue()),
+                                                   slotBaseline[index][i]);
+
+    if (slotDirty[index].exchange (dirty) != dirty)
+        requestUiUpdate();
+}
+
+void BravikPorviscoAudioProcessor::captureSlotBaseline (int slot)
+{
+    const juce::ScopedLock sl (wholeStateLock);
+    dirtyCheckSuppressedUntil.open (juce::Time::getMillisecondCounter());
+
+    const auto index = (size_t) clampSlot (slot);
+
+    for (size_t i = 0; i < trackedParams.size(); ++i)
+        slotBaseline[index][i] = trackedParams[i] != nullptr ? juce::jlimit (0.0f, 1.0f, trackedParams[i]->getValue()) : 0.0f;
+
+    slotHasBaseline[index] = true;
+    slotDirty[index] = false;
+
+    dirtyCheckSuppressedUntil.close();
+    requestUiUpdate();
+}
+
+void BravikPorviscoAudioProcessor::ensureSlotBaseline (int slot)
+{
+    const juce::ScopedLock sl (wholeStateLock);
+
+    if (! slotHasBaseline[(size_t) clampSlot (slot)])
+        captureSlotBaseline (slot);
+}
+
+bool BravikPorviscoAudioProcessor::paramValuesEquivalent (const juce::String& parameterId, float normalisedA, float normalisedB) const noexcept
+{
+    return DirtyComparison::equivalent (parameterState.getParameter (parameterId),
+                                        DirtyComparison::resolutionFor (parameterId),
+                                        normalisedA, normalisedB);
 }
 
 //==============================================================================

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "DirtyComparison.h"
 #include "ParameterIds.h"
 #include "PresetManager.h"
 #include "StateChangeFlags.h"
+#include "SuppressionWindow.h"
 #include "dsp/CeilingLimiter.h"
 #include "dsp/CompressingLimiter.h"
 #include "dsp/PedalFilterBank.h"
@@ -62,7 +64,62 @@ public:
     void decayMetersIfIdle (double now) noexcept;
 
     //==============================================================================
+    // Compare slots (0 = A, 1 = B; every slot argument is clamped to 0..1). Called on the message
+    // thread by the editor and on any non-audio thread by the host-state code; each operation
+    // holds wholeStateLock, and none changes bypassOn.
+
+    /** Makes A (or B) the active slot: the live state is kept as the other slot's block and the
+        target's block is applied. Does nothing when the slot is already active or its block fails. */
+    void switchToA();
+    void switchToB();
+
+    /** Copies block, name, dirty flag and baseline; true at once when both clamp to the same slot. */
+    bool copySlot (int fromSlot, int toSlot);
+
+    /** Gives the slot the parameters' defaults under the name "Factory/Default", clean, with a baseline. */
+    bool resetSlotToDefault (int slot);
+
+    /** Stores a valid block (stripped of session properties) and applies it when the slot is active. */
+    bool storeSlotBlock (int slot, const juce::MemoryBlock& block);
+
+    void setSlotMeta (int slot, const juce::String& name, bool dirty, bool hasBaseline, const std::vector<float>& baseline);
+
+    /** The slot's current contents as a valid block; for the active slot, the live parameters. */
+    bool getSlotBlock (int slot, juce::MemoryBlock& block);
+    bool getSlotStateTree (int slot, juce::ValueTree& tree);
+
+    static bool isValidStateBlock (const juce::MemoryBlock& block);
+
+    void setSlotPresetName (int slot, const juce::String& name);
+    void setSlotPresetNames (const juce::String& nameOfA, const juce::String& nameOfB);
+    void getSlotPresetNames (juce::String& nameOfA, juce::String& nameOfB) const;
+
+    /** Replaces the live parameters by the block's, keeping the current bypassOn. */
+    bool applyStateBlock (const juce::MemoryBlock& block);
+
+    /** The live parameters as a slot block, or an empty block on failure. */
+    void captureStateBlock (juce::MemoryBlock& block);
+
+    /** The preset manager's callback after it loaded a preset: names the active slot and takes its baseline. */
+    void onPresetLoaded (const juce::String& displayName);
+
+    int getActiveSlot() const noexcept { return isStateA ? 0 : 1; }
+
+    //==============================================================================
+    // Dirty tracking: a slot is dirty when a tracked parameter reads differently from its baseline.
+
+    /** Re-evaluates the slot's dirty flag; requests a UI update when it changed. Lock-free, any thread. */
+    void updateSlotDirty (int slot) noexcept;
+
+    /** Takes the current values as the slot's baseline; the slot is then clean. */
+    void captureSlotBaseline (int slot);
+    void ensureSlotBaseline (int slot);
+
+    bool paramValuesEquivalent (const juce::String& parameterId, float normalisedA, float normalisedB) const noexcept;
+
+    //==============================================================================
     static constexpr const char* stateType = "PORVISCOParamsV3_RESET";
+    static constexpr const char* unnamedSlotName = "Factory/Default";
 
     juce::AudioProcessorValueTreeState parameterState;
 
@@ -80,11 +137,25 @@ public:
     std::atomic<double> lastBlockTime { 0.0 }; // seconds on the high-resolution clock
     std::atomic<double> lastTimerTime { 0.0 };
 
+    std::array<juce::MemoryBlock, 2> slotStateBlock; // guarded by slotBlockLock
+    std::atomic<bool> isStateA { true };
+    bool slotsInitialised = false; // guarded by wholeStateLock
+
     StateChangeFlag applyingState { 0 };
     StateChangeFlag ignoreParamChanges { 0 };
 
+    mutable juce::SpinLock slotNameLock; // never held together with slotBlockLock
+    std::array<juce::String, 2> slotPresetName { { unnamedSlotName, unnamedSlotName } };
+
+    std::array<std::atomic<bool>, 2> slotDirty {};
+    std::array<std::array<std::atomic<float>, ParameterIds::numTracked>, 2> slotBaseline {}; // normalised values
+    std::array<std::atomic<bool>, 2> slotHasBaseline {};
+
     std::array<juce::String, ParameterIds::numTracked> trackedParamIds;
     std::array<juce::RangedAudioParameter*, ParameterIds::numTracked> trackedParams {};
+    std::array<DirtyComparison::Resolution, ParameterIds::numTracked> trackedResolutions {};
+
+    SuppressionWindow dirtyCheckSuppressedUntil;
 
     std::atomic<bool> uiShortcutsEnabled { true };
     std::atomic<bool> audioRunning { false };
@@ -119,8 +190,6 @@ private:
     void cacheParameterPointers();
     void registerTrackedParameters();
 
-    void onPresetLoaded (const juce::String& displayName);
-
     struct FrameValues;
     struct BlockPeaks;
 
@@ -135,6 +204,12 @@ private:
     void updateAudioRunning();
 
     static double nowSeconds() noexcept;
+
+    void switchToSlot (int slot);
+
+    /** Fills slots that are still empty with the live state, once, on the first prepareToPlay;
+        blocks a host restored before that are kept. */
+    void initialiseEmptySlots();
 
     std::atomic<bool> uiUpdatePending { false };
 

@@ -1,0 +1,109 @@
+#include "SlotStateBlock.h"
+
+#include "ParameterIds.h"
+
+namespace
+{
+const juce::Identifier paramType ("PARAM");
+const juce::Identifier idProperty ("id");
+const juce::Identifier valueProperty ("value");
+
+const juce::RangedAudioParameter* parameterOfChild (const juce::ValueTree& child, const juce::AudioProcessorValueTreeState& parameters)
+{
+    return child.hasType (paramType) ? parameters.getParameter (child[idProperty].toString()) : nullptr;
+}
+} // namespace
+
+juce::ValueTree SlotStateBlock::decode (const juce::MemoryBlock& block, const juce::Identifier& stateType)
+{
+    if (block.isEmpty() || block.getSize() > maxSize)
+        return {};
+
+    const auto xml = juce::AudioProcessor::getXmlFromBinary (block.getData(), (int) block.getSize());
+
+    if (xml == nullptr)
+        return {};
+
+    auto tree = juce::ValueTree::fromXml (*xml);
+    return tree.hasType (stateType) ? tree : juce::ValueTree();
+}
+
+bool SlotStateBlock::isValid (const juce::MemoryBlock& block, const juce::Identifier& stateType)
+{
+    return decode (block, stateType).isValid();
+}
+
+bool SlotStateBlock::encode (const juce::ValueTree& tree, juce::MemoryBlock& block)
+{
+    if (const auto xml = tree.createXml())
+    {
+        juce::AudioProcessor::copyXmlToBinary (*xml, block);
+        return ! block.isEmpty();
+    }
+
+    block.reset();
+    return false;
+}
+
+void SlotStateBlock::stripSessionProperties (juce::ValueTree& tree)
+{
+    tree.removeProperty ("isStateA", nullptr);
+    tree.removeProperty ("presetName", nullptr);
+    removeParamChild (tree, ParameterIds::bypassOn);
+}
+
+void SlotStateBlock::removeParamChild (juce::ValueTree& tree, const juce::String& id)
+{
+    for (auto i = tree.getNumChildren(); --i >= 0;)
+    {
+        const auto child = tree.getChild (i);
+
+        if (child.hasType (paramType) && child[idProperty].toString() == id)
+            tree.removeChild (i, nullptr);
+    }
+}
+
+bool SlotStateBlock::copyParamChild (const juce::ValueTree& source, juce::ValueTree& target, const juce::String& id)
+{
+    removeParamChild (target, id);
+
+    for (const auto& child : source)
+    {
+        if (child.hasType (paramType) && child[idProperty].toString() == id)
+        {
+            target.appendChild (child.createCopy(), nullptr);
+            return true;
+        }
+    }
+
+    return false;
+}
+
+void SlotStateBlock::resetTreeToDefaults (juce::ValueTree& tree, const juce::AudioProcessorValueTreeState& parameters)
+{
+    for (auto child : tree)
+    {
+        if (const auto* parameter = parameterOfChild (child, parameters))
+            child.setProperty (valueProperty, defaultPlainValue (*parameter), nullptr);
+
+        resetTreeToDefaults (child, parameters);
+    }
+}
+
+void SlotStateBlock::replaceNonFiniteValues (juce::ValueTree& tree, const juce::AudioProcessorValueTreeState& parameters)
+{
+    for (auto child : tree)
+    {
+        const auto* parameter = parameterOfChild (child, parameters);
+
+        // Read as the parameter state reads it: text through getFloatValue, which turns "nan" and "inf" into those values.
+        if (parameter != nullptr && child.hasProperty (valueProperty) && ! std::isfinite ((float) child[valueProperty]))
+            child.setProperty (valueProperty, defaultPlainValue (*parameter), nullptr);
+    }
+}
+
+float SlotStateBlock::defaultPlainValue (const juce::RangedAudioParameter& parameter)
+{
+    const auto& range = parameter.getNormalisableRange();
+    return range.snapToLegalValue (range.convertFrom0to1 (juce::jlimit (0.0f, 1.0f, parameter.getDefaultValue())));
+}
