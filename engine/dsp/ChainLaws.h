@@ -115,7 +115,7 @@ inline float cutoffFor (const std::atomic<float>* value, float fallback, float r
 inline float knobToShelfDb (float knob) noexcept
 {
     const auto x = std::isfinite (knob) ? std::clamp (knob, 0.0f, 10.0f) : 5.0f;
-    return x * 1.6f - 8.0f;
+    return (x - 5.0f) * 1.6f; // centred, so the middle is exactly flat with or without fused multiply-add
 }
 
 /** The largest delay of the wet path: 6 ms rounded up, 0..8192 samples. */
