@@ -1,4 +1,5 @@
 #include "BravikPorviscoAudioProcessor.h"
+#include "UntrustedXml.h"
 
 #include "SlotStateBlock.h"
 #include "dsp/ChainTargets.h"
@@ -520,7 +521,7 @@ void BravikPorviscoAudioProcessor::setStateInformation (const void* data, int si
 {
     const juce::ScopedLock sl (wholeStateLock);
 
-    if (auto xml = getXmlFromBinary (data, sizeInBytes))
+    if (auto xml = UntrustedXml::fromBinary (data, sizeInBytes))
         if (xml->getTagName() == parameterState.state.getType().toString())
         {
             const ScopedStateChange change (&applyingState, &ignoreParamChanges);

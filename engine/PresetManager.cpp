@@ -1,4 +1,6 @@
 #include "PresetManager.h"
+#include "SlotStateBlock.h"
+#include "UntrustedXml.h"
 
 #include "BinaryData.h"
 
@@ -43,34 +45,6 @@ bool isUsableName (const juce::String& name)
 juce::String trimTrailingDotsAndSpaces (const juce::String& name)
 {
     return name.trim().trimCharactersAtEnd (". ").trim();
-}
-
-float defaultPlainValue (const juce::RangedAudioParameter& parameter)
-{
-    const auto& range = parameter.getNormalisableRange();
-    return range.snapToLegalValue (range.convertFrom0to1 (juce::jlimit (0.0f, 1.0f, parameter.getDefaultValue())));
-}
-
-// The parameter state hands each value on as a float: one that is not finite there takes the
-// parameter's default, as a NaN would otherwise reach the parameter and the audio thread.
-bool isFiniteAsFloat (double value)
-{
-    return std::isfinite (value) && std::abs (value) <= (double) std::numeric_limits<float>::max();
-}
-
-void replaceNonFiniteValues (juce::ValueTree& state, juce::AudioProcessorValueTreeState& parameterState)
-{
-    static const juce::Identifier paramType ("PARAM"), idProperty ("id"), valueProperty ("value");
-
-    for (auto child : state)
-    {
-        if (! child.hasType (paramType) || ! child.hasProperty (valueProperty))
-            continue;
-
-        if (auto* parameter = parameterState.getParameter (child[idProperty].toString()))
-            if (! isFiniteAsFloat (child[valueProperty]))
-                child.setProperty (valueProperty, defaultPlainValue (*parameter), nullptr);
-    }
 }
 } // namespace
 
@@ -332,7 +306,7 @@ juce::ValueTree PresetManager::parsePreset (const void* data, size_t numBytes) c
 {
     // Parsing the text rather than the file honours UTF-8 and UTF-16 byte-order marks alike and
     // never lets the document pull in other files.
-    const auto xml = juce::XmlDocument::parse (juce::String::createStringFromData (data, (int) numBytes));
+    const auto xml = UntrustedXml::parse (juce::String::createStringFromData (data, (int) numBytes));
 
     if (xml == nullptr)
         return {};
@@ -344,7 +318,7 @@ juce::ValueTree PresetManager::parsePreset (const void* data, size_t numBytes) c
 
     state.removeProperty ("isStateA", nullptr);
     state.removeProperty ("presetName", nullptr);
-    replaceNonFiniteValues (state, parameterState);
+    SlotStateBlock::replaceNonFiniteValues (state, parameterState);
     return state;
 }
 

@@ -1,4 +1,5 @@
 #include "SlotStateBlock.h"
+#include "UntrustedXml.h"
 
 #include "ParameterIds.h"
 
@@ -19,7 +20,7 @@ juce::ValueTree SlotStateBlock::decode (const juce::MemoryBlock& block, const ju
     if (block.isEmpty() || block.getSize() > maxSize)
         return {};
 
-    const auto xml = juce::AudioProcessor::getXmlFromBinary (block.getData(), (int) block.getSize());
+    const auto xml = UntrustedXml::fromBinary (block.getData(), (int) block.getSize());
 
     if (xml == nullptr)
         return {};
