@@ -1,5 +1,6 @@
 #include "BenchSignal.h"
 #include "BravikPorviscoAudioProcessor.h"
+#include "TemporaryHome.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,6 +60,7 @@ BENCHMARK (monoSettled);
 int main (int argc, char** argv)
 {
     // The processor runs a timer and posts messages, so JUCE's message manager must exist.
+    const TemporaryHome home;
     const juce::ScopedJuceInitialiser_GUI juce;
 
     benchmark::Initialize (&argc, argv);

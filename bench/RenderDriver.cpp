@@ -7,6 +7,7 @@
 
 #include "BenchSignal.h"
 #include "BravikPorviscoAudioProcessor.h"
+#include "TemporaryHome.h"
 
 #include <iostream>
 
@@ -60,6 +61,7 @@ int main (int argc, char** argv)
             options.seconds = argument.getDoubleValue();
     }
 
+    const TemporaryHome home;
     const juce::ScopedJuceInitialiser_GUI juce;
     BravikPorviscoAudioProcessor processor;
     processor.prepareToPlay (sampleRate, blockSize);
