@@ -3,6 +3,8 @@
 #include "UntrustedXml.h"
 
 #include "SlotStateBlock.h"
+#include "dsp/ChainTargets.h"
+#include "dsp/MeterCurve.h"
 
 namespace
 {
@@ -11,6 +13,35 @@ constexpr int timerIntervalMs = 16;
 int clampSlot (int slot) noexcept
 {
     return juce::jlimit (0, 1, slot);
+}
+
+// The movable filter pair is not run on a side of the pedal whose share of the crossfade is below this.
+constexpr float activeAmount = 0.000001f;
+
+// Far above any real signal (+120 dBFS), low enough that no filter state in front of the
+// clipper can overflow to infinity when a host sends absurd (finite) sample values.
+constexpr float wetInputLimit = 1.0e6f;
+
+// The rate a block runs at before the first prepareToPlay.
+constexpr double fallbackSampleRate = 44100.0;
+
+void resetSmoother (juce::SmoothedValue<float>& smoother, int rampLength, float value)
+{
+    smoother.reset (rampLength);
+    smoother.setCurrentAndTargetValue (value);
+}
+
+void takePeak (float& peak, float value) noexcept
+{
+    const auto magnitude = std::abs (value);
+
+    if (std::isfinite (magnitude) && magnitude > peak)
+        peak = magnitude;
+}
+
+float crossfade (float from, float to, float amount) noexcept
+{
+    return from + (to - from) * amount;
 }
 
 // log(0.5) / log(990/19990) in single precision: puts 1000 Hz at the middle of 10..20000 Hz.
@@ -125,17 +156,345 @@ void BravikPorviscoAudioProcessor::registerTrackedParameters()
 //==============================================================================
 const juce::String BravikPorviscoAudioProcessor::getName() const { return JucePlugin_Name; }
 
-void BravikPorviscoAudioProcessor::prepareToPlay (double, int)
+void BravikPorviscoAudioProcessor::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
 {
+    const auto rate = std::isfinite (sampleRate) && sampleRate >= 8000.0 ? sampleRate : 44100.0;
+    preparedBlockSize = maximumExpectedSamplesPerBlock < 1 ? 64 : maximumExpectedSamplesPerBlock;
     initialiseEmptySlots();
+
+    for (size_t i = 0; i < meterPosition.size(); ++i)
+    {
+        meterPosition[i] = 0.0f;
+        meterPeak[i] = 0.0f;
+    }
+
+    lastBlockTime = nowSeconds();
+    lastTimerTime = lastBlockTime.load();
+
+    prepareChain (rate);
+}
+
+void BravikPorviscoAudioProcessor::prepareChain (double sampleRate)
+{
+    const juce::dsp::ProcessSpec spec { sampleRate, (juce::uint32) preparedBlockSize, 2 };
+    const auto ramps = ChainLaws::rampLengthsFor (sampleRate);
+    maxDelaySamples = ChainLaws::maxDelaySamplesFor (sampleRate);
+    const auto targets = ChainTargets::read (rawParamValues, (float) sampleRate, maxDelaySamples);
+
+    compressor.reset (sampleRate);
+    dualMonoActive = targets.dualMono ? 1 : 0;
+    PedalFilterBank::assignFilterPairCoefficients (filterPairs, sampleRate);
+
+    using FilterType = juce::dsp::StateVariableTPTFilterType;
+
+    for (auto [filter, type, cutoff] : { std::tuple (&preHighPass, FilterType::highpass, targets.hpf),
+                                         std::tuple (&postHighPass, FilterType::highpass, targets.hpf),
+                                         std::tuple (&preLowPass, FilterType::lowpass, targets.lpf),
+                                         std::tuple (&postLowPass, FilterType::lowpass, targets.lpf) })
+    {
+        filter->prepare (spec);
+        filter->setType (type);
+        filter->setResonance (1.0f / std::sqrt (2.0f));
+        filter->setCutoffFrequency (cutoff);
+        filter->reset();
+    }
+
+    resetSmoother (hpfSmoother, ramps.a, targets.hpf);
+    resetSmoother (lpfSmoother, ramps.a, targets.lpf);
+    resetSmoother (placementSmoother, ramps.a, targets.placement);
+
+    limiter.reset (sampleRate, targets.limiterMode);
+
+    resetSmoother (driveSmoother, ramps.b, targets.drive);
+    resetSmoother (toneSmoother, ramps.b, targets.tone);
+    resetSmoother (biteSmoother, ramps.b, targets.bite);
+    resetSmoother (levelSmoother, ramps.b, targets.level);
+    resetSmoother (inputGainSmoother, ramps.b, targets.inputGain);
+    resetSmoother (outputGainSmoother, ramps.b, targets.outputGain);
+    resetSmoother (mixSmoother, ramps.b, targets.mix);
+    resetSmoother (wetEnableSmoother, ramps.b, targets.wetEnable);
+    resetSmoother (polaritySmoother, ramps.p, targets.polarity);
+
+    delayLine.setMaximumDelayInSamples (maxDelaySamples + 8);
+    delayLine.prepare (spec);
+    delayLine.reset();
+    resetSmoother (delaySmoother, ramps.d, targets.delay);
+
+    preparedSampleRate = sampleRate;
 }
 
 void BravikPorviscoAudioProcessor::releaseResources() {}
 
-void BravikPorviscoAudioProcessor::processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&)
+//==============================================================================
+/** The values one sample frame of the chain runs with. */
+struct BravikPorviscoAudioProcessor::FrameValues
 {
-    juce::ScopedNoDenormals noDenormals;
+    float inputGain, outputGain, wetFactor, polarity, delay, levelFactor;
+    float brightAmount, darkAmount, biteAmount;
+    float preAmount, placement, drive;
+    bool preActive, postActive, linked;
+
+    FrameValues (float inputGainToUse, float outputGainToUse, float mix, float wetEnable, float placementToUse,
+                 float polarityToUse, float delaySamples, int delayLimit, float level, float makeUp,
+                 float tone, float bite, float driveGain, bool linkedToUse) noexcept
+        : inputGain (inputGainToUse),
+          outputGain (outputGainToUse),
+          wetFactor (wetEnable * mix),
+          polarity (polarityToUse),
+          delay (ChainLaws::limitDelay (delaySamples, delayLimit)),
+          levelFactor (level * makeUp),
+          brightAmount (std::clamp (ChainLaws::knobToShelfDb (tone) * 0.125f, 0.0f, 1.0f)),
+          darkAmount (std::clamp (-ChainLaws::knobToShelfDb (tone) * 0.125f, 0.0f, 1.0f)),
+          biteAmount (std::clamp (bite * 0.1f, 0.0f, 1.0f)),
+          preAmount (1.0f - placementToUse),
+          placement (placementToUse),
+          drive (std::max (driveGain, 1.0f)),
+          preActive (preAmount > activeAmount),
+          postActive (placementToUse > activeAmount),
+          linked (linkedToUse)
+    {
+    }
+};
+
+struct BravikPorviscoAudioProcessor::BlockPeaks
+{
+    float input = 0.0f;
+    std::array<float, 2> output {};
+};
+
+void BravikPorviscoAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
+{
+    const juce::ScopedNoDenormals noDenormals;
+
+    const auto numSamples = buffer.getNumSamples();
+    const auto pieceLength = std::max (preparedBlockSize, 1);
+
+    // Hosts may send more than they announced: run the excess as further blocks of the prepared size.
+    if (numSamples > pieceLength)
+    {
+        for (int start = 0; start < numSamples; start += pieceLength)
+        {
+            juce::AudioBuffer<float> piece (buffer.getArrayOfWritePointers(), buffer.getNumChannels(),
+                                            start, std::min (pieceLength, numSamples - start));
+            processBlock (piece, midi);
+        }
+
+        return;
+    }
+
+    const auto numChannels = std::min (buffer.getNumChannels(), 2);
+
+    if (numSamples > 0 && numChannels > 0)
+    {
+        updateAudioRunning();
+
+        auto* const* channels = buffer.getArrayOfWritePointers();
+        BlockPeaks peaks;
+
+        // Until the chain is prepared, and while the parameter state is being replaced, audio
+        // passes through with only the meters following it.
+        if (preparedSampleRate <= 0.0 || applyingState.load() > 0)
+            processReduced (channels, numChannels, numSamples, peaks);
+        else
+            processChain (channels, numChannels, numSamples, peaks);
+
+        const auto blockRate = preparedSampleRate > 0.0 ? preparedSampleRate : fallbackSampleRate;
+        MeterCurve::followMeterPeak (meterPeak[0], meterPosition[0], peaks.input, blockRate, numSamples);
+        MeterCurve::followMeterPeak (meterPeak[1], meterPosition[1], std::max (peaks.output[0], peaks.output[1]), blockRate, numSamples);
+    }
+
     lastBlockTime = nowSeconds();
+}
+
+void BravikPorviscoAudioProcessor::updateAudioRunning()
+{
+    auto running = true;
+
+    if (auto* hostPlayHead = getPlayHead())
+        if (const auto position = hostPlayHead->getPosition())
+            running = position->getIsPlaying() || position->getIsRecording();
+
+    audioRunning.store (running, std::memory_order_relaxed);
+}
+
+void BravikPorviscoAudioProcessor::processReduced (float* const* channels, int numChannels, int numSamples, BlockPeaks& peaks) noexcept
+{
+    const auto* rawInput = rawParamValues[ParameterIds::rawInputGain];
+    const auto inputGain = ChainLaws::decibelsToGain (rawInput != nullptr ? rawInput->load (std::memory_order_relaxed) : 0.0f);
+
+    for (int ch = 0; ch < numChannels; ++ch)
+    {
+        for (int i = 0; i < numSamples; ++i)
+        {
+            auto& sample = channels[ch][i];
+
+            if (! std::isfinite (sample))
+                sample = 0.0f;
+
+            takePeak (peaks.input, inputGain * sample);
+            takePeak (peaks.output[(size_t) ch], sample);
+        }
+    }
+}
+
+void BravikPorviscoAudioProcessor::processChain (float* const* channels, int numChannels, int numSamples, BlockPeaks& peaks) noexcept
+{
+    const auto targets = ChainTargets::read (rawParamValues, (float) preparedSampleRate, maxDelaySamples);
+
+    wetEnableSmoother.setTargetValue (targets.wetEnable);
+    inputGainSmoother.setTargetValue (targets.inputGain);
+    outputGainSmoother.setTargetValue (targets.outputGain);
+    mixSmoother.setTargetValue (targets.mix);
+
+    limiter.setMode (preparedSampleRate, targets.limiterMode);
+
+    const auto dualMono = numChannels == 2 && targets.dualMono;
+
+    if (numChannels == 2 && (dualMono ? 1 : 0) != dualMonoActive)
+    {
+        compressor.handOver (dualMono);
+        limiter.handOver (dualMono);
+        dualMonoActive = dualMono ? 1 : 0;
+    }
+
+    toneSmoother.setTargetValue (targets.tone);
+    biteSmoother.setTargetValue (targets.bite);
+    levelSmoother.setTargetValue (targets.level);
+    placementSmoother.setTargetValue (targets.placement);
+    polaritySmoother.setTargetValue (targets.polarity);
+    hpfSmoother.setTargetValue (targets.hpf);
+    lpfSmoother.setTargetValue (targets.lpf);
+    delaySmoother.setTargetValue (targets.delay);
+    driveSmoother.setTargetValue (targets.drive);
+
+    compressor.setDrive (targets.driveUnit);
+
+    // Taken from the drive the knob asks for, not the ramping one, and held for the whole block.
+    const auto makeUp = ChainLaws::pedalMakeUpGain (targets.drive, targets.driveUnit);
+
+    if (isAnySmootherRamping())
+        processRamping (channels, numChannels, numSamples, makeUp, peaks);
+    else
+        processConstant (channels, numChannels, numSamples, makeUp, peaks);
+}
+
+bool BravikPorviscoAudioProcessor::isAnySmootherRamping() const noexcept
+{
+    for (auto* smoother : { &hpfSmoother, &lpfSmoother, &placementSmoother, &driveSmoother, &toneSmoother,
+                            &biteSmoother, &levelSmoother, &inputGainSmoother, &outputGainSmoother, &mixSmoother,
+                            &wetEnableSmoother, &polaritySmoother, &delaySmoother })
+        if (smoother->isSmoothing())
+            return true;
+
+    return false;
+}
+
+void BravikPorviscoAudioProcessor::setMovableCutoffs (float highPassHz, float lowPassHz) noexcept
+{
+    preHighPass.setCutoffFrequency (highPassHz);
+    postHighPass.setCutoffFrequency (highPassHz);
+    preLowPass.setCutoffFrequency (lowPassHz);
+    postLowPass.setCutoffFrequency (lowPassHz);
+}
+
+void BravikPorviscoAudioProcessor::processConstant (float* const* channels, int numChannels, int numSamples, float makeUp, BlockPeaks& peaks) noexcept
+{
+    const FrameValues values (inputGainSmoother.getCurrentValue(), outputGainSmoother.getCurrentValue(),
+                              mixSmoother.getCurrentValue(), wetEnableSmoother.getCurrentValue(),
+                              placementSmoother.getCurrentValue(), polaritySmoother.getCurrentValue(),
+                              delaySmoother.getCurrentValue(), maxDelaySamples, levelSmoother.getCurrentValue(), makeUp,
+                              toneSmoother.getCurrentValue(), biteSmoother.getCurrentValue(),
+                              driveSmoother.getCurrentValue(), dualMonoActive == 0 && numChannels == 2);
+
+    setMovableCutoffs (hpfSmoother.getCurrentValue(), lpfSmoother.getCurrentValue());
+
+    for (int i = 0; i < numSamples; ++i)
+        processFrame (channels, numChannels, i, values, peaks);
+}
+
+void BravikPorviscoAudioProcessor::processRamping (float* const* channels, int numChannels, int numSamples, float makeUp, BlockPeaks& peaks) noexcept
+{
+    const auto linked = dualMonoActive == 0 && numChannels == 2;
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const auto inputGain = inputGainSmoother.getNextValue();
+        const auto outputGain = outputGainSmoother.getNextValue();
+        const auto mix = mixSmoother.getNextValue();
+        const auto wetEnable = wetEnableSmoother.getNextValue();
+        const auto placement = placementSmoother.getNextValue();
+        const auto polarity = polaritySmoother.getNextValue();
+        const auto delay = delaySmoother.getNextValue();
+        const auto level = levelSmoother.getNextValue();
+        const auto tone = toneSmoother.getNextValue();
+        const auto bite = biteSmoother.getNextValue();
+
+        const auto highPass = hpfSmoother.getNextValue();
+        const auto lowPass = lpfSmoother.getNextValue();
+        setMovableCutoffs (highPass, lowPass);
+
+        const FrameValues values (inputGain, outputGain, mix, wetEnable, placement, polarity, delay, maxDelaySamples,
+                                  level, makeUp, tone, bite, driveSmoother.getNextValue(), linked);
+
+        processFrame (channels, numChannels, i, values, peaks);
+    }
+}
+
+void BravikPorviscoAudioProcessor::processFrame (float* const* channels, int numChannels, int index, const FrameValues& v, BlockPeaks& peaks) noexcept
+{
+    using namespace PedalFilterBank;
+
+    std::array<float, 2> dry {}, s {};
+
+    const auto pair = [this] (Pair p, int ch, float x) { return filterPairs[(size_t) p][(size_t) ch].processSample (x); };
+
+    for (int ch = 0; ch < numChannels; ++ch)
+    {
+        const auto input = channels[ch][index];
+        dry[(size_t) ch] = std::isfinite (input) ? input : 0.0f;
+        takePeak (peaks.input, v.inputGain * dry[(size_t) ch]);
+
+        auto x = std::clamp (v.inputGain * dry[(size_t) ch], -wetInputLimit, wetInputLimit);
+
+        if (v.preActive)
+            x = crossfade (x, preLowPass.processSample (ch, preHighPass.processSample (ch, x)), v.preAmount);
+
+        x = pair (inputHighPass, ch, x);
+        x = crossfade (pair (biteFlatPre, ch, x), pair (biteBoostPre, ch, x), v.biteAmount);
+        s[(size_t) ch] = x;
+    }
+
+    compressor.process (s[0], s[1], numChannels > 1, v.linked);
+
+    for (int ch = 0; ch < numChannels; ++ch)
+    {
+        auto x = std::tanh (v.drive * s[(size_t) ch]);
+        x = pair (clipperMidPeak, ch, pair (clipperLowShelf, ch, pair (clipperHighPass, ch, x)));
+        x = crossfade (pair (biteFlatPost, ch, x), pair (biteBoostPost, ch, x), v.biteAmount);
+
+        const auto flat = pair (toneFlatHigh, ch, pair (toneFlatLow, ch, x));
+        const auto bright = pair (toneBrightHigh, ch, pair (toneBrightLow, ch, x));
+        const auto dark = pair (toneDarkHigh, ch, pair (toneDarkLow, ch, x));
+        x = flat + (bright - flat) * v.brightAmount + (dark - flat) * v.darkAmount;
+
+        x = pair (outputLowPass, ch, x) * v.levelFactor;
+
+        if (v.postActive)
+            x = crossfade (x, postLowPass.processSample (ch, postHighPass.processSample (ch, x)), v.placement);
+
+        s[(size_t) ch] = x * v.outputGain;
+    }
+
+    limiter.process (s[0], s[1], numChannels > 1, v.linked);
+
+    for (int ch = 0; ch < numChannels; ++ch)
+    {
+        delayLine.pushSample (ch, s[(size_t) ch]);
+        const auto wet = delayLine.popSample (ch, v.delay) * v.polarity;
+        const auto output = crossfade (dry[(size_t) ch], wet, v.wetFactor);
+        channels[ch][index] = output;
+        takePeak (peaks.output[(size_t) ch], output);
+    }
 }
 
 double BravikPorviscoAudioProcessor::getTailLengthSeconds() const { return 0.0; }
@@ -335,6 +694,45 @@ void BravikPorviscoAudioProcessor::timerCallback()
 {
     if (uiUpdatePending)
         triggerAsyncUpdate();
+
+    decayMetersIfIdle (nowSeconds());
+}
+
+void BravikPorviscoAudioProcessor::decayMetersIfIdle (double now) noexcept
+{
+    const auto sinceLastBlock = now - lastBlockTime.load();
+
+    if (sinceLastBlock >= 0.2)
+        audioRunning = false;
+
+    // Blocks are arriving: processBlock moves the meters.
+    if (sinceLastBlock < 0.05)
+    {
+        lastTimerTime = now;
+        return;
+    }
+
+    const auto previous = lastTimerTime.load();
+    const auto elapsed = std::clamp (previous > 0.0 ? now - previous : 1.0 / 60.0, 0.0, 0.15);
+    lastTimerTime = now;
+
+    const auto fall = (float) std::exp (-elapsed / 0.15);
+
+    for (size_t i = 0; i < meterPeak.size(); ++i)
+    {
+        const auto peak = meterPeak[i].load() * fall;
+        meterPeak[i] = peak;
+        meterPosition[i] = MeterCurve::gainToMeterPosition (peak);
+    }
+
+    if (meterPeak[0].load() < 0.00001f && meterPeak[1].load() < 0.00001f)
+    {
+        for (size_t i = 0; i < meterPeak.size(); ++i)
+        {
+            meterPeak[i] = 0.0f;
+            meterPosition[i] = 0.0f;
+        }
+    }
 }
 
 double BravikPorviscoAudioProcessor::nowSeconds() noexcept

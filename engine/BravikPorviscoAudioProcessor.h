@@ -5,8 +5,12 @@
 #include "PresetManager.h"
 #include "StateChangeFlags.h"
 #include "SuppressionWindow.h"
+#include "dsp/CeilingLimiter.h"
+#include "dsp/CompressingLimiter.h"
+#include "dsp/PedalFilterBank.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
+#include <juce_dsp/juce_dsp.h>
 
 #include <array>
 #include <atomic>
@@ -54,6 +58,10 @@ public:
     /** Asks for one asynchronous UI update; callable from any thread, the audio thread included.
         Any number of requests before the update is delivered produce a single change message. */
     void requestUiUpdate() noexcept;
+
+    /** The meters' step of the 16 ms timer: lets them fall while no block arrives and clears
+        audioRunning after 200 ms without one. now is in seconds on the high-resolution clock. */
+    void decayMetersIfIdle (double now) noexcept;
 
     //==============================================================================
     // Compare slots (0 = A, 1 = B; every slot argument is clamped to 0..1). Called on the message
@@ -156,6 +164,23 @@ public:
     /** The preset library; the editor keeps a non-owning pointer to it. */
     std::unique_ptr<PresetManager> presetManager;
 
+    //==============================================================================
+    // The signal chain: touched only by prepareToPlay and processBlock, which never overlap.
+    PedalFilterBank::FilterPairs filterPairs;
+    juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear> delayLine;
+    int maxDelaySamples = 0;
+    juce::dsp::StateVariableTPTFilter<float> preHighPass, preLowPass, postHighPass, postLowPass;
+    juce::SmoothedValue<float> hpfSmoother, lpfSmoother, placementSmoother;
+    juce::SmoothedValue<float> driveSmoother, toneSmoother, biteSmoother, levelSmoother;
+    juce::SmoothedValue<float> inputGainSmoother, outputGainSmoother, mixSmoother, wetEnableSmoother;
+    juce::SmoothedValue<float> polaritySmoother, delaySmoother;
+    CompressingLimiter compressor;
+    CeilingLimiter limiter;
+    int dualMonoActive = 0;
+
+    /** The rate the chain was prepared for; 0 until the first prepareToPlay. */
+    double preparedSampleRate = 0.0;
+
 private:
     //==============================================================================
     void timerCallback() override;
@@ -164,6 +189,19 @@ private:
 
     void cacheParameterPointers();
     void registerTrackedParameters();
+
+    struct FrameValues;
+    struct BlockPeaks;
+
+    void prepareChain (double sampleRate);
+    void processReduced (float* const* channels, int numChannels, int numSamples, BlockPeaks&) noexcept;
+    void processChain (float* const* channels, int numChannels, int numSamples, BlockPeaks&) noexcept;
+    void processConstant (float* const* channels, int numChannels, int numSamples, float makeUp, BlockPeaks&) noexcept;
+    void processRamping (float* const* channels, int numChannels, int numSamples, float makeUp, BlockPeaks&) noexcept;
+    void processFrame (float* const* channels, int numChannels, int index, const FrameValues&, BlockPeaks&) noexcept;
+    void setMovableCutoffs (float highPassHz, float lowPassHz) noexcept;
+    bool isAnySmootherRamping() const noexcept;
+    void updateAudioRunning();
 
     static double nowSeconds() noexcept;
 

@@ -1,4 +1,5 @@
 #include "BusLayoutCases.h"
+#include "ChainTestSignals.h"
 #include "PluginTestHost.h"
 #include "SignalLevels.h"
 
@@ -99,6 +100,50 @@ TEST_F (PluginBundleTest, StateSurvivesAFreshInstance)
     fresh.restoreState (state);
     EXPECT_EQ (fresh.getParameterText ("ts9DriveKnob"), "3.50");
     EXPECT_NEAR (fresh.getParameterText ("lpfHz").getFloatValue(), 5000.0f, 0.01f);
+}
+
+TEST (PluginBundleRenderTest, RendersFiniteLimitedAudioAtEveryRateAndBlockSize)
+{
+    const std::vector<int> blockPatterns[] { { 1 }, { 64 }, { 1000 }, { 37, 512, 1, 1000, 64, 250 } };
+
+    for (const auto rate : { 44100.0, 96000.0 })
+    {
+        for (const auto& blockSizes : blockPatterns)
+        {
+            SCOPED_TRACE (testing::Message() << rate << " Hz, blocks of " << blockSizes.front() << (blockSizes.size() > 1 ? " and more" : ""));
+
+            // A fresh instance each time: JUCE's hosting skips a second prepare at an unchanged rate.
+            PluginTestHost host (bundle);
+            ASSERT_TRUE (host.isLoaded()) << host.getError();
+            ASSERT_TRUE (host.setParameter ("ts9DriveKnob", 10.0f));
+            ASSERT_TRUE (host.setParameter ("outputGain", 12.0f));
+            ASSERT_TRUE (host.setParameter ("limiterButton", 1.0f));
+            host.prepare (rate, *std::max_element (blockSizes.begin(), blockSizes.end()));
+
+            auto buffer = ChainTestSignals::makeSweep (2, (int) rate / 2, rate, 1.0f);
+            const auto input = buffer;
+            host.render (buffer, blockSizes);
+
+            const auto levels = SignalLevels::of (buffer);
+            EXPECT_TRUE (ChainTestSignals::isAllFinite (buffer));
+            EXPECT_FALSE (ChainTestSignals::isBitIdentical (buffer, input));
+            EXPECT_LE (levels.peakDb, -0.003f + 1.0e-4f); // the limiter's clip level
+            EXPECT_GT (levels.rmsDb, -20.0f);
+        }
+    }
+}
+
+TEST_F (PluginBundleTest, BypassGivesBackTheInput)
+{
+    ASSERT_TRUE (host.setParameter ("ts9DriveKnob", 10.0f));
+    ASSERT_TRUE (host.setParameter ("bypassOn", 1.0f));
+    host.prepare (96000.0, 1000);
+
+    auto buffer = ChainTestSignals::makeSweep (2, 24000, 96000.0, 0.8f);
+    const auto input = buffer;
+    host.render (buffer, { 1000, 64, 1, 333 });
+
+    EXPECT_TRUE (ChainTestSignals::isBitIdentical (buffer, input));
 }
 
 TEST_F (PluginBundleTest, InstallsTheFactoryPresetsWhenLoaded)

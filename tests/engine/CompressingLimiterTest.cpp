@@ -1,0 +1,125 @@
+#include "dsp/CompressingLimiter.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+float toDb (float gain) { return 20.0f * std::log10 (gain); }
+
+/** Feeds a steady level long enough for the gain to settle; returns the last output. */
+float settle (CompressingLimiter& compressor, float level)
+{
+    auto left = 0.0f, right = 0.0f;
+
+    for (int i = 0; i < 48000 * 3; ++i)
+    {
+        left = level;
+        right = level;
+        compressor.process (left, right, true, true);
+    }
+
+    return left;
+}
+} // namespace
+
+TEST (CompressingLimiterTest, StaticCurveIsThreeToOneAboveTheThreshold)
+{
+    for (const auto drive : { 0.0f, 0.5f, 1.0f })
+    {
+        const auto thresholdDb = -3.0f - 5.0f * drive;
+        const auto makeUpDb = 5.0f * drive;
+
+        for (const auto inputDb : { -20.0f, -9.0f, -4.0f, 0.0f, 6.0f })
+        {
+            SCOPED_TRACE (testing::Message() << "drive " << drive << ", input " << inputDb << " dB");
+            CompressingLimiter compressor;
+            compressor.reset (48000.0);
+            compressor.setDrive (drive);
+
+            const auto outputDb = toDb (settle (compressor, std::pow (10.0f, inputDb / 20.0f)));
+            const auto expectedDb = inputDb <= thresholdDb ? inputDb + makeUpDb
+                                                           : thresholdDb + (inputDb - thresholdDb) / 3.0f + makeUpDb;
+            EXPECT_NEAR (outputDb, expectedDb, 0.01f);
+        }
+    }
+}
+
+TEST (CompressingLimiterTest, FullScaleAtDriveZeroSettlesAtMinusTwoDecibels)
+{
+    CompressingLimiter compressor;
+    compressor.reset (44100.0);
+    compressor.setDrive (0.0f);
+    settle (compressor, 1.0f);
+
+    EXPECT_NEAR (compressor.compGainLinked, 0.7943f, 1.0e-4f);
+    EXPECT_EQ (compressor.compGainL, 1.0f);
+}
+
+TEST (CompressingLimiterTest, AttackIsFastAndReleaseSlow)
+{
+    CompressingLimiter compressor;
+    compressor.reset (48000.0);
+    compressor.setDrive (0.0f);
+
+    // 5 ms of a loud level covers 63 % of the way to the target gain; 5 ms of silence barely recovers.
+    auto left = 0.0f, right = 0.0f;
+
+    for (int i = 0; i < 240; ++i)
+    {
+        left = right = 1.0f;
+        compressor.process (left, right, true, true);
+    }
+
+    const auto target = 0.7943f;
+    EXPECT_NEAR (compressor.compGainLinked, 1.0f - (1.0f - target) * 0.632f, 0.002f);
+
+    const auto compressed = compressor.compGainLinked;
+
+    for (int i = 0; i < 240; ++i)
+    {
+        left = right = 0.0f;
+        compressor.process (left, right, true, true);
+    }
+
+    EXPECT_NEAR (compressor.compGainLinked, compressed + (1.0f - compressed) * (1.0f - std::exp (-0.005f / 0.2f)), 1.0e-4f);
+}
+
+TEST (CompressingLimiterTest, LinkedUsesTheLouderChannelAndDualMonoEachOwn)
+{
+    CompressingLimiter compressor;
+    compressor.reset (48000.0);
+    compressor.setDrive (0.0f);
+
+    auto left = 1.0f, right = 0.1f;
+    compressor.process (left, right, true, true);
+    EXPECT_LT (compressor.compGainLinked, 1.0f);
+    EXPECT_FLOAT_EQ (left / 1.0f, right / 0.1f);
+
+    left = 1.0f;
+    right = 0.1f;
+    compressor.process (left, right, true, false);
+    EXPECT_LT (compressor.compGainL, 1.0f);
+    EXPECT_EQ (compressor.compGainR, 1.0f);
+    EXPECT_EQ (right, 0.1f);
+
+    // Without a right sample the right state and sample stay untouched.
+    right = 5.0f;
+    compressor.process (left, right, false, false);
+    EXPECT_EQ (right, 5.0f);
+    EXPECT_EQ (compressor.compGainR, 1.0f);
+}
+
+TEST (CompressingLimiterTest, HandOverCarriesTheGainAcrossChannelModes)
+{
+    CompressingLimiter compressor;
+    compressor.compGainLinked = 0.4f;
+    compressor.handOver (true);
+    EXPECT_EQ (compressor.compGainL, 0.4f);
+    EXPECT_EQ (compressor.compGainR, 0.4f);
+
+    compressor.compGainL = 0.9f;
+    compressor.compGainR = std::numeric_limits<float>::quiet_NaN();
+    compressor.handOver (false);
+    EXPECT_EQ (compressor.compGainLinked, 0.9f);
+    EXPECT_EQ (compressor.compGainR, 1.0f);
+}
