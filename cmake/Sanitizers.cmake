@@ -9,7 +9,7 @@ if(PORVISCO_SANITIZE)
     add_link_options(${sanitizers})
 
     if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-        add_compile_options(-fsanitize=fuzzer-no-link)
+        add_compile_options(-fsanitize=fuzzer-no-link -fsanitize-ignorelist=${CMAKE_CURRENT_LIST_DIR}/ubsan-ignore.txt)
         set(PORVISCO_FUZZ ON)
     endif()
 endif()

@@ -38,7 +38,8 @@ bool PluginTestHost::setChannels (int numChannels)
 
 void PluginTestHost::prepare (double sampleRate, int maximumBlockSize)
 {
-    instance->setRateAndBufferSizeDetails (sampleRate, maximumBlockSize);
+    // prepareToPlay records the rate and block size itself; setting them first would make
+    // JUCE's VST3 hosting take the call for a repeat and skip re-preparing the plug-in.
     instance->prepareToPlay (sampleRate, maximumBlockSize);
 }
 
