@@ -90,16 +90,25 @@ TEST_F (PluginBundleTest, AcceptsMonoAndStereoOnly)
 
 TEST_F (PluginBundleTest, StateSurvivesAFreshInstance)
 {
-    ASSERT_TRUE (host.setParameter ("ts9DriveKnob", 3.5f));
-    ASSERT_TRUE (host.setParameter ("lpfHz", 5000.0f));
+    // Every parameter away from its default, so a value that is not carried over shows.
+    const std::pair<const char*, float> settings[] = { { "inputGain", -6.5f }, { "outputGain", 3.0f }, { "ts9DriveKnob", 3.5f },
+                                                       { "ts9ToneKnob", 7.25f }, { "ts9BiteKnob", 4.0f }, { "ts9LevelKnob", -2.0f },
+                                                       { "limiterButton", 2.0f }, { "channelMode", 1.0f }, { "hpfHz", 120.0f },
+                                                       { "lpfHz", 5000.0f }, { "filterButton", 1.0f }, { "wetPolarity", 1.0f },
+                                                       { "msDelayForPhase", 2.5f }, { "globalMix", 40.0f } };
+    for (const auto& [id, value] : settings)
+        ASSERT_TRUE (host.setParameter (id, value)) << id;
+
+    host.prepare (48000.0, 256); // a host that has been playing, not only a fresh instance
     const auto state = host.saveState();
     ASSERT_GT (state.getSize(), 0u);
 
     PluginTestHost fresh (bundle);
     ASSERT_TRUE (fresh.isLoaded());
     fresh.restoreState (state);
-    EXPECT_EQ (fresh.getParameterText ("ts9DriveKnob"), "3.50");
-    EXPECT_NEAR (fresh.getParameterText ("lpfHz").getFloatValue(), 5000.0f, 0.01f);
+
+    for (const auto& [id, value] : settings)
+        EXPECT_EQ (fresh.getParameterText (id), host.getParameterText (id)) << id;
 }
 
 TEST (PluginBundleRenderTest, RendersFiniteLimitedAudioAtEveryRateAndBlockSize)
