@@ -62,6 +62,17 @@ void pumpMessages (int milliseconds)
     juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
 }
 
+/** Pumps until the counter reaches the count (a loaded machine may be slow to deliver), then a
+    little longer, so that a message too many would show as well. */
+int countAfterDelivery (const ChangeCounter& counter, int expected)
+{
+    for (int waited = 0; counter.count < expected && waited < 2000; waited += 20)
+        pumpMessages (20);
+
+    pumpMessages (60);
+    return counter.count;
+}
+
 constexpr auto notANumber = std::numeric_limits<float>::quiet_NaN();
 constexpr auto infinity = std::numeric_limits<float>::infinity();
 
@@ -214,16 +225,13 @@ TEST_F (BravikPorviscoAudioProcessorTest, UiUpdateRequestsFromManyThreadsCoalesc
 
     processor.requestUiUpdate(); // and once from the message thread itself
 
-    pumpMessages (100);
-    EXPECT_EQ (counter.count, 1);
+    EXPECT_EQ (countAfterDelivery (counter, 1), 1);
 
     processor.requestUiUpdate();
-    pumpMessages (100);
-    EXPECT_EQ (counter.count, 2);
+    EXPECT_EQ (countAfterDelivery (counter, 2), 2);
 
     std::thread ([this] { processor.requestUiUpdate(); }).join();
-    pumpMessages (100);
-    EXPECT_EQ (counter.count, 3);
+    EXPECT_EQ (countAfterDelivery (counter, 3), 3);
 
     processor.removeChangeListener (&counter);
 }
