@@ -48,12 +48,12 @@ struct AAX_Point
     then `fSize` bytes of data from offset 56. */
 struct AAX_SPlugInChunk
 {
-    int32_t fSize;           // size of the data in bytes
-    int32_t fVersion;        // the chunk's version
-    int32_t fHostWords[3];   // the host's own; the library neither reads nor writes them
-    AAX_CTypeID fChunkID;    // the chunk's four-character identifier
-    char fName[32];          // NUL-padded name
-    char fData[1];           // the first byte of the data
+    int32_t fSize;         // size of the data in bytes
+    int32_t fVersion;      // the chunk's version
+    int32_t fHostWords[3]; // the host's own; the library neither reads nor writes them
+    AAX_CTypeID fChunkID;  // the chunk's four-character identifier
+    char fName[32];        // NUL-padded name
+    char fData[1];         // the first byte of the data
 };
 
 static_assert (offsetof (AAX_SPlugInChunk, fSize) == 0);

@@ -193,15 +193,15 @@ enum AAX_EViewContainer_Type : int32_t
 /** Notifications between the host and the plug-in's objects (four-character codes). */
 enum AAX_ENotificationEvent : AAX_CTypeID
 {
-    AAX_eNotificationEvent_ASPreviewState = 0x41535076,              // 'ASPv'
-    AAX_eNotificationEvent_ParameterNameChanged = 0x4158706E,        // 'AXpn'
-    AAX_eNotificationEvent_ASProcessingState = 0x41537073,           // 'ASps'
-    AAX_eNotificationEvent_EnteringOfflineMode = 0x41586F6E,         // 'AXon'
-    AAX_eNotificationEvent_ExitingOfflineMode = 0x41586F66,          // 'AXof'
-    AAX_eNotificationEvent_TrackNameChanged = 0x4158746E,            // 'AXtn'
-    AAX_eNotificationEvent_SideChainBeingConnected = 0x41587363,     // 'AXsc'
-    AAX_eNotificationEvent_SideChainBeingDisconnected = 0x41587364,  // 'AXsd'
-    AAX_eNotificationEvent_TransportStateChanged = 0x41587473        // 'AXts'
+    AAX_eNotificationEvent_ASPreviewState = 0x41535076,             // 'ASPv'
+    AAX_eNotificationEvent_ParameterNameChanged = 0x4158706E,       // 'AXpn'
+    AAX_eNotificationEvent_ASProcessingState = 0x41537073,          // 'ASps'
+    AAX_eNotificationEvent_EnteringOfflineMode = 0x41586F6E,        // 'AXon'
+    AAX_eNotificationEvent_ExitingOfflineMode = 0x41586F66,         // 'AXof'
+    AAX_eNotificationEvent_TrackNameChanged = 0x4158746E,           // 'AXtn'
+    AAX_eNotificationEvent_SideChainBeingConnected = 0x41587363,    // 'AXsc'
+    AAX_eNotificationEvent_SideChainBeingDisconnected = 0x41587364, // 'AXsd'
+    AAX_eNotificationEvent_TransportStateChanged = 0x41587473       // 'AXts'
 };
 
 /** The states of an offline (AudioSuite) pass that the host announces. */
@@ -240,9 +240,9 @@ enum AAX_ESupportLevel : int32_t
 enum AAX_ECurveType : AAX_CTypeID
 {
     AAX_eCurveType_None = 0,
-    AAX_eCurveType_EQ = 0x41586571,        // 'AXeq'
-    AAX_eCurveType_Dynamics = 0x41586479,  // 'AXdy'
-    AAX_eCurveType_Reduction = 0x41586772  // 'AXgr'
+    AAX_eCurveType_EQ = 0x41586571,       // 'AXeq'
+    AAX_eCurveType_Dynamics = 0x41586479, // 'AXdy'
+    AAX_eCurveType_Reduction = 0x41586772 // 'AXgr'
 };
 
 /** Kinds of MIDI nodes of an algorithm. */

@@ -9,8 +9,8 @@ TEST (AAX_ICollection, OperationsKeepTheirSlotsAndTheHostSlotsTheyReach)
 {
     AAX_REQUIRE_ITANIUM_VTABLES();
     using C = AAX_ICollection;
-    using ReadOnlyHost = const AAX_IDescriptionHost* (C::*) () const;
-    using WritableHost = AAX_IDescriptionHost* (C::*) ();
+    using ReadOnlyHost = const AAX_IDescriptionHost* (C::*)() const;
+    using WritableHost = AAX_IDescriptionHost* (C::*)();
 
     VtableSlots::expectLibrarySlots ({{AAX_OP (C::NewDescriptor), 1},
                                       {AAX_OP (C::AddEffect), 2},

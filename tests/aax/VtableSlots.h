@@ -68,7 +68,7 @@ Operation operation (const char* name, MemberFunction function)
     EXPECT_EQ (raw.adjustment, 0) << name << " is not in the primary vtable";
     return {name, static_cast<std::ptrdiff_t> ((raw.pointer - 1) / sizeof (void*))};
 #else
-    (void) function;
+    (void)function;
     return {name, -1};
 #endif
 }

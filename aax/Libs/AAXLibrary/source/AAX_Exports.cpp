@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #if defined(_WIN32)
-#define AAX_ACF_EXPORT extern "C" __declspec (dllexport)
+#define AAX_ACF_EXPORT extern "C" __declspec(dllexport)
 #else
 #define AAX_ACF_EXPORT extern "C" __attribute__ ((visibility ("default")))
 #endif
