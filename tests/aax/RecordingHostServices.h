@@ -39,6 +39,11 @@ public:
         return answer;
     }
 
+    AAX_Result StackTrace (int32_t priority, int32_t, const char* message) const override
+    {
+        return Trace (priority, message);
+    }
+
     AAX_Result answer = 0;
     mutable std::vector<TraceLine> traceLines;
     mutable std::vector<AssertReport> assertReports;

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "AAX.h"
+#include "AAX_CMutex.h"
+#include "AAX_IPacketHandler.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class AAX_IController;
+class AAX_IEffectParameters;
+
+/** A data packet for one port of the algorithm: a payload of up to 8 bytes and a dirty flag. */
+class AAX_CPacket
+{
+public:
+    explicit AAX_CPacket (AAX_CFieldIndex portID);
+
+    AAX_CFieldIndex GetID() const;
+    bool IsDirty() const;
+    void SetDirty (bool dirty);
+
+    /** The payload resized to `size` bytes, for the handler to fill in machine byte order. */
+    void* ResizePayload (int32_t size);
+    const void* GetPayload() const;
+    int32_t GetPayloadSize() const;
+
+private:
+    AAX_CFieldIndex mPortID;
+    bool mDirty;
+    int32_t mPayloadSize;
+    std::vector<uint8_t> mPayload;
+};
+
+/** Turns confirmed parameter changes into data packets for the host's real-time side.
+
+    Register a packet for a parameter identifier and a port while the effect initialises; mark
+    the identifier dirty on every confirmed change; Dispatch() fills each dirty packet through
+    its handler and posts it to the host. RegisterPacket, SetDirty, Dispatch and the destructor
+    run under one mutex that the dispatching thread may enter again from inside a handler.
+*/
+class AAX_CPacketDispatcher
+{
+public:
+    AAX_CPacketDispatcher();
+    ~AAX_CPacketDispatcher();
+
+    void Initialize (AAX_IController* controller, AAX_IEffectParameters* effect);
+
+    AAX_Result RegisterPacket (AAX_CParamID identifier, AAX_CFieldIndex portID, const AAX_IPacketHandler& handler);
+
+    /** Registers with GenerateSingleValuePacket() as the handler. */
+    AAX_Result RegisterPacket (AAX_CParamID identifier, AAX_CFieldIndex portID);
+
+    AAX_Result SetDirty (AAX_CParamID identifier);
+    AAX_Result Dispatch();
+
+    /** Fills the packet with the parameter's value: a bool as int32 1 or 0, a float or an int32
+        in 4 bytes, a double in 8. */
+    AAX_Result GenerateSingleValuePacket (AAX_CParamID identifier, AAX_CPacket& packet);
+
+private:
+    std::map<AAX_CFieldIndex, std::unique_ptr<AAX_CPacket>> mPackets;
+    std::multimap<std::string, std::pair<AAX_CPacket*, std::unique_ptr<AAX_IPacketHandler>>> mRegistrations;
+    AAX_IController* mController;
+    AAX_IEffectParameters* mEffect;
+    std::unique_ptr<AAX_CMutex> mMutex;
+
+    AAX_CPacketDispatcher (const AAX_CPacketDispatcher&) = delete;
+    AAX_CPacketDispatcher& operator= (const AAX_CPacketDispatcher&) = delete;
+};
+
+extern template class AAX_CPacketHandler<AAX_CPacketDispatcher>;
