@@ -12,8 +12,7 @@ inline juce::AudioBuffer<float> makeBenchSignal (int numChannels, int numSamples
     for (int i = 0; i < numSamples; ++i)
     {
         const auto t = (double) i / sampleRate;
-        const auto tone = 0.35 * std::sin (juce::MathConstants<double>::twoPi * 110.0 * t)
-                          + 0.12 * std::sin (juce::MathConstants<double>::twoPi * 3300.0 * t);
+        const auto tone = 0.35 * std::sin (juce::MathConstants<double>::twoPi * 110.0 * t) + 0.12 * std::sin (juce::MathConstants<double>::twoPi * 3300.0 * t);
 
         for (int ch = 0; ch < numChannels; ++ch)
             signal.setSample (ch, i, (float) tone + 0.02f * (random.nextFloat() - 0.5f));

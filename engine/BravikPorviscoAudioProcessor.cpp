@@ -82,9 +82,11 @@ BravikPorviscoAudioProcessor::BravikPorviscoAudioProcessor()
     cacheParameterPointers();
     registerTrackedParameters();
 
-    presetManager = std::make_unique<PresetManager> (parameterState, JucePlugin_Name, &applyingState, &ignoreParamChanges,
-                                                     [this] (const juce::String& displayName) { onPresetLoaded (displayName); },
-                                                     wholeStateLock);
+    presetManager = std::make_unique<PresetManager> (
+        parameterState, JucePlugin_Name, &applyingState, &ignoreParamChanges,
+        [this] (const juce::String& displayName)
+        { onPresetLoaded (displayName); },
+        wholeStateLock);
     presetManager->loadFactoryPreset ("Default.kam");
 
     lastBlockTime = nowSeconds();
@@ -446,7 +448,8 @@ void BravikPorviscoAudioProcessor::processFrame (float* const* channels, int num
 
     std::array<float, 2> dry {}, s {};
 
-    const auto pair = [this] (Pair p, int ch, float x) { return filterPairs[(size_t) p][(size_t) ch].processSample (x); };
+    const auto pair = [this] (Pair p, int ch, float x)
+    { return filterPairs[(size_t) p][(size_t) ch].processSample (x); };
 
     for (int ch = 0; ch < numChannels; ++ch)
     {

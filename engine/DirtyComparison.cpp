@@ -19,8 +19,7 @@ bool sameTwoDecimalText (float a, float b) noexcept
     if (std::isnan (a) || std::isnan (b))
         return std::isnan (a) && std::isnan (b) && std::signbit (a) == std::signbit (b);
 
-    return std::signbit (a) == std::signbit (b)
-           && std::nearbyint (std::abs ((double) a) * 100.0) == std::nearbyint (std::abs ((double) b) * 100.0);
+    return std::signbit (a) == std::signbit (b) && std::nearbyint (std::abs ((double) a) * 100.0) == std::nearbyint (std::abs ((double) b) * 100.0);
 }
 } // namespace
 

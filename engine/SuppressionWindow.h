@@ -24,8 +24,7 @@ public:
 
         auto current = suppressedUntil.load();
 
-        while ((current == closed || isBefore (current, end))
-               && ! suppressedUntil.compare_exchange_weak (current, end))
+        while ((current == closed || isBefore (current, end)) && ! suppressedUntil.compare_exchange_weak (current, end))
         {
         }
     }

@@ -6,8 +6,7 @@ namespace
 {
 bool isValidUtf8 (const char* bytes, size_t numBytes)
 {
-    return numBytes <= (size_t) std::numeric_limits<int>::max()
-           && juce::CharPointer_UTF8::isValidString (bytes, (int) numBytes);
+    return numBytes <= (size_t) std::numeric_limits<int>::max() && juce::CharPointer_UTF8::isValidString (bytes, (int) numBytes);
 }
 
 /** The text ends at a terminating zero, as it would in a juce::String. */
@@ -58,10 +57,9 @@ std::unique_ptr<juce::XmlElement> parseData (const void* data, size_t numBytes)
     if (data == nullptr)
         return nullptr;
 
-    if (numBytes >= 2 && (juce::CharPointer_UTF16::isByteOrderMarkBigEndian (data)
-                          || juce::CharPointer_UTF16::isByteOrderMarkLittleEndian (data)))
+    if (numBytes >= 2 && (juce::CharPointer_UTF16::isByteOrderMarkBigEndian (data) || juce::CharPointer_UTF16::isByteOrderMarkLittleEndian (data)))
         return numBytes <= (size_t) std::numeric_limits<int>::max() ? parse (juce::String::createStringFromData (data, (int) numBytes))
-                                                                     : nullptr;
+                                                                    : nullptr;
 
     const auto* bytes = static_cast<const char*> (data);
 

@@ -13,7 +13,8 @@ void assignFilterPairCoefficients (FilterPairs& filterPairs, double sampleRate)
 {
     using Coefficients = Biquad::Coefficients;
 
-    const auto gain = [] (float exponent) { return std::pow (10.0f, exponent); };
+    const auto gain = [] (float exponent)
+    { return std::pow (10.0f, exponent); };
 
     const auto biteFlat = Coefficients::makePeakFilter (sampleRate, 2500.0f, 0.5f, 1.0f);
     const auto biteBoost = Coefficients::makePeakFilter (sampleRate, 2500.0f, 0.5f, gain (0.25f));

@@ -218,8 +218,7 @@ TEST_F (BravikPorviscoAudioProcessorTest, UiUpdateRequestsFromManyThreadsCoalesc
         threads.emplace_back ([this]
                               {
                                   for (int i = 0; i < 1000; ++i)
-                                      processor.requestUiUpdate();
-                              });
+                                      processor.requestUiUpdate(); });
     for (auto& thread : threads)
         thread.join();
 
@@ -230,7 +229,9 @@ TEST_F (BravikPorviscoAudioProcessorTest, UiUpdateRequestsFromManyThreadsCoalesc
     processor.requestUiUpdate();
     EXPECT_EQ (countAfterDelivery (counter, 2), 2);
 
-    std::thread ([this] { processor.requestUiUpdate(); }).join();
+    std::thread ([this]
+                 { processor.requestUiUpdate(); })
+        .join();
     EXPECT_EQ (countAfterDelivery (counter, 3), 3);
 
     processor.removeChangeListener (&counter);
@@ -244,7 +245,9 @@ TEST (BravikPorviscoAudioProcessorLifetimeTest, DeletingWithAnUpdatePendingSends
         BravikPorviscoAudioProcessor processor;
         processor.addChangeListener (&counter);
         processor.requestUiUpdate();
-        std::thread ([&processor] { processor.requestUiUpdate(); }).join();
+        std::thread ([&processor]
+                     { processor.requestUiUpdate(); })
+            .join();
     }
 
     pumpMessages (100);
@@ -559,7 +562,8 @@ TEST_F (BravikPorviscoAudioProcessorTest, ChannelModeHandsTheGainStatesOver)
 
     const auto compRelease = processor.compressor.compRelease;
     const auto limiterRelease = processor.limiter.limiterRelease;
-    const auto afterOneSilentSample = [] (float gain, float release) { return gain * release + (1.0f - release) * 1.0f; };
+    const auto afterOneSilentSample = [] (float gain, float release)
+    { return gain * release + (1.0f - release) * 1.0f; };
     const auto oneSilentFrame = [this]
     {
         juce::AudioBuffer<float> silence (2, 1);
@@ -646,7 +650,8 @@ TEST_F (BravikPorviscoAudioProcessorTest, NonFiniteValuesNeverLatchIntoTheChain)
     auto hostile = makeNoise (2, 4096, 1.0f);
 
     for (int i = 0; i < hostile.getNumSamples(); i += 7)
-        hostile.setSample (i % 2, i, (i / 7) % 3 == 0 ? notANumber : (i / 7) % 3 == 1 ? std::numeric_limits<float>::max() : -infinity);
+        hostile.setSample (i % 2, i, (i / 7) % 3 == 0 ? notANumber : (i / 7) % 3 == 1 ? std::numeric_limits<float>::max()
+                                                                                      : -infinity);
 
     for (auto* raw : processor.rawParamValues)
         raw->store (notANumber);
@@ -1439,8 +1444,7 @@ TEST_F (BravikPorviscoAudioProcessorConcurrencyTest, ReadersNeverSeeOneSlotsPara
                   {
                       processor.switchToB();
                       processor.switchToA();
-                  }
-              },
+                  } },
               { [this]
                 {
                     while (! finished)
@@ -1450,7 +1454,8 @@ TEST_F (BravikPorviscoAudioProcessorConcurrencyTest, ReadersNeverSeeOneSlotsPara
                         ++checks;
                     }
                 },
-                [this] { renderAndAutomate(); } });
+                [this]
+                { renderAndAutomate(); } });
 
     EXPECT_EQ (mixedUp, 0) << "of " << checks << " checks";
     EXPECT_GT (checks, 10);
@@ -1472,8 +1477,7 @@ TEST_F (BravikPorviscoAudioProcessorConcurrencyTest, SwitchCopyStoreSaveAndResto
                       processor.copySlot (1, 0);
                       processor.switchToA();
                       processor.storeSlotBlock (i % 2, blockOfB);
-                  }
-              },
+                  } },
               { [this]
                 {
                     while (! finished)
@@ -1487,7 +1491,8 @@ TEST_F (BravikPorviscoAudioProcessorConcurrencyTest, SwitchCopyStoreSaveAndResto
                         ++checks;
                     }
                 },
-                [this] { renderAndAutomate(); } });
+                [this]
+                { renderAndAutomate(); } });
 
     EXPECT_EQ (mixedUp, 0) << "of " << checks << " checks";
     EXPECT_GT (checks, 10);

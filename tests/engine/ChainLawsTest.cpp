@@ -18,7 +18,7 @@ TEST (ChainLawsTest, DriveLaw)
     };
 
     const Case cases[] {
-        { 0.0f, 1.0f + (std::pow (10.0f, 0.4f) - 1.0f) * 0.6f * 1.15f, 0.6f }, // about 2.042
+        { 0.0f, 1.0f + (std::pow (10.0f, 0.4f) - 1.0f) * 0.6f * 1.15f, 0.6f },  // about 2.042
         { 5.0f, 1.0f + (std::pow (10.0f, 0.84f) - 1.0f) * 1.0f * 1.15f, 1.0f }, // 16.8 dB before shaping
         { 10.0f, 1.0f + (std::pow (10.0f, 1.5f) - 1.0f) * 1.5f * 1.15f, 1.5f }, // about 53.82
     };

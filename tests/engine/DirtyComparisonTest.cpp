@@ -11,8 +11,7 @@ namespace
 bool sameText (const juce::RangedAudioParameter& parameter, float normalisedA, float normalisedB)
 {
     const auto& range = parameter.getNormalisableRange();
-    return DirtyComparison::formatForDirtyCompare (parameter.paramID, range.convertFrom0to1 (normalisedA))
-           == DirtyComparison::formatForDirtyCompare (parameter.paramID, range.convertFrom0to1 (normalisedB));
+    return DirtyComparison::formatForDirtyCompare (parameter.paramID, range.convertFrom0to1 (normalisedA)) == DirtyComparison::formatForDirtyCompare (parameter.paramID, range.convertFrom0to1 (normalisedB));
 }
 
 bool sameNumber (const juce::RangedAudioParameter& parameter, float normalisedA, float normalisedB)
@@ -41,17 +40,17 @@ TEST (DirtyComparisonTest, NumericRuleGivesTheTextRulesAnswerInEdgeCases)
 
     const Case cases[] = {
         { "ts9DriveKnob", 5.0, 5.004, true },
-        { "ts9DriveKnob", 5.0, 5.006, false },   // 5.01 against 5.00
+        { "ts9DriveKnob", 5.0, 5.006, false }, // 5.01 against 5.00
         { "hpfHz", 100.0, 100.4, true },
         { "hpfHz", 100.0, 100.6, false },
-        { "hpfHz", 100.0, 100.5, true },         // a tie rounds to even
+        { "hpfHz", 100.0, 100.5, true }, // a tie rounds to even
         { "hpfHz", 102.0, 101.5, true },
         { "globalMix", 99.4, 99.0, true },
-        { "inputGain", 0.001, -0.001, false },   // "0.00" against "-0.00"
-        { "inputGain", -0.0, 0.0, false },       // "-0.00" against "0.00"
-        { "inputGain", 0.125, 0.12, true },      // an exact tie rounds to even: "0.12"
-        { "inputGain", 0.375, 0.38, true },      // "0.38"
-        { "inputGain", 0.625, 0.62, true },      // "0.62"
+        { "inputGain", 0.001, -0.001, false }, // "0.00" against "-0.00"
+        { "inputGain", -0.0, 0.0, false },     // "-0.00" against "0.00"
+        { "inputGain", 0.125, 0.12, true },    // an exact tie rounds to even: "0.12"
+        { "inputGain", 0.375, 0.38, true },    // "0.38"
+        { "inputGain", 0.625, 0.62, true },    // "0.62"
         { "msDelayForPhase", 2.0049999, 2.0, true },
         { "msDelayForPhase", 2.0050001, 2.0, false },
         { "ts9LevelKnob", std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(), true },

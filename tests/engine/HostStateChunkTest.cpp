@@ -82,7 +82,7 @@ TEST (HostStateChunkTest, BaselineListsHaveNineDecimalsAndFourteenValues)
 
     const Case cases[] = {
         { "0.1,0.2,0.3", { 0.1f, 0.2f, 0.3f, 0.0f } },
-        { "0.5,,0.25", { 0.5f, 0.25f, 0.0f } },          // the empty token is dropped
+        { "0.5,,0.25", { 0.5f, 0.25f, 0.0f } }, // the empty token is dropped
         { " 0.5 , 0.75 ", { 0.5f, 0.75f, 0.0f } },
         { "1.5,-0.5,nan,inf,0.125", { 1.0f, 0.0f, 0.0f, 0.0f, 0.125f } }, // clamped, non-finite gives 0
         { "", { 0.0f, 0.0f } },
@@ -107,11 +107,11 @@ TEST (HostStateChunkTest, DecodesOnlyBlocksWhoseCountTheTextCanCarry)
     EXPECT_EQ (HostStateChunk::decodeStateBlock ("  " + encoded + "\n"), original);
 
     const juce::String hostile[] = {
-        "-1.abc",               // JUCE's own decoder throws std::bad_alloc on this
-        "1500000000.abc",       // and allocates 1.5 GB for this
+        "-1.abc",         // JUCE's own decoder throws std::bad_alloc on this
+        "1500000000.abc", // and allocates 1.5 GB for this
         "1048577." + juce::String::repeatedString ("a", 1398104),
         "0.",
-        "20.abc",               // three characters carry two bytes, not twenty
+        "20.abc", // three characters carry two bytes, not twenty
         "15",
         ".abc",
         "1e3.abc",

@@ -49,7 +49,8 @@ juce::String presetText (std::initializer_list<std::pair<const char*, const char
 juce::MemoryBlock utf16 (const juce::String& text, bool bigEndian)
 {
     juce::MemoryOutputStream out;
-    const auto write = [&] (juce::juce_wchar c) { bigEndian ? out.writeShortBigEndian ((short) c) : out.writeShort ((short) c); };
+    const auto write = [&] (juce::juce_wchar c)
+    { bigEndian ? out.writeShortBigEndian ((short) c) : out.writeShort ((short) c); };
 
     write (0xfeff);
 
@@ -124,7 +125,9 @@ protected:
     juce::CriticalSection wholeStateLock;
     juce::StringArray loadedNames;
     PresetManager manager { processor.parameterState, "PORVISCO", &applyingState, &ignoreParamChanges,
-                            [this] (const juce::String& name) { loadedNames.add (name); }, wholeStateLock };
+                            [this] (const juce::String& name)
+                            { loadedNames.add (name); },
+                            wholeStateLock };
 };
 
 TEST_F (PresetManagerTest, CreatesItsFoldersAndTheDefaultPresetInTheApplicationDataFolder)
@@ -360,7 +363,8 @@ TEST_F (PresetManagerTest, ReadsNoFileAboveOneMebibyte)
     const auto text = presetText ({ { "ts9DriveKnob", "8.0" } });
     constexpr int limit = 1024 * 1024;
 
-    const auto padded = [&] (int totalBytes) { return bytesOf (text + juce::String::repeatedString (" ", totalBytes - (int) text.getNumBytesAsUTF8())); };
+    const auto padded = [&] (int totalBytes)
+    { return bytesOf (text + juce::String::repeatedString (" ", totalBytes - (int) text.getNumBytesAsUTF8())); };
 
     manager.loadPresetFile (writeFile ("User/Too Large.kam", padded (limit + 1)));
     EXPECT_EQ (valueOf ("ts9DriveKnob"), 5.0f);
@@ -407,8 +411,7 @@ TEST_F (PresetManagerTest, LoadReplacesTheStateUnderTheLockAndFlagsThenReportsTh
     ParameterListener listener ([&]
                                 {
                                     ++changes;
-                                    changesWithFlagsAndLock += (applyingState > 0 && ignoreParamChanges > 0 && lockReleasedByOtherThread) ? 1 : 0;
-                                });
+                                    changesWithFlagsAndLock += (applyingState > 0 && ignoreParamChanges > 0 && lockReleasedByOtherThread) ? 1 : 0; });
     processor.parameterState.addParameterListener ("ts9DriveKnob", &listener);
 
     juce::WaitableEvent lockTaken;
@@ -417,8 +420,7 @@ TEST_F (PresetManagerTest, LoadReplacesTheStateUnderTheLockAndFlagsThenReportsTh
                                  const juce::ScopedLock sl (wholeStateLock);
                                  lockTaken.signal();
                                  juce::Thread::sleep (100);
-                                 lockReleasedByOtherThread = true;
-                             });
+                                 lockReleasedByOtherThread = true; });
     lockTaken.wait();
 
     manager.loadPresetFile (file);

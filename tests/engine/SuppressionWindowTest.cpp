@@ -31,11 +31,11 @@ TEST (SuppressionWindowTest, StaysOpenForItsLengthAcrossTheCounterWrap)
 TEST (SuppressionWindowTest, ALaterOpeningExtendsTheWindowEvenAcrossTheWrap)
 {
     SuppressionWindow window;
-    window.open (0xffffff00u);       // ends at 0xffffffc8
-    window.open (0xffffff80u);       // ends past the wrap, at 0x48: later, although smaller as a number
+    window.open (0xffffff00u); // ends at 0xffffffc8
+    window.open (0xffffff80u); // ends past the wrap, at 0x48: later, although smaller as a number
     EXPECT_TRUE (window.isOpenAt (0x00000010u));
 
-    window.open (0xffffff10u);       // an earlier end never shortens the window
+    window.open (0xffffff10u); // an earlier end never shortens the window
     EXPECT_TRUE (window.isOpenAt (0x00000010u));
     EXPECT_FALSE (window.isOpenAt (0x00000049u));
 }

@@ -91,11 +91,7 @@ TEST_F (PluginBundleTest, AcceptsMonoAndStereoOnly)
 TEST_F (PluginBundleTest, StateSurvivesAFreshInstance)
 {
     // Every parameter away from its default, so a value that is not carried over shows.
-    const std::pair<const char*, float> settings[] = { { "inputGain", -6.5f }, { "outputGain", 3.0f }, { "ts9DriveKnob", 3.5f },
-                                                       { "ts9ToneKnob", 7.25f }, { "ts9BiteKnob", 4.0f }, { "ts9LevelKnob", -2.0f },
-                                                       { "limiterButton", 2.0f }, { "channelMode", 1.0f }, { "hpfHz", 120.0f },
-                                                       { "lpfHz", 5000.0f }, { "filterButton", 1.0f }, { "wetPolarity", 1.0f },
-                                                       { "msDelayForPhase", 2.5f }, { "globalMix", 40.0f } };
+    const std::pair<const char*, float> settings[] = { { "inputGain", -6.5f }, { "outputGain", 3.0f }, { "ts9DriveKnob", 3.5f }, { "ts9ToneKnob", 7.25f }, { "ts9BiteKnob", 4.0f }, { "ts9LevelKnob", -2.0f }, { "limiterButton", 2.0f }, { "channelMode", 1.0f }, { "hpfHz", 120.0f }, { "lpfHz", 5000.0f }, { "filterButton", 1.0f }, { "wetPolarity", 1.0f }, { "msDelayForPhase", 2.5f }, { "globalMix", 40.0f } };
     for (const auto& [id, value] : settings)
         ASSERT_TRUE (host.setParameter (id, value)) << id;
 

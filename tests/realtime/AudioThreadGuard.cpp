@@ -14,8 +14,8 @@ void* __libc_memalign (size_t, size_t);
 void __libc_free (void*);
 
 // glibc's own lock functions under their internal names, so the interposers below can forward.
-__asm__ (".symver glibcMutexLock, __pthread_mutex_lock@GLIBC_2.2.5");
-__asm__ (".symver glibcMutexTrylock, __pthread_mutex_trylock@GLIBC_2.2.5");
+__asm__(".symver glibcMutexLock, __pthread_mutex_lock@GLIBC_2.2.5");
+__asm__(".symver glibcMutexTrylock, __pthread_mutex_trylock@GLIBC_2.2.5");
 int glibcMutexLock (pthread_mutex_t*);
 int glibcMutexTrylock (pthread_mutex_t*);
 }

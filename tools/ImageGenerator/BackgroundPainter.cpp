@@ -13,11 +13,11 @@
 
 namespace
 {
-const juce::Rectangle<float> pedalArea{124.0f, 78.0f, 264.0f, 436.0f};
+const juce::Rectangle<float> pedalArea { 124.0f, 78.0f, 264.0f, 436.0f };
 constexpr float pedalCorner = 18.0f;
 constexpr float pedalRim = 4.0f;
-const juce::Rectangle<float> namePlateArea{166.0f, 322.0f, 180.0f, 38.0f};
-const juce::Rectangle<float> buttonTrough{130.0f, 9.0f, 372.0f, 46.0f};
+const juce::Rectangle<float> namePlateArea { 166.0f, 322.0f, 180.0f, 38.0f };
+const juce::Rectangle<float> buttonTrough { 130.0f, 9.0f, 372.0f, 46.0f };
 
 constexpr int knobScaleTicks = 11;
 constexpr float tickInner = OverdriveKnobPainter::skirtRadius + 3.5f;
@@ -29,8 +29,8 @@ constexpr float sliderWellTop = 150.0f;
 constexpr float sliderWellBottom = 420.0f;
 
 // Powder-coated pedal face, a shade warmer than the panel greys.
-const juce::Colour pedalFaceTop{0xfff0f0ee};
-const juce::Colour pedalFaceBottom{0xffcfd0d0};
+const juce::Colour pedalFaceTop { 0xfff0f0ee };
+const juce::Colour pedalFaceBottom { 0xffcfd0d0 };
 
 juce::Path roundedRect (juce::Rectangle<float> area, float corner)
 {
@@ -80,7 +80,7 @@ void BackgroundPainter::paint (juce::Graphics& g) const
     const auto switchCentre = EditorLayout::bypassSwitch.getCentre();
     juce::Path switchOutline;
     switchOutline.addEllipse (circleArea (switchCentre, FootSwitchPainter::washerRadius));
-    Shading::dropShadow (g, switchOutline, juce::Colours::black.withAlpha (0.5f), 6, {0, 3});
+    Shading::dropShadow (g, switchOutline, juce::Colours::black.withAlpha (0.5f), 6, { 0, 3 });
     FootSwitchPainter::paintSwitch (g, switchCentre, false);
 
     paintTopBar (g);
@@ -89,7 +89,7 @@ void BackgroundPainter::paint (juce::Graphics& g) const
 
 void BackgroundPainter::paintFrame (juce::Graphics& g)
 {
-    const auto window = juce::Rectangle<float> ((float)EditorLayout::windowWidth, (float)EditorLayout::windowHeight);
+    const auto window = juce::Rectangle<float> ((float) EditorLayout::windowWidth, (float) EditorLayout::windowHeight);
 
     g.setGradientFill (juce::ColourGradient (juce::Colour (0xff242424), 0.0f, EditorLayout::topBarHeight,
                                              juce::Colour (0xff141414), 0.0f, window.getBottom(), false));
@@ -104,13 +104,13 @@ void BackgroundPainter::paintFrame (juce::Graphics& g)
 
     NoiseTexture::paintGrain (g, window, 0.05f, 1);
 
-    for (const auto corner : {juce::Point<float> (16.0f, 80.0f), {496.0f, 80.0f}, {16.0f, 512.0f}, {496.0f, 512.0f}})
+    for (const auto corner : { juce::Point<float> (16.0f, 80.0f), { 496.0f, 80.0f }, { 16.0f, 512.0f }, { 496.0f, 512.0f } })
         ScrewPainter::paint (g, corner, 4.5f, corner.x * 0.37f + corner.y * 0.11f);
 }
 
 void BackgroundPainter::paintTopBar (juce::Graphics& g)
 {
-    const juce::Rectangle<float> bar (0.0f, 0.0f, (float)EditorLayout::windowWidth, EditorLayout::topBarHeight);
+    const juce::Rectangle<float> bar (0.0f, 0.0f, (float) EditorLayout::windowWidth, EditorLayout::topBarHeight);
 
     // The bar's shadow falls onto the frame below it.
     g.setGradientFill (juce::ColourGradient (juce::Colours::black.withAlpha (0.55f), 0.0f, bar.getBottom(),
@@ -132,7 +132,7 @@ void BackgroundPainter::paintTopBar (juce::Graphics& g)
     g.fillPath (trough, juce::AffineTransform::translation (0.0f, 1.0f));
     g.setColour (Palette::recess);
     g.fillPath (trough);
-    Shading::innerShadow (g, trough, juce::Colours::black.withAlpha (0.9f), 4, {0, 2});
+    Shading::innerShadow (g, trough, juce::Colours::black.withAlpha (0.9f), 4, { 0, 2 });
 }
 
 void BackgroundPainter::paintLogo (juce::Graphics& g)
@@ -156,8 +156,8 @@ void BackgroundPainter::paintSliderWell (juce::Graphics& g, juce::Rectangle<floa
     g.fillPath (well, juce::AffineTransform::translation (0.0f, 1.0f));
     g.setGradientFill (juce::ColourGradient (juce::Colour (0xff0c0c0c), wellArea.getTopLeft(), juce::Colour (0xff161616), wellArea.getBottomLeft(), false));
     g.fillPath (well);
-    NoiseTexture::paintGrain (g, wellArea, 0.03f, (juce::int64)slider.getX());
-    Shading::innerShadow (g, well, juce::Colours::black, 6, {0, 3});
+    NoiseTexture::paintGrain (g, wellArea, 0.03f, (juce::int64) slider.getX());
+    Shading::innerShadow (g, well, juce::Colours::black, 6, { 0, 3 });
 
     // The groove the meter runs in.
     const auto grooveArea = meter.expanded (4.0f, 6.0f);
@@ -166,12 +166,12 @@ void BackgroundPainter::paintSliderWell (juce::Graphics& g, juce::Rectangle<floa
     g.fillPath (groove, juce::AffineTransform::translation (0.0f, 1.0f));
     g.setColour (juce::Colour (0xff080808));
     g.fillPath (groove);
-    Shading::innerShadow (g, groove, juce::Colours::black, 3, {0, 1});
+    Shading::innerShadow (g, groove, juce::Colours::black, 3, { 0, 1 });
 
     // Scale marks beside the thumb's travel, which spans the meter's height.
     for (int i = 0; i < meterScaleTicks; ++i)
     {
-        const auto y = meter.getY() + meter.getHeight() * (float)i / (float)(meterScaleTicks - 1);
+        const auto y = meter.getY() + meter.getHeight() * (float) i / (float) (meterScaleTicks - 1);
         const auto major = i % 5 == 0;
         const auto length = major ? 8.0f : 5.0f;
         g.setColour (major ? Palette::midGrey.withAlpha (0.7f) : Palette::grey);
@@ -192,7 +192,7 @@ void BackgroundPainter::paintJack (juce::Graphics& g, juce::Point<float> edgeCen
     nut.addRectangle (-11.0f, -7.0f, 22.0f, 10.0f);
     juce::Path outline (nut);
     outline.addPath (barrel);
-    Shading::dropShadow (g, outline, juce::Colours::black.withAlpha (0.6f), 3, {0, 2});
+    Shading::dropShadow (g, outline, juce::Colours::black.withAlpha (0.6f), 3, { 0, 2 });
 
     g.setGradientFill (juce::ColourGradient (juce::Colour (0xffd8d8d8), juce::Point<float> (-6.5f, 0.0f).transformedBy (placement),
                                              juce::Colour (0xff3c3c3c), juce::Point<float> (6.5f, 0.0f).transformedBy (placement), false));
@@ -203,8 +203,8 @@ void BackgroundPainter::paintJack (juce::Graphics& g, juce::Point<float> edgeCen
         g.fillRect (juce::Rectangle<float> (-6.5f, y, 13.0f, 0.5f).transformedBy (placement));
 
     // The nut seen from the side: three faces of its hexagon, each as bright as it faces the light.
-    const float faceEdges[] = {-11.0f, -5.5f, 5.5f, 11.0f};
-    const juce::Point<float> faceNormals[] = {{-0.87f, -0.5f}, {0.0f, -1.0f}, {0.87f, -0.5f}};
+    const float faceEdges[] = { -11.0f, -5.5f, 5.5f, 11.0f };
+    const juce::Point<float> faceNormals[] = { { -0.87f, -0.5f }, { 0.0f, -1.0f }, { 0.87f, -0.5f } };
 
     for (int i = 0; i < 3; ++i)
     {
@@ -224,13 +224,13 @@ void BackgroundPainter::paintPedalBody (juce::Graphics& g)
 {
     // Jacks first: the enclosure covers their inner ends.
     const auto halfPi = juce::MathConstants<float>::halfPi;
-    paintJack (g, {pedalArea.getX(), 140.0f}, -halfPi);
-    paintJack (g, {pedalArea.getRight(), 140.0f}, halfPi);
-    paintJack (g, {pedalArea.getCentreX(), pedalArea.getY()}, 0.0f);
+    paintJack (g, { pedalArea.getX(), 140.0f }, -halfPi);
+    paintJack (g, { pedalArea.getRight(), 140.0f }, halfPi);
+    paintJack (g, { pedalArea.getCentreX(), pedalArea.getY() }, 0.0f);
 
     const auto body = roundedRect (pedalArea, pedalCorner);
-    Shading::dropShadow (g, body, juce::Colours::black.withAlpha (0.75f), 22, {0, 10});
-    Shading::dropShadow (g, body, juce::Colours::black.withAlpha (0.6f), 4, {0, 2});
+    Shading::dropShadow (g, body, juce::Colours::black.withAlpha (0.75f), 22, { 0, 10 });
+    Shading::dropShadow (g, body, juce::Colours::black.withAlpha (0.6f), 4, { 0, 2 });
 
     // Die-cast rim: lit along the top edge, in shade along the bottom.
     g.setGradientFill (juce::ColourGradient (juce::Colour (0xffd9dadb), pedalArea.getTopLeft(), juce::Colour (0xff7b7c7d), pedalArea.getBottomLeft(), false));
@@ -258,11 +258,11 @@ void BackgroundPainter::paintPedalBody (juce::Graphics& g)
     g.strokePath (roundedRect (faceArea.reduced (0.8f), pedalCorner - pedalRim - 0.8f), juce::PathStrokeType (0.9f));
 
     const auto inset = 16.0f;
-    for (const auto corner : {faceArea.getTopLeft().translated (inset, inset), faceArea.getTopRight().translated (-inset, inset),
-                              faceArea.getBottomLeft().translated (inset, -inset), faceArea.getBottomRight().translated (-inset, -inset)})
+    for (const auto corner : { faceArea.getTopLeft().translated (inset, inset), faceArea.getTopRight().translated (-inset, inset),
+                               faceArea.getBottomLeft().translated (inset, -inset), faceArea.getBottomRight().translated (-inset, -inset) })
         ScrewPainter::paint (g, corner, 5.5f, corner.x * 0.23f + corner.y * 0.07f);
 
-    const auto mark = juce::Rectangle<float> (120.0f, 14.0f).withCentre ({faceArea.getCentreX(), faceArea.getBottom() - inset});
+    const auto mark = juce::Rectangle<float> (120.0f, 14.0f).withCentre ({ faceArea.getCentreX(), faceArea.getBottom() - inset });
     drawMakerMark (g, mark.translated (0.0f, 0.6f), 11.0f, juce::Colours::white.withAlpha (0.7f), juce::Colours::white.withAlpha (0.7f), true);
     drawMakerMark (g, mark, 11.0f, Palette::charcoal.withAlpha (0.8f), Palette::charcoal, true);
 }
@@ -274,12 +274,12 @@ void BackgroundPainter::paintKnobSeat (juce::Graphics& g, juce::Rectangle<float>
     // The knob is rotated by the editor, so its cast shadow lives here, fixed below it.
     juce::Path disc;
     disc.addEllipse (circleArea (centre, OverdriveKnobPainter::skirtRadius));
-    Shading::dropShadow (g, disc, juce::Colours::black.withAlpha (0.6f), 8, {0, 5});
-    Shading::dropShadow (g, disc, juce::Colours::black.withAlpha (0.5f), 2, {0, 1});
+    Shading::dropShadow (g, disc, juce::Colours::black.withAlpha (0.6f), 8, { 0, 5 });
+    Shading::dropShadow (g, disc, juce::Colours::black.withAlpha (0.5f), 2, { 0, 1 });
 
     for (int i = 0; i < knobScaleTicks; ++i)
     {
-        const auto proportion = (float)i / (float)(knobScaleTicks - 1);
+        const auto proportion = (float) i / (float) (knobScaleTicks - 1);
         const auto angle = EditorLayout::knobStartAngle + proportion * (EditorLayout::knobEndAngle - EditorLayout::knobStartAngle);
         const auto major = i == 0 || i == knobScaleTicks / 2 || i == knobScaleTicks - 1;
         const juce::Line<float> tick (centre.getPointOnCircumference (tickInner, angle),
@@ -313,7 +313,7 @@ void BackgroundPainter::paintNamePlate (juce::Graphics& g)
     g.setGradientFill (juce::ColourGradient (Palette::charcoal, namePlateArea.getTopLeft(), Palette::nearBlack, namePlateArea.getBottomLeft(), false));
     g.fillPath (plate);
     NoiseTexture::paintGrain (g, namePlateArea, 0.04f, 4);
-    Shading::innerShadow (g, plate, juce::Colours::black.withAlpha (0.8f), 3, {0, 1});
+    Shading::innerShadow (g, plate, juce::Colours::black.withAlpha (0.8f), 3, { 0, 1 });
 
     const auto title = EmbeddedFonts::jostBlack (21.0f).withExtraKerningFactor (0.06f);
     g.setFont (title);

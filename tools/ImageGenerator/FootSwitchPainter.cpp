@@ -12,7 +12,7 @@ constexpr float capRadius = 11.0f;
 juce::Point<float> hexCorner (juce::Point<float> centre, float radius, int index)
 {
     // Flat top and bottom, as the nut is tightened on real pedals.
-    return centre.getPointOnCircumference (radius, juce::MathConstants<float>::pi / 6.0f + (float)index * juce::MathConstants<float>::pi / 3.0f);
+    return centre.getPointOnCircumference (radius, juce::MathConstants<float>::pi / 6.0f + (float) index * juce::MathConstants<float>::pi / 3.0f);
 }
 
 juce::Path hexagon (juce::Point<float> centre, float radius)
@@ -29,7 +29,7 @@ juce::Path hexagon (juce::Point<float> centre, float radius)
 } // namespace
 
 FootSwitchPainter::FootSwitchPainter()
-    : ImagePainter ("XOV_BRAVIK_CMP_TOGGLE.png", (int)EditorLayout::bypassSwitch.getWidth(), (int)EditorLayout::bypassSwitch.getHeight())
+    : ImagePainter ("XOV_BRAVIK_CMP_TOGGLE.png", (int) EditorLayout::bypassSwitch.getWidth(), (int) EditorLayout::bypassSwitch.getHeight())
 {
 }
 

@@ -1,9 +1,7 @@
 #include "ImagePainter.h"
 
 ImagePainter::ImagePainter (juce::String name, int width, int height)
-    : fileName (std::move (name))
-    , logicalWidth (width)
-    , logicalHeight (height)
+    : fileName (std::move (name)), logicalWidth (width), logicalHeight (height)
 {
 }
 
@@ -12,7 +10,7 @@ juce::Image ImagePainter::render() const
     // Software pixels in ARGB: the PNG writer then stores 8-bit RGBA, opaque or not.
     juce::Image image (juce::Image::ARGB, logicalWidth * pixelScale, logicalHeight * pixelScale, true, juce::SoftwareImageType());
     juce::Graphics g (image);
-    g.addTransform (juce::AffineTransform::scale ((float)pixelScale));
+    g.addTransform (juce::AffineTransform::scale ((float) pixelScale));
     g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
     paint (g);
     return image;

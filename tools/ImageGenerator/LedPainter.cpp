@@ -20,7 +20,7 @@ void paintSpecular (juce::Graphics& g, juce::Point<float> centre, float alpha)
 } // namespace
 
 LedPainter::LedPainter()
-    : ImagePainter ("QDX_BRAVIK_OD_LED.png", (int)EditorLayout::bypassLed.getWidth(), (int)EditorLayout::bypassLed.getHeight())
+    : ImagePainter ("QDX_BRAVIK_OD_LED.png", (int) EditorLayout::bypassLed.getWidth(), (int) EditorLayout::bypassLed.getHeight())
 {
 }
 
@@ -28,7 +28,7 @@ void LedPainter::paintSocket (juce::Graphics& g, juce::Point<float> centre)
 {
     juce::Path bezel;
     bezel.addEllipse (circleArea (centre, bezelRadius));
-    Shading::dropShadow (g, bezel, juce::Colours::black.withAlpha (0.55f), 3, {0, 2});
+    Shading::dropShadow (g, bezel, juce::Colours::black.withAlpha (0.55f), 3, { 0, 2 });
 
     // Chrome bezel: bright above, dark below; its inner chamfer catches the light the other way.
     g.setGradientFill (juce::ColourGradient (juce::Colour (0xffe4e4e4), centre.translated (0.0f, -bezelRadius),

@@ -29,9 +29,9 @@ int main (int argc, char* argv[])
         return 1;
     }
 
-    const std::unique_ptr<ImagePainter> painters[]{std::make_unique<BackgroundPainter>(), std::make_unique<LedPainter>(),
-                                                   std::make_unique<FootSwitchPainter>(), std::make_unique<OverdriveKnobPainter>(),
-                                                   std::make_unique<WhiteKnobPainter>()};
+    const std::unique_ptr<ImagePainter> painters[] { std::make_unique<BackgroundPainter>(), std::make_unique<LedPainter>(),
+                                                     std::make_unique<FootSwitchPainter>(), std::make_unique<OverdriveKnobPainter>(),
+                                                     std::make_unique<WhiteKnobPainter>() };
 
     for (const auto& painter : painters)
     {

@@ -20,7 +20,7 @@ juce::Image NoiseTexture::makeGrain (int width, int height, float strength, juce
         {
             // A triangular distribution keeps most speckles faint and a few distinct.
             const auto value = random.nextFloat() - random.nextFloat();
-            const auto alpha = (juce::uint8)juce::roundToInt (std::abs (value) * strength * 255.0f);
+            const auto alpha = (juce::uint8) juce::roundToInt (std::abs (value) * strength * 255.0f);
             pixels.setPixelColour (x, y, (value > 0.0f ? juce::Colours::white : juce::Colours::black).withAlpha (alpha));
         }
     }
@@ -30,16 +30,16 @@ juce::Image NoiseTexture::makeGrain (int width, int height, float strength, juce
 
 void NoiseTexture::paintGrain (juce::Graphics& g, juce::Rectangle<float> area, float strength, juce::int64 seed)
 {
-    const auto pixelArea = (area * (float)ImagePainter::pixelScale).getSmallestIntegerContainer();
+    const auto pixelArea = (area * (float) ImagePainter::pixelScale).getSmallestIntegerContainer();
     const auto grain = makeGrain (pixelArea.getWidth(), pixelArea.getHeight(), strength, seed);
-    const auto scale = 1.0f / (float)ImagePainter::pixelScale;
+    const auto scale = 1.0f / (float) ImagePainter::pixelScale;
 
-    g.drawImageTransformed (grain, juce::AffineTransform::translation ((float)pixelArea.getX(), (float)pixelArea.getY()).scaled (scale));
+    g.drawImageTransformed (grain, juce::AffineTransform::translation ((float) pixelArea.getX(), (float) pixelArea.getY()).scaled (scale));
 }
 
 void NoiseTexture::paintBrushed (juce::Graphics& g, juce::Rectangle<float> area, float strength, juce::int64 seed)
 {
-    const auto pixelArea = (area * (float)ImagePainter::pixelScale).getSmallestIntegerContainer();
+    const auto pixelArea = (area * (float) ImagePainter::pixelScale).getSmallestIntegerContainer();
     const auto streaks = makeGrain (pixelArea.getWidth() / brushStretch + 2, pixelArea.getHeight(), strength, seed);
 
     g.saveState();

@@ -12,14 +12,14 @@ constexpr int knurlRidges = 60;
 } // namespace
 
 OverdriveKnobPainter::OverdriveKnobPainter()
-    : ImagePainter ("XOV_BRAVIK_OD_KNOB.png", (int)EditorLayout::driveKnob.getWidth(), (int)EditorLayout::driveKnob.getHeight())
+    : ImagePainter ("XOV_BRAVIK_OD_KNOB.png", (int) EditorLayout::driveKnob.getWidth(), (int) EditorLayout::driveKnob.getHeight())
 {
 }
 
 void OverdriveKnobPainter::paint (juce::Graphics& g) const
 {
     const auto centre = juce::Rectangle<float> (EditorLayout::driveKnob.getWidth(), EditorLayout::driveKnob.getHeight()).getCentre();
-    const auto ridgeStep = juce::MathConstants<float>::twoPi / (float)knurlRidges;
+    const auto ridgeStep = juce::MathConstants<float>::twoPi / (float) knurlRidges;
 
     // Skirt: a dark ring whose ridges catch a little light at their crests.
     juce::ColourGradient skirt (juce::Colour (0xff2a2a2a), centre, juce::Colour (0xff0c0c0c), centre.translated (skirtRadius, 0.0f), true);
@@ -29,7 +29,7 @@ void OverdriveKnobPainter::paint (juce::Graphics& g) const
 
     for (int i = 0; i < knurlRidges; ++i)
     {
-        const auto angle = (float)i * ridgeStep;
+        const auto angle = (float) i * ridgeStep;
         juce::Path ridge;
         ridge.addPieSegment (circleArea (centre, skirtRadius - 0.6f), angle, angle + ridgeStep * 0.45f, (capRadius + 1.5f) / (skirtRadius - 0.6f));
         g.setColour (juce::Colours::white.withAlpha (0.085f));

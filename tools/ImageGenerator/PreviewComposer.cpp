@@ -16,11 +16,11 @@ juce::Image load (const juce::File& folder, const char* name)
 void drawKnob (juce::Graphics& g, const juce::Image& knob, juce::Rectangle<float> box, float proportion)
 {
     const auto angle = EditorLayout::knobStartAngle + proportion * (EditorLayout::knobEndAngle - EditorLayout::knobStartAngle);
-    const auto s = juce::jmin (box.getHeight() / (float)knob.getHeight(), box.getWidth() / (float)knob.getWidth());
-    const auto transform = juce::AffineTransform::rotation (angle, (float)knob.getWidth() / 2.0f, (float)knob.getHeight() / 2.0f)
+    const auto s = juce::jmin (box.getHeight() / (float) knob.getHeight(), box.getWidth() / (float) knob.getWidth());
+    const auto transform = juce::AffineTransform::rotation (angle, (float) knob.getWidth() / 2.0f, (float) knob.getHeight() / 2.0f)
                                .scaled (s)
-                               .translated (box.getX() + (box.getWidth() - s * (float)knob.getWidth()) / 2.0f,
-                                            box.getY() + (box.getHeight() - s * (float)knob.getHeight()) / 2.0f);
+                               .translated (box.getX() + (box.getWidth() - s * (float) knob.getWidth()) / 2.0f,
+                                            box.getY() + (box.getHeight() - s * (float) knob.getHeight()) / 2.0f);
     g.drawImageTransformed (knob, transform);
 }
 
@@ -33,7 +33,7 @@ void drawSliderAndMeter (juce::Graphics& g, juce::Rectangle<float> slider, juce:
     g.fillRoundedRectangle (bar, 3.0f);
 
     const auto thumbY = meter.getBottom() - value * meter.getHeight();
-    g.fillEllipse (juce::Rectangle<float> (24.0f, 24.0f).withCentre ({slider.getCentreX(), thumbY}));
+    g.fillEllipse (juce::Rectangle<float> (24.0f, 24.0f).withCentre ({ slider.getCentreX(), thumbY }));
 
     g.setFont (EmbeddedFonts::montserratMedium (18.0f));
     g.drawText (label, juce::Rectangle<float> (slider.getX(), slider.getY() + 190.0f, 60.0f, 60.0f), juce::Justification::centred, false);
@@ -58,7 +58,7 @@ juce::Image PreviewComposer::compose (const juce::File& folder)
     juce::Image preview (juce::Image::ARGB, background.getWidth(), background.getHeight(), true, juce::SoftwareImageType());
     juce::Graphics g (preview);
     g.drawImageAt (background, 0, 0);
-    g.addTransform (juce::AffineTransform::scale ((float)ImagePainter::pixelScale));
+    g.addTransform (juce::AffineTransform::scale ((float) ImagePainter::pixelScale));
     g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
 
     drawKnob (g, knob, EditorLayout::driveKnob, 0.72f);
@@ -72,10 +72,10 @@ juce::Image PreviewComposer::compose (const juce::File& folder)
 
     const auto bar = EditorLayout::topBarButtons;
     drawBarButton (g, bar.withWidth (32.0f), "<", 18.0f, true);
-    drawBarButton (g, {168.0f, bar.getY(), 176.0f, bar.getHeight()}, "Factory/Default", 17.0f, true);
-    drawBarButton (g, {344.0f, bar.getY(), 32.0f, bar.getHeight()}, ">", 18.0f, true);
-    drawBarButton (g, {382.0f, bar.getY(), 34.0f, bar.getHeight()}, "A", 18.0f, true);
-    drawBarButton (g, {422.0f, bar.getY(), 34.0f, bar.getHeight()}, "B", 18.0f, false);
-    drawBarButton (g, {462.0f, bar.getY(), 34.0f, bar.getHeight()}, "+", 23.0f, false);
+    drawBarButton (g, { 168.0f, bar.getY(), 176.0f, bar.getHeight() }, "Factory/Default", 17.0f, true);
+    drawBarButton (g, { 344.0f, bar.getY(), 32.0f, bar.getHeight() }, ">", 18.0f, true);
+    drawBarButton (g, { 382.0f, bar.getY(), 34.0f, bar.getHeight() }, "A", 18.0f, true);
+    drawBarButton (g, { 422.0f, bar.getY(), 34.0f, bar.getHeight() }, "B", 18.0f, false);
+    drawBarButton (g, { 462.0f, bar.getY(), 34.0f, bar.getHeight() }, "+", 23.0f, false);
     return preview;
 }

@@ -25,7 +25,7 @@ void ScrewPainter::paint (juce::Graphics& g, juce::Point<float> centre, float ra
     // The countersink: a dark ring the head sits in.
     g.setColour (juce::Colours::black.withAlpha (0.35f));
     g.fillEllipse (juce::Rectangle<float> (radius * 2.5f, radius * 2.5f).withCentre (centre.translated (0.0f, 0.4f)));
-    Shading::dropShadow (g, head, juce::Colours::black.withAlpha (0.5f), 2, {0, 1});
+    Shading::dropShadow (g, head, juce::Colours::black.withAlpha (0.5f), 2, { 0, 1 });
 
     // Light from the upper left, as everywhere in the window.
     g.setGradientFill (juce::ColourGradient (juce::Colour (0xffefefef), centre.translated (-radius * 0.5f, -radius * 0.6f),

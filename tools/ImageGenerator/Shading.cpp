@@ -9,7 +9,7 @@ void Shading::innerShadow (juce::Graphics& g, const juce::Path& shape, juce::Col
 {
     // The shadow of everything outside the shape, seen only through the shape.
     juce::Path outside;
-    outside.addRectangle (shape.getBounds().expanded ((float)(radius + 8)));
+    outside.addRectangle (shape.getBounds().expanded ((float) (radius + 8)));
     outside.addPath (shape);
     outside.setUsingNonZeroWinding (false);
 
