@@ -1,0 +1,84 @@
+#pragma once
+
+#include "FakeAutomationDelegate.h"
+#include "FakeComponentFactory.h"
+#include "FakeController.h"
+#include "FakeHostProcessorDelegate.h"
+#include "FakeHostServices.h"
+#include "FakeHostUnknown.h"
+#include "FakePageTable.h"
+#include "FakePrivateDataAccess.h"
+#include "FakeTransport.h"
+#include "FakeViewContainer.h"
+#include "HostProfile.h"
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+/** One call that reached the host: the interface's name and the host slot. */
+struct HostCall
+{
+    std::string object;
+    int slot;
+
+    bool operator== (const HostCall& other) const { return object == other.object && slot == other.slot; }
+};
+
+inline std::ostream& operator<< (std::ostream& stream, const HostCall& call)
+{
+    return stream << call.object << " slot " << call.slot;
+}
+
+/** A small AAX host for tests: the objects a host gives an effect instance, offered by version
+    as a profile says, with a log of every call and query and a ledger of the references the
+    library holds on each object.
+
+    Set the profile before making a wrapper; check unbalancedReferences() after deleting it.
+*/
+class FakeHost
+{
+public:
+    explicit FakeHost (HostProfile profileToUse = HostProfile::allVersions());
+
+    /** The host unknown, as the host passes it to the module and to each effect instance. */
+    IACFUnknown* unknown() { return &hostUnknown; }
+
+    /** The objects that the unknown answers for, in the order it searches them. */
+    std::vector<FakeHostObject*> servicesOfUnknown();
+
+    /** A new empty page table, as the component factory makes one. */
+    FakePageTable& newPageTable();
+
+    /** What every host operation answers while answersCarrySlot is set: unique per slot. */
+    static int32_t slotAnswer (int slot) { return 1000 + slot; }
+
+    /** Objects whose references are not back to 0, or that were released or called without
+        a reference, each described as "name: ...". The view container and the private-data
+        access are exempt from the balance, since the host keeps their lifetime. */
+    std::vector<std::string> unbalancedReferences() const;
+
+    HostProfile profile;
+
+    /** Makes every host operation answer slotAnswer (slot) instead of its usual result. */
+    bool answersCarrySlot = false;
+
+    std::vector<HostCall> calls;
+    std::vector<std::string> queries;
+    std::vector<FakeHostObject*> ledger;
+
+    FakeHostUnknown hostUnknown{*this};
+    FakeComponentFactory factory{*this};
+    FakeHostServices hostServices{*this};
+    FakeController controller{*this};
+    FakeAutomationDelegate automation{*this};
+    FakeTransport transport{*this};
+    FakeViewContainer viewContainer{*this};
+    FakePrivateDataAccess privateData{*this};
+    FakeHostProcessorDelegate processorDelegate{*this};
+    std::vector<std::unique_ptr<FakePageTable>> pageTables;
+
+    FakeHost (const FakeHost&) = delete;
+    FakeHost& operator= (const FakeHost&) = delete;
+};
