@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-/** The host's component factory: creates the host-services object (any of its versions) and
-    empty page tables, and records each creation it was asked for. */
+/** The host's component factory: hands out the host-services object (any of its versions) and
+    creates page tables, collections, effect and component descriptors and property maps,
+    recording each creation it was asked for. */
 class FakeComponentFactory final : public FakeHostInterfaces<IACFComponentFactory>
 {
 public:

@@ -7,13 +7,7 @@ FakeHost::FakeHost (HostProfile profileToUse)
 
 std::vector<FakeHostObject*> FakeHost::servicesOfUnknown()
 {
-    return {&factory, &controller, &automation, &transport, &privateData, &processorDelegate};
-}
-
-FakePageTable& FakeHost::newPageTable()
-{
-    pageTables.push_back (std::make_unique<FakePageTable> (*this, "page table " + std::to_string (pageTables.size() + 1)));
-    return *pageTables.back();
+    return {&factory, &controller, &automation, &transport, &privateData, &processorDelegate, &descriptionHost};
 }
 
 std::vector<std::string> FakeHost::unbalancedReferences() const

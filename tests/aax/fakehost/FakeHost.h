@@ -1,13 +1,19 @@
 #pragma once
 
 #include "FakeAutomationDelegate.h"
+#include "FakeCollection.h"
+#include "FakeComponentDescriptor.h"
 #include "FakeComponentFactory.h"
 #include "FakeController.h"
+#include "FakeDescriptionHost.h"
+#include "FakeEffectDescriptor.h"
+#include "FakeFeatureInfo.h"
 #include "FakeHostProcessorDelegate.h"
 #include "FakeHostServices.h"
 #include "FakeHostUnknown.h"
 #include "FakePageTable.h"
 #include "FakePrivateDataAccess.h"
+#include "FakePropertyMap.h"
 #include "FakeTransport.h"
 #include "FakeViewContainer.h"
 #include "HostProfile.h"
@@ -48,8 +54,14 @@ public:
     /** The objects that the unknown answers for, in the order it searches them. */
     std::vector<FakeHostObject*> servicesOfUnknown();
 
-    /** A new empty page table, as the component factory makes one. */
-    FakePageTable& newPageTable();
+    /** New host objects, as the component factory (or the description host) makes them, each
+        named after its kind and number ("page table 1"). */
+    FakePageTable& newPageTable() { return make (pageTables, "page table"); }
+    FakeCollection& newCollection() { return make (collections, "collection"); }
+    FakeEffectDescriptor& newEffectDescriptor() { return make (effectDescriptors, "effect descriptor"); }
+    FakeComponentDescriptor& newComponentDescriptor() { return make (componentDescriptors, "component descriptor"); }
+    FakePropertyMap& newPropertyMap() { return make (propertyMaps, "property map"); }
+    FakeFeatureInfo& newFeatureInfo (const AAX_Feature_UID& feature) { return make (featureInfos, "feature info", feature); }
 
     /** What every host operation answers while answersCarrySlot is set: unique per slot. */
     static int32_t slotAnswer (int slot) { return 1000 + slot; }
@@ -77,8 +89,23 @@ public:
     FakeViewContainer viewContainer{*this};
     FakePrivateDataAccess privateData{*this};
     FakeHostProcessorDelegate processorDelegate{*this};
+    FakeDescriptionHost descriptionHost{*this};
+
     std::vector<std::unique_ptr<FakePageTable>> pageTables;
+    std::vector<std::unique_ptr<FakeCollection>> collections;
+    std::vector<std::unique_ptr<FakeEffectDescriptor>> effectDescriptors;
+    std::vector<std::unique_ptr<FakeComponentDescriptor>> componentDescriptors;
+    std::vector<std::unique_ptr<FakePropertyMap>> propertyMaps;
+    std::vector<std::unique_ptr<FakeFeatureInfo>> featureInfos;
 
     FakeHost (const FakeHost&) = delete;
     FakeHost& operator= (const FakeHost&) = delete;
+
+private:
+    template<typename Fake, typename... Extra>
+    Fake& make (std::vector<std::unique_ptr<Fake>>& made, const std::string& kind, const Extra&... extra)
+    {
+        made.push_back (std::make_unique<Fake> (*this, kind + " " + std::to_string (made.size() + 1), extra...));
+        return *made.back();
+    }
 };

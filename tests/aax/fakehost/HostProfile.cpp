@@ -1,14 +1,21 @@
 #include "HostProfile.h"
 
 #include "AAX_IACFAutomationDelegate.h"
+#include "AAX_IACFCollection.h"
+#include "AAX_IACFComponentDescriptor.h"
 #include "AAX_IACFController.h"
+#include "AAX_IACFDescriptionHost.h"
+#include "AAX_IACFEffectDescriptor.h"
+#include "AAX_IACFFeatureInfo.h"
 #include "AAX_IACFHostProcessorDelegate.h"
 #include "AAX_IACFHostServices.h"
 #include "AAX_IACFPageTable.h"
 #include "AAX_IACFPrivateDataAccess.h"
+#include "AAX_IACFPropertyMap.h"
 #include "AAX_IACFTransport.h"
 #include "AAX_IACFViewContainer.h"
 #include "IACFComponentFactory.h"
+#include "IACFDefinition.h"
 
 #include <algorithm>
 
@@ -47,7 +54,20 @@ const std::vector<HostInterface>& knownHostInterfaces()
         {"private data V1", IID_IAAXPrivateDataAccessV1, 1},
         {"processor delegate V1", IID_IAAXHostProcessorDelegateV1, 1},
         {"processor delegate V2", IID_IAAXHostProcessorDelegateV2, 2},
-        {"processor delegate V3", IID_IAAXHostProcessorDelegateV3, 3}};
+        {"processor delegate V3", IID_IAAXHostProcessorDelegateV3, 3},
+        {"collection V1", IID_IAAXCollectionV1, 1},
+        {"plug-in definition", IID_IACFPluginDefinition, 1},
+        {"effect descriptor V1", IID_IAAXEffectDescriptorV1, 1},
+        {"effect descriptor V2", IID_IAAXEffectDescriptorV2, 2},
+        {"component descriptor V1", IID_IAAXComponentDescriptorV1, 1},
+        {"component descriptor V2", IID_IAAXComponentDescriptorV2, 2},
+        {"component descriptor V3", IID_IAAXComponentDescriptorV3, 3},
+        {"property map V1", IID_IAAXPropertyMapV1, 1},
+        {"property map V2", IID_IAAXPropertyMapV2, 2},
+        {"property map V3", IID_IAAXPropertyMapV3, 3},
+        {"description host V1", IID_IAAXDescriptionHostV1, 1},
+        {"host definition", IID_IACFDefinition, 1},
+        {"feature info V1", IID_IAAXFeatureInfoV1, 1}};
 
     return interfaces;
 }
