@@ -17,6 +17,7 @@ using Event = FakeAutomationDelegate::Event;
 
 const std::vector<Row>& automationTable()
 {
+    // clang-format off
     static const std::vector<Row> table{
         {"RegisterParameter", IID_IAAXAutomationDelegateV1, "automation", 3, AAX_ERROR_NULL_OBJECT, [] (auto& a) { return a.RegisterParameter ("gain"); }},
         {"UnregisterParameter", IID_IAAXAutomationDelegateV1, "automation", 4, AAX_ERROR_NULL_OBJECT, [] (auto& a) { return a.UnregisterParameter ("gain"); }},
@@ -26,6 +27,7 @@ const std::vector<Row>& automationTable()
         {"PostReleaseRequest", IID_IAAXAutomationDelegateV1, "automation", 8, AAX_ERROR_NULL_OBJECT, [] (auto& a) { return a.PostReleaseRequest ("gain"); }},
         {"GetTouchState", IID_IAAXAutomationDelegateV1, "automation", 9, AAX_ERROR_NULL_OBJECT, [] (auto& a) { return a.GetTouchState ("gain", nullptr); }},
         {"ParameterNameChanged", IID_IAAXControllerV2, "controller", 20, AAX_ERROR_UNIMPLEMENTED, [] (auto& a) { return a.ParameterNameChanged ("gain"); }}};
+    // clang-format on
 
     return table;
 }
@@ -42,7 +44,9 @@ TEST_F (AAX_VAutomationDelegateTest, ForwardsEachOperationToItsHostSlotOrGivesIt
     profiles.push_back (HostProfile::only ({IID_IAAXAutomationDelegateV1, IID_IAAXControllerV1}));
     profiles.push_back (HostProfile::only ({IID_IAAXControllerV2}));
 
-    expectForwarding<AAX_VAutomationDelegate> (host, [this] { return automationOf (host); }, automationTable(), profiles);
+    const auto makeWrapper = [this]
+    { return automationOf (host); };
+    expectForwarding<AAX_VAutomationDelegate> (host, makeWrapper, automationTable(), profiles);
 }
 
 TEST_F (AAX_VAutomationDelegateTest, NullHostUnknownGivesEveryFixedResult)
@@ -134,17 +138,18 @@ TEST_F (AAX_VAutomationDelegateTest, PassesAGestureThroughInOrder)
 
     EXPECT_EQ (touched, 1);
     EXPECT_EQ (host.automation.events, (std::vector<Event>{{"register", "ts9DriveKnob", 0.0},
-                                                            {"touch", "ts9DriveKnob", 0.0},
-                                                            {"set", "ts9DriveKnob", 0.25},
-                                                            {"current", "ts9DriveKnob", 0.25},
-                                                            {"release", "ts9DriveKnob", 0.0},
-                                                            {"unregister", "ts9DriveKnob", 0.0}}));
+                                                           {"touch", "ts9DriveKnob", 0.0},
+                                                           {"set", "ts9DriveKnob", 0.25},
+                                                           {"current", "ts9DriveKnob", 0.25},
+                                                           {"release", "ts9DriveKnob", 0.0},
+                                                           {"unregister", "ts9DriveKnob", 0.0}}));
 }
 
 TEST_F (AAX_VAutomationDelegateTest, HostConfirmsValueRequestsAtOnceOrLater)
 {
     std::vector<std::pair<std::string, double>> confirmed;
-    host.automation.confirmTo = [&confirmed] (AAX_CParamID identifier, double value) { confirmed.emplace_back (identifier, value); };
+    host.automation.confirmTo = [&confirmed] (AAX_CParamID identifier, double value)
+    { confirmed.emplace_back (identifier, value); };
     const auto automation = automationOf (host);
 
     automation->PostSetValueRequest ("inputGain", 0.1);

@@ -20,6 +20,7 @@ const std::vector<Row>& controllerTable()
 {
     static int64_t timestamp = 0;
 
+    // clang-format off
     static const std::vector<Row> table{
         {"GetEffectID", IID_IAAXControllerV1, "controller", 3, nullObject, [] (auto& c) { return c.GetEffectID (nullptr); }},
         {"GetSampleRate", IID_IAAXControllerV1, "controller", 4, nullObject, [] (auto& c) { return c.GetSampleRate (nullptr); }},
@@ -48,6 +49,7 @@ const std::vector<Row>& controllerTable()
         {"GetMaxBufferLength", IID_IAAXControllerV4, "controller", 26, unimplemented, [] (auto& c) { return c.GetMaxBufferLength (nullptr); }},
         {"GetHostLanguage", IID_IAAXControllerV5, "controller", 28, unimplemented, [] (auto& c) { return c.GetHostLanguage (nullptr); }},
         {"GetHostTimeInfo", IID_IAAXControllerV5, "controller", 27, unimplemented, [] (auto& c) { return c.GetHostTimeInfo (nullptr); }}};
+    // clang-format on
 
     return table;
 }
@@ -60,11 +62,12 @@ struct TableCopyCase
     acfIID needs;
     int hostSlot;
     const char* arguments;
-    std::function<AAX_IPageTable* (const AAX_VController&)> call;
+    std::function<AAX_IPageTable*(const AAX_VController&)> call;
 };
 
 const std::vector<TableCopyCase>& tableCopyCases()
 {
+    // clang-format off
     static const std::vector<TableCopyCase> cases{
         {"CreateTableCopyForEffect", IID_IAAXPageTableControllerV1, 3, "11 12 13 14 15",
          [] (const AAX_VController& c) { return c.CreateTableCopyForEffect (11, 12, 13, 14, 15); }},
@@ -74,6 +77,7 @@ const std::vector<TableCopyCase>& tableCopyCases()
          [] (const AAX_VController& c) { return c.CreateTableCopyForEffectFromFile ("file", 11, 12, 13, 14, 15); }},
         {"CreateTableCopyForLayoutFromFile", IID_IAAXPageTableControllerV2, 6, "file layout 14 15",
          [] (const AAX_VController& c) { return c.CreateTableCopyForLayoutFromFile ("file", "layout", 14, 15); }}};
+    // clang-format on
 
     return cases;
 }
@@ -91,7 +95,9 @@ TEST_F (AAX_VControllerTest, ForwardsEachOperationToItsHostSlotOrGivesItsFixedRe
     auto profiles = standardProfiles();
     profiles.push_back (controllerVersionOneOnly);
 
-    expectForwarding<AAX_VController> (host, [this] { return controllerOf (host); }, controllerTable(), profiles);
+    const auto makeWrapper = [this]
+    { return controllerOf (host); };
+    expectForwarding<AAX_VController> (host, makeWrapper, controllerTable(), profiles);
 }
 
 TEST_F (AAX_VControllerTest, NullHostUnknownGivesEveryFixedResult)
@@ -111,9 +117,9 @@ TEST_F (AAX_VControllerTest, QueriesEveryVersionInOrderAndTheFactoryLast)
     }
 
     EXPECT_EQ (host.queries, (std::vector<std::string>{"host unknown: controller V1", "host unknown: controller V2", "host unknown: controller V3",
-                                                        "host unknown: controller V4", "host unknown: controller V5",
-                                                        "host unknown: page-table controller V1", "host unknown: page-table controller V2",
-                                                        "host unknown: component factory"}));
+                                                       "host unknown: controller V4", "host unknown: controller V5",
+                                                       "host unknown: page-table controller V1", "host unknown: page-table controller V2",
+                                                       "host unknown: component factory"}));
 }
 
 TEST_F (AAX_VControllerTest, AutomationTimestampIsZeroWithoutVersionTwo)

@@ -13,11 +13,13 @@ using Row = Forwarding<AAX_VHostProcessorDelegate>;
 
 const std::vector<Row>& processorDelegateTable()
 {
+    // clang-format off
     static const std::vector<Row> table{
         {"GetAudio", IID_IAAXHostProcessorDelegateV1, "processor delegate", 3, AAX_ERROR_NULL_OBJECT, [] (auto& d) { return d.GetAudio (nullptr, 0, 0, nullptr); }},
         {"GetSideChainInputNum", IID_IAAXHostProcessorDelegateV1, "processor delegate", 4, 0, [] (auto& d) { return d.GetSideChainInputNum(); }},
         {"ForceAnalyze", IID_IAAXHostProcessorDelegateV2, "processor delegate", 5, AAX_ERROR_UNIMPLEMENTED, [] (auto& d) { return d.ForceAnalyze(); }},
         {"ForceProcess", IID_IAAXHostProcessorDelegateV3, "processor delegate", 6, AAX_ERROR_UNIMPLEMENTED, [] (auto& d) { return d.ForceProcess(); }}};
+    // clang-format on
 
     return table;
 }
@@ -30,7 +32,9 @@ std::unique_ptr<AAX_VHostProcessorDelegate> delegateOf (FakeHost& host)
 
 TEST_F (AAX_VHostProcessorDelegateTest, ForwardsEachOperationToItsHostSlotOrGivesItsFixedResult)
 {
-    expectForwarding<AAX_VHostProcessorDelegate> (host, [this] { return delegateOf (host); }, processorDelegateTable());
+    const auto makeWrapper = [this]
+    { return delegateOf (host); };
+    expectForwarding<AAX_VHostProcessorDelegate> (host, makeWrapper, processorDelegateTable());
 
     AAX_VHostProcessorDelegate withoutHost (nullptr);
     expectAllAbsent (host, withoutHost, processorDelegateTable());
@@ -50,7 +54,9 @@ TEST_F (AAX_VHostProcessorDelegateTest, NewestVersionServesTheOlderOnes)
         {IID_IAAXHostProcessorDelegateV3, {"host unknown: processor delegate V3"}, 3, {3, 4, 5, 6}},
         {IID_IAAXHostProcessorDelegateV2, {"host unknown: processor delegate V3", "host unknown: processor delegate V2"}, 2, {3, 4, 5}},
         {IID_IAAXHostProcessorDelegateV1,
-         {"host unknown: processor delegate V3", "host unknown: processor delegate V2", "host unknown: processor delegate V1"}, 1, {3, 4}}};
+         {"host unknown: processor delegate V3", "host unknown: processor delegate V2", "host unknown: processor delegate V1"},
+         1,
+         {3, 4}}};
 
     for (const auto& testCase : cases)
     {

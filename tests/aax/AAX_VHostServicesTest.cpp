@@ -15,6 +15,7 @@ using Row = Forwarding<AAX_VHostServices>;
 
 const std::vector<Row>& hostServicesTable()
 {
+    // clang-format off
     static const std::vector<Row> table{
         {"HandleAssertFailure", IID_IAAXHostServicesV3, "host services", 6, AAX_ERROR_NULL_OBJECT,
          [] (auto& s) { return s.HandleAssertFailure ("file.cpp", 12, "x != 0", 1); }},
@@ -22,6 +23,7 @@ const std::vector<Row>& hostServicesTable()
          [] (auto& s) { return s.Trace (AAX_eTracePriority_Error, "line"); }},
         {"StackTrace", IID_IAAXHostServicesV2, "host services", 5, AAX_ERROR_UNIMPLEMENTED,
          [] (auto& s) { return s.StackTrace (AAX_eTracePriority_Error, AAX_eTracePriority_Notice, "line"); }}};
+    // clang-format on
 
     return table;
 }
@@ -29,7 +31,9 @@ const std::vector<Row>& hostServicesTable()
 
 TEST_F (AAX_VHostServicesTest, ForwardsEachOperationToItsHostSlotOrGivesItsFixedResult)
 {
-    expectForwarding<AAX_VHostServices> (host, [this] { return std::make_unique<AAX_VHostServices> (host.unknown()); }, hostServicesTable());
+    const auto makeWrapper = [this]
+    { return std::make_unique<AAX_VHostServices> (host.unknown()); };
+    expectForwarding<AAX_VHostServices> (host, makeWrapper, hostServicesTable());
 }
 
 TEST_F (AAX_VHostServicesTest, HasTheFactoryCreateEachVersionAndReleasesTheFactory)

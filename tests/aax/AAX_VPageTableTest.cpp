@@ -16,6 +16,7 @@ constexpr const char* tableName = "page table 1";
 
 const std::vector<Row>& pageTableTable()
 {
+    // clang-format off
     static const std::vector<Row> table{
         {"Clear", IID_IAAXPageTableV1, tableName, 3, unimplemented, [] (auto& t) { return t.Clear(); }},
         {"Empty", IID_IAAXPageTableV1, tableName, 4, unimplemented, [] (auto& t) { return t.Empty (nullptr); }},
@@ -34,6 +35,7 @@ const std::vector<Row>& pageTableTable()
         {"ClearParameterNames", IID_IAAXPageTableV2, tableName, 17, unimplemented, [] (auto& t) { return t.ClearParameterNames(); }},
         {"ClearNamesForParameter", IID_IAAXPageTableV2, tableName, 18, unimplemented, [] (auto& t) { return t.ClearNamesForParameter ("gain"); }},
         {"SetParameterName", IID_IAAXPageTableV2, tableName, 19, unimplemented, [] (auto& t) { return t.SetParameterName ("gain", "Gain", 4); }}};
+    // clang-format on
 
     return table;
 }
@@ -44,7 +46,9 @@ TEST_F (AAX_VPageTableTest, ForwardsEachOperationToItsHostSlotOrGivesItsFixedRes
     auto& table = host.newPageTable();
     ASSERT_EQ (table.name, tableName);
 
-    expectForwarding<AAX_VPageTable> (host, [&table] { return std::make_unique<AAX_VPageTable> (&table); }, pageTableTable());
+    const auto makeWrapper = [&table]
+    { return std::make_unique<AAX_VPageTable> (&table); };
+    expectForwarding<AAX_VPageTable> (host, makeWrapper, pageTableTable());
 }
 
 TEST_F (AAX_VPageTableTest, NullTableGivesEveryFixedResult)

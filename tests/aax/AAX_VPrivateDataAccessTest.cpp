@@ -13,9 +13,11 @@ using Row = Forwarding<AAX_VPrivateDataAccess>;
 
 const std::vector<Row>& privateDataTable()
 {
+    // clang-format off
     static const std::vector<Row> table{
         {"ReadPortDirect", IID_IAAXPrivateDataAccessV1, "private data", 3, AAX_ERROR_NULL_OBJECT, [] (auto& p) { return p.ReadPortDirect (1, 0, 0, nullptr); }},
         {"WritePortDirect", IID_IAAXPrivateDataAccessV1, "private data", 4, AAX_ERROR_NULL_OBJECT, [] (auto& p) { return p.WritePortDirect (1, 0, 0, nullptr); }}};
+    // clang-format on
 
     return table;
 }
@@ -23,7 +25,9 @@ const std::vector<Row>& privateDataTable()
 
 TEST_F (AAX_VPrivateDataAccessTest, ForwardsEachOperationToItsHostSlotOrGivesItsFixedResult)
 {
-    expectForwarding<AAX_VPrivateDataAccess> (host, [this] { return std::make_unique<AAX_VPrivateDataAccess> (host.unknown()); }, privateDataTable());
+    const auto makeWrapper = [this]
+    { return std::make_unique<AAX_VPrivateDataAccess> (host.unknown()); };
+    expectForwarding<AAX_VPrivateDataAccess> (host, makeWrapper, privateDataTable());
 
     AAX_VPrivateDataAccess withoutHost (nullptr);
     expectAllAbsent (host, withoutHost, privateDataTable());

@@ -16,6 +16,7 @@ constexpr std::intptr_t unimplemented = AAX_ERROR_UNIMPLEMENTED;
 
 const std::vector<Row>& transportTable()
 {
+    // clang-format off
     static const std::vector<Row> table{
         {"GetCurrentTempo", IID_IAAXTransportV1, "transport", 3, nullObject, [] (auto& t) { return t.GetCurrentTempo (nullptr); }},
         {"GetCurrentMeter", IID_IAAXTransportV1, "transport", 4, nullObject, [] (auto& t) { return t.GetCurrentMeter (nullptr, nullptr); }},
@@ -36,6 +37,7 @@ const std::vector<Row>& transportTable()
         {"RequestTransportStop", IID_IAAXTransportControlV1, "transport control", 4, unimplemented, [] (auto& t) { return t.RequestTransportStop(); }},
         {"GetTimelineSelectionEndPosition", IID_IAAXTransportV4, "transport", 18, unimplemented, [] (auto& t) { return t.GetTimelineSelectionEndPosition (nullptr); }},
         {"GetKeySignature", IID_IAAXTransportV5, "transport", 19, unimplemented, [] (auto& t) { return t.GetKeySignature (0, nullptr); }}};
+    // clang-format on
 
     return table;
 }
@@ -46,7 +48,9 @@ TEST_F (AAX_VTransportTest, ForwardsEachOperationToItsHostSlotOrGivesItsFixedRes
     auto profiles = standardProfiles();
     profiles.push_back (HostProfile::only ({IID_IAAXTransportV1, IID_IAAXTransportV3, IID_IAAXTransportV5}));
 
-    expectForwarding<AAX_VTransport> (host, [this] { return std::make_unique<AAX_VTransport> (host.unknown()); }, transportTable(), profiles);
+    const auto makeWrapper = [this]
+    { return std::make_unique<AAX_VTransport> (host.unknown()); };
+    expectForwarding<AAX_VTransport> (host, makeWrapper, transportTable(), profiles);
 }
 
 TEST_F (AAX_VTransportTest, NullHostUnknownGivesEveryFixedResult)
@@ -60,7 +64,7 @@ TEST_F (AAX_VTransportTest, QueriesEveryVersionInOrderAndTheTransportControlLast
     AAX_VTransport transport (host.unknown());
 
     EXPECT_EQ (host.queries, (std::vector<std::string>{"host unknown: transport V1", "host unknown: transport V2", "host unknown: transport V3",
-                                                        "host unknown: transport V4", "host unknown: transport V5", "host unknown: transport control"}));
+                                                       "host unknown: transport V4", "host unknown: transport V5", "host unknown: transport control"}));
 }
 
 TEST_F (AAX_VTransportTest, ReadsThePositionTheHostReports)

@@ -18,6 +18,7 @@ const std::vector<Row>& viewContainerTable()
 {
     static const AAX_CParamID identifiers[] = {"a", "b"};
 
+    // clang-format off
     static const std::vector<Row> table{
         {"GetType", IID_IAAXViewContainerV1, "view container", 3, AAX_eViewContainer_Type_NULL, [] (auto& v) { return v.GetType(); }},
         {"GetPtr", IID_IAAXViewContainerV1, "view container", 4, 0, [] (auto& v) { return reinterpret_cast<std::intptr_t> (v.GetPtr()); }},
@@ -31,6 +32,7 @@ const std::vector<Row>& viewContainerTable()
         {"HandleMultipleParametersMouseDown", IID_IAAXViewContainerV2, "view container", 10, unimplemented, [] (auto& v) { return v.HandleMultipleParametersMouseDown (identifiers, 2, 0); }},
         {"HandleMultipleParametersMouseDrag", IID_IAAXViewContainerV2, "view container", 11, unimplemented, [] (auto& v) { return v.HandleMultipleParametersMouseDrag (identifiers, 2, 0); }},
         {"HandleMultipleParametersMouseUp", IID_IAAXViewContainerV2, "view container", 12, unimplemented, [] (auto& v) { return v.HandleMultipleParametersMouseUp (identifiers, 2, 0); }}};
+    // clang-format on
 
     return table;
 }
@@ -41,7 +43,9 @@ TEST_F (AAX_VViewContainerTest, ForwardsEachOperationToItsHostSlotOrGivesItsFixe
     auto profiles = standardProfiles();
     profiles.push_back (HostProfile::only ({IID_IAAXViewContainerV1, IID_IAAXViewContainerV3}));
 
-    expectForwarding<AAX_VViewContainer> (host, [this] { return std::make_unique<AAX_VViewContainer> (&host.viewContainer); }, viewContainerTable(), profiles);
+    const auto makeWrapper = [this]
+    { return std::make_unique<AAX_VViewContainer> (&host.viewContainer); };
+    expectForwarding<AAX_VViewContainer> (host, makeWrapper, viewContainerTable(), profiles);
 }
 
 TEST_F (AAX_VViewContainerTest, NullContainerGivesEveryFixedResult)
@@ -56,7 +60,7 @@ TEST_F (AAX_VViewContainerTest, DroppingTheContainerNeverReleasesIt)
         AAX_VViewContainer container (&host.viewContainer);
 
         EXPECT_EQ (host.queries, (std::vector<std::string>{"view container: view container V1", "view container: view container V2",
-                                                            "view container: view container V3"}));
+                                                           "view container: view container V3"}));
         EXPECT_EQ (host.viewContainer.references, 3);
     }
 

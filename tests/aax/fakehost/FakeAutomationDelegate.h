@@ -28,7 +28,10 @@ public:
         later
     };
 
-    explicit FakeAutomationDelegate (FakeHost& owner) : FakeHostInterfaces (owner, "automation") {}
+    explicit FakeAutomationDelegate (FakeHost& owner)
+        : FakeHostInterfaces (owner, "automation")
+    {
+    }
 
     /** Receives confirmed value requests; none by default. */
     std::function<void (AAX_CParamID identifier, double normalizedValue)> confirmTo;

@@ -12,7 +12,10 @@
 class FakeCollection final : public FakeHostInterfaces<AAX_IACFCollection>
 {
 public:
-    FakeCollection (FakeHost& owner, std::string collectionName) : FakeHostInterfaces (owner, std::move (collectionName)) {}
+    FakeCollection (FakeHost& owner, std::string collectionName)
+        : FakeHostInterfaces (owner, std::move (collectionName))
+    {
+    }
 
     std::vector<std::pair<std::string, IACFUnknown*>> effects;
     std::string manufacturerName;

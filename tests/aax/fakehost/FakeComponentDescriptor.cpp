@@ -27,14 +27,45 @@ void* FakeComponentDescriptor::interfaceFor (const acfIID& iid)
     return nullptr;
 }
 
-AAX_Result FakeComponentDescriptor::Clear() { return record (3, "Clear"); }
-AAX_Result FakeComponentDescriptor::AddReservedField (AAX_CFieldIndex fieldIndex, uint32_t fieldType) { return record (4, lineOf ("AddReservedField", fieldIndex, fieldType)); }
-AAX_Result FakeComponentDescriptor::AddAudioIn (AAX_CFieldIndex fieldIndex) { return record (5, lineOf ("AddAudioIn", fieldIndex)); }
-AAX_Result FakeComponentDescriptor::AddAudioOut (AAX_CFieldIndex fieldIndex) { return record (6, lineOf ("AddAudioOut", fieldIndex)); }
-AAX_Result FakeComponentDescriptor::AddAudioBufferLength (AAX_CFieldIndex fieldIndex) { return record (7, lineOf ("AddAudioBufferLength", fieldIndex)); }
-AAX_Result FakeComponentDescriptor::AddSampleRate (AAX_CFieldIndex fieldIndex) { return record (8, lineOf ("AddSampleRate", fieldIndex)); }
-AAX_Result FakeComponentDescriptor::AddClock (AAX_CFieldIndex fieldIndex) { return record (9, lineOf ("AddClock", fieldIndex)); }
-AAX_Result FakeComponentDescriptor::AddSideChainIn (AAX_CFieldIndex fieldIndex) { return record (10, lineOf ("AddSideChainIn", fieldIndex)); }
+AAX_Result FakeComponentDescriptor::Clear()
+{
+    return record (3, "Clear");
+}
+
+AAX_Result FakeComponentDescriptor::AddReservedField (AAX_CFieldIndex fieldIndex, uint32_t fieldType)
+{
+    return record (4, lineOf ("AddReservedField", fieldIndex, fieldType));
+}
+
+AAX_Result FakeComponentDescriptor::AddAudioIn (AAX_CFieldIndex fieldIndex)
+{
+    return record (5, lineOf ("AddAudioIn", fieldIndex));
+}
+
+AAX_Result FakeComponentDescriptor::AddAudioOut (AAX_CFieldIndex fieldIndex)
+{
+    return record (6, lineOf ("AddAudioOut", fieldIndex));
+}
+
+AAX_Result FakeComponentDescriptor::AddAudioBufferLength (AAX_CFieldIndex fieldIndex)
+{
+    return record (7, lineOf ("AddAudioBufferLength", fieldIndex));
+}
+
+AAX_Result FakeComponentDescriptor::AddSampleRate (AAX_CFieldIndex fieldIndex)
+{
+    return record (8, lineOf ("AddSampleRate", fieldIndex));
+}
+
+AAX_Result FakeComponentDescriptor::AddClock (AAX_CFieldIndex fieldIndex)
+{
+    return record (9, lineOf ("AddClock", fieldIndex));
+}
+
+AAX_Result FakeComponentDescriptor::AddSideChainIn (AAX_CFieldIndex fieldIndex)
+{
+    return record (10, lineOf ("AddSideChainIn", fieldIndex));
+}
 
 AAX_Result FakeComponentDescriptor::AddAuxOutputStem (AAX_CFieldIndex fieldIndex, int32_t stemFormat, const char* stemName)
 {
@@ -57,8 +88,15 @@ AAX_Result FakeComponentDescriptor::AddMIDINode (AAX_CFieldIndex fieldIndex, AAX
     return record (13, lineOf ("AddMIDINode", fieldIndex, static_cast<int32_t> (nodeType), textOf (nodeName), channelMask));
 }
 
-AAX_Result FakeComponentDescriptor::AddTemporaryData (AAX_CFieldIndex fieldIndex, uint32_t dataSize) { return record (14, lineOf ("AddTemporaryData", fieldIndex, dataSize)); }
-AAX_Result FakeComponentDescriptor::AddDataInPort (AAX_CFieldIndex fieldIndex, uint32_t packetSize) { return record (15, lineOf ("AddDataInPort", fieldIndex, packetSize)); }
+AAX_Result FakeComponentDescriptor::AddTemporaryData (AAX_CFieldIndex fieldIndex, uint32_t dataSize)
+{
+    return record (14, lineOf ("AddTemporaryData", fieldIndex, dataSize));
+}
+
+AAX_Result FakeComponentDescriptor::AddDataInPort (AAX_CFieldIndex fieldIndex, uint32_t packetSize)
+{
+    return record (15, lineOf ("AddDataInPort", fieldIndex, packetSize));
+}
 
 AAX_Result FakeComponentDescriptor::AddProcessProc_Native (AAX_CProcessProc processProc, IACFUnknown* properties, AAX_CInstanceInitProc,
                                                            AAX_CBackgroundProc, AAX_CSelector* procID)
@@ -72,8 +110,15 @@ AAX_Result FakeComponentDescriptor::AddProcessProc_TI (const char* dllFileName, 
     return registerProcedure (17, lineOf ("AddProcessProc_TI", textOf (dllFileName), textOf (processProcSymbol)), nullptr, properties, procID);
 }
 
-AAX_Result FakeComponentDescriptor::AddPrivateData (AAX_CFieldIndex fieldIndex, int32_t dataSize) { return record (18, lineOf ("AddPrivateData", fieldIndex, dataSize)); }
-AAX_Result FakeComponentDescriptor::AddSharedData (AAX_CFieldIndex fieldIndex, uint32_t dataSize) { return record (19, lineOf ("AddSharedData", fieldIndex, dataSize)); }
+AAX_Result FakeComponentDescriptor::AddPrivateData (AAX_CFieldIndex fieldIndex, int32_t dataSize)
+{
+    return record (18, lineOf ("AddPrivateData", fieldIndex, dataSize));
+}
+
+AAX_Result FakeComponentDescriptor::AddSharedData (AAX_CFieldIndex fieldIndex, uint32_t dataSize)
+{
+    return record (19, lineOf ("AddSharedData", fieldIndex, dataSize));
+}
 
 AAX_Result FakeComponentDescriptor::AddProcessProc (IACFUnknown* properties, AAX_CSelector* procIDs, int32_t procIDsSize)
 {

@@ -18,7 +18,10 @@ public:
         IACFUnknown* properties;
     };
 
-    FakeComponentDescriptor (FakeHost& owner, std::string descriptorName) : FakeHostInterfaces (owner, std::move (descriptorName)) {}
+    FakeComponentDescriptor (FakeHost& owner, std::string descriptorName)
+        : FakeHostInterfaces (owner, std::move (descriptorName))
+    {
+    }
 
     /** The calls received, e.g. "AddAudioIn 1". */
     std::vector<std::string> log;

@@ -15,7 +15,10 @@ public:
     /** What the factory answers for a class it does not make. */
     static constexpr acfResult classNotAvailable = static_cast<acfResult> (0x80040111);
 
-    explicit FakeComponentFactory (FakeHost& owner) : FakeHostInterfaces (owner, "component factory") {}
+    explicit FakeComponentFactory (FakeHost& owner)
+        : FakeHostInterfaces (owner, "component factory")
+    {
+    }
 
     /** Creations asked for, as "class: interface". */
     std::vector<std::string> creations;

@@ -38,8 +38,7 @@ FakeController::FakeController (FakeHost& owner)
 
 void* FakeController::interfaceFor (const acfIID& iid)
 {
-    if (iid == IID_IACFUnknown || iid == IID_IAAXControllerV1 || iid == IID_IAAXControllerV2 || iid == IID_IAAXControllerV3
-        || iid == IID_IAAXControllerV4 || iid == IID_IAAXControllerV5)
+    if (iid == IID_IACFUnknown || iid == IID_IAAXControllerV1 || iid == IID_IAAXControllerV2 || iid == IID_IAAXControllerV3 || iid == IID_IAAXControllerV4 || iid == IID_IAAXControllerV5)
         return static_cast<AAX_IACFController_V5*> (this);
 
     if (iid == IID_IAAXPageTableControllerV1 || iid == IID_IAAXPageTableControllerV2)

@@ -14,7 +14,10 @@ public:
     /** The name under which definition calls are logged. */
     static constexpr const char* definitionName = "host definition";
 
-    explicit FakeDescriptionHost (FakeHost& owner) : FakeHostInterfaces (owner, "description host") {}
+    explicit FakeDescriptionHost (FakeHost& owner)
+        : FakeHostInterfaces (owner, "description host")
+    {
+    }
 
     /** The host attribute's value and the size the definition reports for it. */
     uint32_t hostAttribute = 0;

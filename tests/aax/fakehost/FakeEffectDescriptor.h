@@ -12,7 +12,10 @@
 class FakeEffectDescriptor final : public FakeHostInterfaces<AAX_IACFEffectDescriptor_V2>
 {
 public:
-    FakeEffectDescriptor (FakeHost& owner, std::string descriptorName) : FakeHostInterfaces (owner, std::move (descriptorName)) {}
+    FakeEffectDescriptor (FakeHost& owner, std::string descriptorName)
+        : FakeHostInterfaces (owner, std::move (descriptorName))
+    {
+    }
 
     std::vector<IACFUnknown*> components;
     std::vector<std::string> names;

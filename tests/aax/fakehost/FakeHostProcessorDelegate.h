@@ -7,14 +7,16 @@
 class FakeHostProcessorDelegate final : public FakeHostInterfaces<AAX_IACFHostProcessorDelegate_V3>
 {
 public:
-    explicit FakeHostProcessorDelegate (FakeHost& owner) : FakeHostInterfaces (owner, "processor delegate") {}
+    explicit FakeHostProcessorDelegate (FakeHost& owner)
+        : FakeHostInterfaces (owner, "processor delegate")
+    {
+    }
 
     int32_t sideChainInput = 0;
 
     void* interfaceFor (const acfIID& iid) override
     {
-        if (iid == IID_IACFUnknown || iid == IID_IAAXHostProcessorDelegateV1 || iid == IID_IAAXHostProcessorDelegateV2
-            || iid == IID_IAAXHostProcessorDelegateV3)
+        if (iid == IID_IACFUnknown || iid == IID_IAAXHostProcessorDelegateV1 || iid == IID_IAAXHostProcessorDelegateV2 || iid == IID_IAAXHostProcessorDelegateV3)
             return static_cast<AAX_IACFHostProcessorDelegate_V3*> (this);
 
         return nullptr;

@@ -27,7 +27,10 @@ public:
     /** Reports through the first version, which has no flags, carry this flags value. */
     static constexpr int32_t noFlags = -1;
 
-    explicit FakeHostServices (FakeHost& owner) : FakeHostInterfaces (owner, "host services") {}
+    explicit FakeHostServices (FakeHost& owner)
+        : FakeHostInterfaces (owner, "host services")
+    {
+    }
 
     AAX_Result HandleAssertFailureV1 (const char* file, int32_t line, const char* expression) override
     {

@@ -10,7 +10,10 @@ class FakeHostString final : public AAX_IString
 {
 public:
     FakeHostString() = default;
-    explicit FakeHostString (std::string initialText) : text (std::move (initialText)) {}
+    explicit FakeHostString (std::string initialText)
+        : text (std::move (initialText))
+    {
+    }
 
     static constexpr uint32_t maxLength = 255;
 

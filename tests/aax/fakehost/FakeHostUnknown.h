@@ -9,7 +9,10 @@
 class FakeHostUnknown final : public FakeHostInterfaces<IACFUnknown>
 {
 public:
-    explicit FakeHostUnknown (FakeHost& owner) : FakeHostInterfaces (owner, "host unknown") {}
+    explicit FakeHostUnknown (FakeHost& owner)
+        : FakeHostInterfaces (owner, "host unknown")
+    {
+    }
 
     acfResult QueryInterface (const acfIID& iid, void** interfacePointer) override;
 

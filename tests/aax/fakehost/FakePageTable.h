@@ -10,7 +10,10 @@
 class FakePageTable final : public FakeHostInterfaces<AAX_IACFPageTable_V2>
 {
 public:
-    FakePageTable (FakeHost& owner, std::string tableName) : FakeHostInterfaces (owner, std::move (tableName)) {}
+    FakePageTable (FakeHost& owner, std::string tableName)
+        : FakeHostInterfaces (owner, std::move (tableName))
+    {
+    }
 
     void* interfaceFor (const acfIID& iid) override
     {

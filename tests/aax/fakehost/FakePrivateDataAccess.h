@@ -8,7 +8,11 @@
 class FakePrivateDataAccess final : public FakeHostInterfaces<AAX_IACFPrivateDataAccess>
 {
 public:
-    explicit FakePrivateDataAccess (FakeHost& owner) : FakeHostInterfaces (owner, "private data") { referencesStayWithHost = true; }
+    explicit FakePrivateDataAccess (FakeHost& owner)
+        : FakeHostInterfaces (owner, "private data")
+    {
+        referencesStayWithHost = true;
+    }
 
     void* interfaceFor (const acfIID& iid) override
     {

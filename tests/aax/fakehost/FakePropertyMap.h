@@ -11,7 +11,10 @@
 class FakePropertyMap final : public FakeHostInterfaces<AAX_IACFPropertyMap_V3>
 {
 public:
-    FakePropertyMap (FakeHost& owner, std::string mapName) : FakeHostInterfaces (owner, std::move (mapName)) {}
+    FakePropertyMap (FakeHost& owner, std::string mapName)
+        : FakeHostInterfaces (owner, std::move (mapName))
+    {
+    }
 
     std::map<int32_t, AAX_CPropertyValue> values;
     std::map<int32_t, const void*> pointers;

@@ -12,8 +12,7 @@ void store (Value* target, Value value)
 
 void* FakeTransport::interfaceFor (const acfIID& iid)
 {
-    if (iid == IID_IACFUnknown || iid == IID_IAAXTransportV1 || iid == IID_IAAXTransportV2 || iid == IID_IAAXTransportV3
-        || iid == IID_IAAXTransportV4 || iid == IID_IAAXTransportV5)
+    if (iid == IID_IACFUnknown || iid == IID_IAAXTransportV1 || iid == IID_IAAXTransportV2 || iid == IID_IAAXTransportV3 || iid == IID_IAAXTransportV4 || iid == IID_IAAXTransportV5)
         return static_cast<AAX_IACFTransport_V5*> (this);
 
     if (iid == IID_IAAXTransportControlV1)

@@ -37,7 +37,10 @@ public:
     /** The name under which transport-control calls are logged. */
     static constexpr const char* controlName = "transport control";
 
-    explicit FakeTransport (FakeHost& owner) : FakeHostInterfaces (owner, "transport") {}
+    explicit FakeTransport (FakeHost& owner)
+        : FakeHostInterfaces (owner, "transport")
+    {
+    }
 
     State state;
     int startRequests = 0;
