@@ -81,6 +81,9 @@ TEST_F (AAX_VTransportTest, ReadsThePositionTheHostReports)
     state.loopEndTick = 3840000;
     state.frameRate = AAX_eFrameRate_25Frame;
     state.timeCodeOffset = 90000;
+    state.bars = 12;
+    state.beats = 3;
+    state.displayTicks = 480;
 
     const AAX_VTransport transport (host.unknown());
 
@@ -95,6 +98,9 @@ TEST_F (AAX_VTransportTest, ReadsThePositionTheHostReports)
     int64_t loopEnd = 0;
     AAX_EFrameRate frameRate = AAX_eFrameRate_Undeclared;
     int64_t offset = 0;
+    int32_t bars = 0;
+    int32_t beats = 0;
+    int64_t displayTicks = 0;
 
     EXPECT_EQ (transport.GetCurrentTempo (&tempo), AAX_SUCCESS);
     EXPECT_EQ (transport.GetCurrentMeter (&numerator, &denominator), AAX_SUCCESS);
@@ -103,6 +109,7 @@ TEST_F (AAX_VTransportTest, ReadsThePositionTheHostReports)
     EXPECT_EQ (transport.GetCurrentTickPosition (&ticks), AAX_SUCCESS);
     EXPECT_EQ (transport.GetCurrentLoopPosition (&looping, &loopStart, &loopEnd), AAX_SUCCESS);
     EXPECT_EQ (transport.GetTimeCodeInfoWithSubframes (&frameRate, &offset), AAX_SUCCESS);
+    EXPECT_EQ (transport.GetBarBeatPosition (&bars, &beats, &displayTicks, sampleLocation), AAX_SUCCESS);
 
     EXPECT_EQ (tempo, 93.5);
     EXPECT_EQ (numerator, 7);
@@ -115,6 +122,9 @@ TEST_F (AAX_VTransportTest, ReadsThePositionTheHostReports)
     EXPECT_EQ (loopEnd, 3840000);
     EXPECT_EQ (frameRate, AAX_eFrameRate_25Frame);
     EXPECT_EQ (offset, 90000);
+    EXPECT_EQ (bars, 12);
+    EXPECT_EQ (beats, 3);
+    EXPECT_EQ (displayTicks, 480);
 }
 
 TEST_F (AAX_VTransportTest, PassesStartAndStopRequestsToTheTransportControl)

@@ -125,14 +125,6 @@ HostProfile HostProfile::only (std::vector<acfIID> interfaces)
     return profile;
 }
 
-HostProfile HostProfile::with (const acfIID& iid) const
-{
-    auto profile = without (iid);
-    profile.offered.push_back (iid);
-    profile.label = label + " with " + hostInterfaceName (iid);
-    return profile;
-}
-
 HostProfile HostProfile::without (const acfIID& iid) const
 {
     auto profile = *this;

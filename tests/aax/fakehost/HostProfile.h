@@ -40,7 +40,6 @@ struct HostProfile
     /** Only the given interfaces. */
     static HostProfile only (std::vector<acfIID> interfaces);
 
-    HostProfile with (const acfIID& iid) const;
     HostProfile without (const acfIID& iid) const;
 
     bool offers (const acfIID& iid) const;
