@@ -1,0 +1,59 @@
+#pragma once
+
+#include "AAX_IACFComponentDescriptor.h"
+#include "FakeHostObject.h"
+
+#include <string>
+#include <vector>
+
+/** A host descriptor of one algorithm component (all three versions): records each call as a
+    line of text and hands out procedure identifiers 1, 2, 3 ... for registered procedures. */
+class FakeComponentDescriptor final : public FakeHostInterfaces<AAX_IACFComponentDescriptor_V3>
+{
+public:
+    struct ProcessProc
+    {
+        AAX_CSelector identifier;
+        AAX_CProcessProc procedure;
+        IACFUnknown* properties;
+    };
+
+    FakeComponentDescriptor (FakeHost& owner, std::string descriptorName)
+        : FakeHostInterfaces (owner, std::move (descriptorName))
+    {
+    }
+
+    /** The calls received, e.g. "AddAudioIn 1". */
+    std::vector<std::string> log;
+    std::vector<ProcessProc> processProcs;
+
+    /** What the process-procedure registrations answer. */
+    AAX_Result addProcessProcResult = AAX_SUCCESS;
+
+    void* interfaceFor (const acfIID& iid) override;
+
+    AAX_Result Clear() override;
+    AAX_Result AddReservedField (AAX_CFieldIndex fieldIndex, uint32_t fieldType) override;
+    AAX_Result AddAudioIn (AAX_CFieldIndex fieldIndex) override;
+    AAX_Result AddAudioOut (AAX_CFieldIndex fieldIndex) override;
+    AAX_Result AddAudioBufferLength (AAX_CFieldIndex fieldIndex) override;
+    AAX_Result AddSampleRate (AAX_CFieldIndex fieldIndex) override;
+    AAX_Result AddClock (AAX_CFieldIndex fieldIndex) override;
+    AAX_Result AddSideChainIn (AAX_CFieldIndex fieldIndex) override;
+    AAX_Result AddAuxOutputStem (AAX_CFieldIndex fieldIndex, int32_t stemFormat, const char* stemName) override;
+    AAX_Result AddMeters (AAX_CFieldIndex fieldIndex, const AAX_CTypeID* meterIDs, uint32_t numMeters) override;
+    AAX_Result AddMIDINode (AAX_CFieldIndex fieldIndex, AAX_EMIDINodeType nodeType, const char* nodeName, uint32_t channelMask) override;
+    AAX_Result AddTemporaryData (AAX_CFieldIndex fieldIndex, uint32_t dataSize) override;
+    AAX_Result AddDataInPort (AAX_CFieldIndex fieldIndex, uint32_t packetSize) override;
+    AAX_Result AddProcessProc_Native (AAX_CProcessProc processProc, IACFUnknown* properties, AAX_CInstanceInitProc instanceInitProc,
+                                      AAX_CBackgroundProc backgroundProc, AAX_CSelector* procID) override;
+    AAX_Result AddProcessProc_TI (const char* dllFileName, const char* processProcSymbol, IACFUnknown* properties,
+                                  const char* instanceInitProcSymbol, const char* backgroundProcSymbol, AAX_CSelector* procID) override;
+    AAX_Result AddPrivateData (AAX_CFieldIndex fieldIndex, int32_t dataSize) override;
+    AAX_Result AddSharedData (AAX_CFieldIndex fieldIndex, uint32_t dataSize) override;
+    AAX_Result AddProcessProc (IACFUnknown* properties, AAX_CSelector* procIDs, int32_t procIDsSize) override;
+
+private:
+    AAX_Result record (int slot, std::string line, AAX_Result result = AAX_SUCCESS);
+    AAX_Result registerProcedure (int slot, const std::string& line, AAX_CProcessProc procedure, IACFUnknown* properties, AAX_CSelector* procID);
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "AAX_IACFHostServices.h"
+#include "FakeHostObject.h"
+
+#include <string>
+#include <vector>
+
+/** The host's diagnostic services: records trace lines and assertion reports. */
+class FakeHostServices final : public FakeHostInterfaces<AAX_IACFHostServices_V3>
+{
+public:
+    struct TraceLine
+    {
+        int32_t priority;
+        std::string text;
+    };
+
+    struct AssertReport
+    {
+        std::string file;
+        int32_t line;
+        std::string expression;
+        int32_t flags;
+    };
+
+    /** Reports through the first version, which has no flags, carry this flags value. */
+    static constexpr int32_t noFlags = -1;
+
+    explicit FakeHostServices (FakeHost& owner)
+        : FakeHostInterfaces (owner, "host services")
+    {
+    }
+
+    AAX_Result HandleAssertFailureV1 (const char* file, int32_t line, const char* expression) override
+    {
+        assertReports.push_back ({file, line, expression, noFlags});
+        return answer (3);
+    }
+
+    AAX_Result Trace (int32_t priority, const char* message) override
+    {
+        traceLines.push_back ({priority, message});
+        return answer (4);
+    }
+
+    AAX_Result StackTrace (int32_t priority, int32_t, const char* message) override
+    {
+        traceLines.push_back ({priority, message});
+        return answer (5);
+    }
+
+    AAX_Result HandleAssertFailure (const char* file, int32_t line, const char* expression, int32_t flags) override
+    {
+        assertReports.push_back ({file, line, expression, flags});
+        return answer (6);
+    }
+
+    void* interfaceFor (const acfIID& iid) override
+    {
+        if (iid == IID_IACFUnknown || iid == IID_IAAXHostServicesV1 || iid == IID_IAAXHostServicesV2 || iid == IID_IAAXHostServicesV3)
+            return static_cast<AAX_IACFHostServices_V3*> (this);
+
+        return nullptr;
+    }
+
+    std::vector<TraceLine> traceLines;
+    std::vector<AssertReport> assertReports;
+};

@@ -1,0 +1,30 @@
+#include "FakeHostUnknown.h"
+
+#include "FakeHost.h"
+#include "IACFComponentFactory.h"
+
+acfResult FakeHostUnknown::QueryInterface (const acfIID& iid, void** interfacePointer)
+{
+    host.queries.push_back (name + ": " + hostInterfaceName (iid));
+
+    if (iid == IID_IACFComponentFactory && host.profile.factoryDeliversNothing)
+    {
+        *interfacePointer = nullptr;
+        return ACF_OK;
+    }
+
+    if (iid == IID_IACFUnknown)
+        return giveInterface (iid, interfacePointer);
+
+    for (FakeHostObject* object : host.servicesOfUnknown())
+        if (object->interfaceFor (iid) != nullptr)
+            return object->giveInterface (iid, interfacePointer);
+
+    *interfacePointer = nullptr;
+    return ACF_E_NOINTERFACE;
+}
+
+void* FakeHostUnknown::interfaceFor (const acfIID& iid)
+{
+    return iid == IID_IACFUnknown ? static_cast<IACFUnknown*> (this) : nullptr;
+}
