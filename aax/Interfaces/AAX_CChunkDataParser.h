@@ -62,7 +62,7 @@ private:
             int16_t int16Value;
             float floatValue;
             double doubleValue;
-        } value{};
+        } value {};
         AAX_CString textValue;
     };
 

@@ -4,4 +4,4 @@
 
 /** The host feature that says which stem formats the host supports, by property (keyed by
     stem format). {729DD3E6-D3DC-484C-9169-F064A012601D} */
-inline constexpr AAX_Feature_UID AAXATTR_ClientFeature_StemFormat{0x729DD3E6, 0xD3DC, 0x484C, {0x91, 0x69, 0xF0, 0x64, 0xA0, 0x12, 0x60, 0x1D}};
+inline constexpr AAX_Feature_UID AAXATTR_ClientFeature_StemFormat { 0x729DD3E6, 0xD3DC, 0x484C, { 0x91, 0x69, 0xF0, 0x64, 0xA0, 0x12, 0x60, 0x1D } };

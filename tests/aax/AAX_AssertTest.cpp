@@ -45,7 +45,7 @@ class AAX_TraceTest : public ::testing::Test
 {
 protected:
     RecordingHostServices host;
-    ScopedHostServices installed{host};
+    ScopedHostServices installed { host };
 };
 } // namespace
 
@@ -63,7 +63,7 @@ TEST_F (AAX_TraceTest, SendsTheFormattedLineWithItsPriorityAndReturnsTheHostsRes
 
 TEST_F (AAX_TraceTest, CutsLongLinesToTheirFirst511Bytes)
 {
-    for (const size_t length : {510u, 511u, 512u, 600u, 5000u})
+    for (const size_t length : { 510u, 511u, 512u, 600u, 5000u })
     {
         host.traceLines.clear();
         const auto text = patternOfLength (length);

@@ -181,12 +181,12 @@ TEST (AAX_CString, EraseStopsAtTheEnd)
         const char* expected;
     };
 
-    for (const auto& c : {Case{3, 10, "0.5"},
-                          Case{4, 1, "0.50"},
-                          Case{5, 1, "0.500"},
-                          Case{0, 0, "0.500"},
-                          Case{0, 5, ""},
-                          Case{1, 0xFFFFFFFFu, "0"}})
+    for (const auto& c : { Case { 3, 10, "0.5" },
+                           Case { 4, 1, "0.50" },
+                           Case { 5, 1, "0.500" },
+                           Case { 0, 0, "0.500" },
+                           Case { 0, 5, "" },
+                           Case { 1, 0xFFFFFFFFu, "0" } })
     {
         AAX_CString text ("0.500");
         text.Erase (c.position, c.count);
@@ -221,12 +221,12 @@ TEST (AAX_CString, InequalityComparesUpToAndIncludingTheNul)
         bool differs;
     };
 
-    for (const auto& c : {Case{"Drive", "Drive", false},
-                          Case{"Drive", "Drivf", true},
-                          Case{"Drive", "Driv", true},
-                          Case{"Driv", "Drive", true},
-                          Case{"", "", false},
-                          Case{"", "x", true}})
+    for (const auto& c : { Case { "Drive", "Drive", false },
+                           Case { "Drive", "Drivf", true },
+                           Case { "Drive", "Driv", true },
+                           Case { "Driv", "Drive", true },
+                           Case { "", "", false },
+                           Case { "", "x", true } })
         EXPECT_EQ (AAX_CString (c.text) != c.other, c.differs) << '"' << c.text << "\" against \"" << c.other << '"';
 }
 
@@ -248,14 +248,14 @@ TEST (AAX_CString, AppendNumberWritesFixedNotationWithTheGivenDigits)
         const char* expected;
     };
 
-    for (const auto& c : {Case{0.5, 3, "0.500"},
-                          Case{1.0, 3, "1.000"},
-                          Case{-0.25, 3, "-0.250"},
-                          Case{2.0 / 3.0, 3, "0.667"},
-                          Case{12345.6789, 3, "12345.679"},
-                          Case{1.0e7, 3, "10000000.000"},
-                          Case{2.6, 0, "3"},
-                          Case{-7.04, 1, "-7.0"}})
+    for (const auto& c : { Case { 0.5, 3, "0.500" },
+                           Case { 1.0, 3, "1.000" },
+                           Case { -0.25, 3, "-0.250" },
+                           Case { 2.0 / 3.0, 3, "0.667" },
+                           Case { 12345.6789, 3, "12345.679" },
+                           Case { 1.0e7, 3, "10000000.000" },
+                           Case { 2.6, 0, "3" },
+                           Case { -7.04, 1, "-7.0" } })
     {
         AAX_CString text;
         text.AppendNumber (c.value, c.precision);
@@ -280,14 +280,14 @@ TEST (AAX_CString, ToDoubleReadsANumberFromTheStart)
         double expected;
     };
 
-    for (const auto& c : {Case{"abc", false, 0.0},
-                          Case{"", false, 0.0},
-                          Case{"  ", false, 0.0},
-                          Case{"-", false, 0.0},
-                          Case{"  1.5dB", true, 1.5},
-                          Case{"\t\n-2.25", true, -2.25},
-                          Case{"1e3 Hz", true, 1000.0},
-                          Case{"42", true, 42.0}})
+    for (const auto& c : { Case { "abc", false, 0.0 },
+                           Case { "", false, 0.0 },
+                           Case { "  ", false, 0.0 },
+                           Case { "-", false, 0.0 },
+                           Case { "  1.5dB", true, 1.5 },
+                           Case { "\t\n-2.25", true, -2.25 },
+                           Case { "1e3 Hz", true, 1000.0 },
+                           Case { "42", true, 42.0 } })
     {
         double result = 99.0;
         EXPECT_EQ (AAX_CString (c.text).ToDouble (&result), c.read) << '"' << c.text << '"';
@@ -323,7 +323,7 @@ TEST (AAX_CString, SubStringHandsTheFirstBytesToTheTargetsSet)
 
     const AAX_CString text ("Drive");
 
-    for (const auto& c : {Case{3, "Dri"}, Case{5, "Drive"}, Case{31, "Drive"}, Case{0, ""}})
+    for (const auto& c : { Case { 3, "Dri" }, Case { 5, "Drive" }, Case { 31, "Drive" }, Case { 0, "" } })
     {
         HostString target ("");
         text.SubString (c.count, &target);

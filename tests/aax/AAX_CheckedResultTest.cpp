@@ -31,7 +31,7 @@ protected:
     }
 
     RecordingHostServices host;
-    ScopedHostServices installed{host};
+    ScopedHostServices installed { host };
 };
 } // namespace
 
@@ -72,7 +72,7 @@ TEST_F (AAX_CheckedResultTest, ConstructionFromAnErrorThrows)
 
 TEST_F (AAX_CheckedResultTest, OnlySuccessIsAccepted)
 {
-    for (const AAX_Result result : {1, -1, -20600, -333})
+    for (const AAX_Result result : { 1, -1, -20600, -333 })
         EXPECT_EQ (thrownResult ([result]
                                  { AAX_CheckedResult holder (result); }),
                    result);
@@ -96,5 +96,5 @@ TEST_F (AAX_CheckedResultTest, LastErrorOutlivesLaterSuccessUntilTheNextError)
 TEST (AAX_CheckedResult, ThrowsWithoutHostServices)
 {
     ASSERT_EQ (gHostServices, nullptr);
-    EXPECT_THROW (AAX_CheckedResult{AAX_ERROR_NULL_OBJECT}, AAX::Exception::ResultError);
+    EXPECT_THROW (AAX_CheckedResult { AAX_ERROR_NULL_OBJECT }, AAX::Exception::ResultError);
 }

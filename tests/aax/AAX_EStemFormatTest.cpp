@@ -14,26 +14,26 @@ TEST (AAX_EStemFormat, KeepsTheChannelCountAndIndexWhereJuceReadsThem)
         int index;
     };
 
-    for (const auto& c : {Case{AAX_eStemFormat_Mono, 1, 0},
-                          Case{AAX_eStemFormat_Stereo, 2, 1},
-                          Case{AAX_eStemFormat_LCR, 3, 2},
-                          Case{AAX_eStemFormat_LCRS, 4, 3},
-                          Case{AAX_eStemFormat_Quad, 4, 4},
-                          Case{AAX_eStemFormat_5_0, 5, 5},
-                          Case{AAX_eStemFormat_5_1, 6, 6},
-                          Case{AAX_eStemFormat_6_0, 6, 7},
-                          Case{AAX_eStemFormat_6_1, 7, 8},
-                          Case{AAX_eStemFormat_7_0_SDDS, 7, 9},
-                          Case{AAX_eStemFormat_7_1_SDDS, 8, 10},
-                          Case{AAX_eStemFormat_7_0_DTS, 7, 11},
-                          Case{AAX_eStemFormat_7_1_DTS, 8, 12},
-                          Case{AAX_eStemFormat_7_0_2, 9, 13},
-                          Case{AAX_eStemFormat_7_1_2, 10, 14},
-                          Case{AAX_eStemFormat_Ambi_1_ACN, 4, 15},
-                          Case{AAX_eStemFormat_Ambi_2_ACN, 9, 16},
-                          Case{AAX_eStemFormat_Ambi_3_ACN, 16, 17},
-                          Case{AAX_eStemFormat_None, 0, -100},
-                          Case{AAX_eStemFormat_Any, 0, -1}})
+    for (const auto& c : { Case { AAX_eStemFormat_Mono, 1, 0 },
+                           Case { AAX_eStemFormat_Stereo, 2, 1 },
+                           Case { AAX_eStemFormat_LCR, 3, 2 },
+                           Case { AAX_eStemFormat_LCRS, 4, 3 },
+                           Case { AAX_eStemFormat_Quad, 4, 4 },
+                           Case { AAX_eStemFormat_5_0, 5, 5 },
+                           Case { AAX_eStemFormat_5_1, 6, 6 },
+                           Case { AAX_eStemFormat_6_0, 6, 7 },
+                           Case { AAX_eStemFormat_6_1, 7, 8 },
+                           Case { AAX_eStemFormat_7_0_SDDS, 7, 9 },
+                           Case { AAX_eStemFormat_7_1_SDDS, 8, 10 },
+                           Case { AAX_eStemFormat_7_0_DTS, 7, 11 },
+                           Case { AAX_eStemFormat_7_1_DTS, 8, 12 },
+                           Case { AAX_eStemFormat_7_0_2, 9, 13 },
+                           Case { AAX_eStemFormat_7_1_2, 10, 14 },
+                           Case { AAX_eStemFormat_Ambi_1_ACN, 4, 15 },
+                           Case { AAX_eStemFormat_Ambi_2_ACN, 9, 16 },
+                           Case { AAX_eStemFormat_Ambi_3_ACN, 16, 17 },
+                           Case { AAX_eStemFormat_None, 0, -100 },
+                           Case { AAX_eStemFormat_Any, 0, -1 } })
     {
         EXPECT_EQ (AAX_STEM_FORMAT_CHANNEL_COUNT (c.format), c.channels) << std::hex << c.format;
         EXPECT_EQ (AAX_STEM_FORMAT_INDEX (c.format), c.index) << std::hex << c.format;

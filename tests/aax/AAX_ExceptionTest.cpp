@@ -11,10 +11,10 @@ TEST (AAX_ExceptionAny, DescriptionAddsFunctionAndLineOnlyWhenGiven)
         const char* expected;
     };
 
-    for (const auto& c : {Case{"", "", "chunk too short"},
-                          Case{"SetChunk", "", "chunk too short func:SetChunk"},
-                          Case{"", "692", "chunk too short line:692"},
-                          Case{"SetChunk", "692", "chunk too short func:SetChunk line:692"}})
+    for (const auto& c : { Case { "", "", "chunk too short" },
+                           Case { "SetChunk", "", "chunk too short func:SetChunk" },
+                           Case { "", "692", "chunk too short line:692" },
+                           Case { "SetChunk", "692", "chunk too short func:SetChunk line:692" } })
         EXPECT_EQ (AAX::Exception::Any ("chunk too short", c.function, c.line).What(), c.expected);
 
     EXPECT_EQ (AAX::Exception::Any ("chunk too short").What(), "chunk too short");
@@ -38,11 +38,11 @@ TEST (AAX_ExceptionResultError, DescribesTheResultByNameAndNumber)
         const char* expected;
     };
 
-    for (const auto& c : {Case{-20004, "AAX_ERROR_NULL_OBJECT (-20004)"},
-                          Case{-20700, "plug-in defined error (-20700)"},
-                          Case{-20051, "<unknown error code> (-20051)"},
-                          Case{7, "<unknown error code> (7)"},
-                          Case{0, "AAX_SUCCESS (0)"}})
+    for (const auto& c : { Case { -20004, "AAX_ERROR_NULL_OBJECT (-20004)" },
+                           Case { -20700, "plug-in defined error (-20700)" },
+                           Case { -20051, "<unknown error code> (-20051)" },
+                           Case { 7, "<unknown error code> (7)" },
+                           Case { 0, "AAX_SUCCESS (0)" } })
     {
         const AAX::Exception::ResultError error (c.result);
         EXPECT_EQ (error.What(), c.expected);

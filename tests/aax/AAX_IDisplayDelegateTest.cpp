@@ -11,8 +11,8 @@ TEST (AAX_IDisplayDelegate, VirtualOperationsFollowTheBasesDestructor)
     using LimitedText = bool (D::*) (float, int32_t, AAX_CString*) const;
     using FullText = bool (D::*) (float, AAX_CString*) const;
 
-    VtableSlots::expectLibrarySlots ({{AAX_OP (D::Clone), 1},
-                                      {AAX_OVERLOAD (LimitedText, D::ValueToString), 2},
-                                      {AAX_OVERLOAD (FullText, D::ValueToString), 3},
-                                      {AAX_OP (D::StringToValue), 4}});
+    VtableSlots::expectLibrarySlots ({ { AAX_OP (D::Clone), 1 },
+                                       { AAX_OVERLOAD (LimitedText, D::ValueToString), 2 },
+                                       { AAX_OVERLOAD (FullText, D::ValueToString), 3 },
+                                       { AAX_OP (D::StringToValue), 4 } });
 }

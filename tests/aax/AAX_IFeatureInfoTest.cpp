@@ -8,10 +8,10 @@
 TEST (AAX_IFeatureInfo, OperationsKeepTheirSlotsAndTheHostSlotsTheyReach)
 {
     AAX_REQUIRE_ITANIUM_VTABLES();
-    VtableSlots::expectLibrarySlots ({{AAX_OP (AAX_IFeatureInfo::SupportLevel), 1},
-                                      {AAX_OP (AAX_IFeatureInfo::AcquireProperties), 2},
-                                      {AAX_OP (AAX_IFeatureInfo::ID), 3}});
+    VtableSlots::expectLibrarySlots ({ { AAX_OP (AAX_IFeatureInfo::SupportLevel), 1 },
+                                       { AAX_OP (AAX_IFeatureInfo::AcquireProperties), 2 },
+                                       { AAX_OP (AAX_IFeatureInfo::ID), 3 } });
 
-    VtableSlots::expectHostSlots ({{AAX_OP (AAX_IACFFeatureInfo::SupportLevel), 3},
-                                   {AAX_OP (AAX_IACFFeatureInfo::AcquireProperties), 4}});
+    VtableSlots::expectHostSlots ({ { AAX_OP (AAX_IACFFeatureInfo::SupportLevel), 3 },
+                                    { AAX_OP (AAX_IACFFeatureInfo::AcquireProperties), 4 } });
 }

@@ -18,13 +18,13 @@ TEST (AAX_IString, IsAPureInterfaceWithAVirtualDestructor)
 TEST (AAX_IString, VirtualOperationsKeepTheirSlotOrder)
 {
     AAX_REQUIRE_ITANIUM_VTABLES();
-    using TextAssignment = AAX_IString& (AAX_IString::*)(const char*);
-    using StringAssignment = AAX_IString& (AAX_IString::*)(const AAX_IString&);
+    using TextAssignment = AAX_IString& (AAX_IString::*) (const char*);
+    using StringAssignment = AAX_IString& (AAX_IString::*) (const AAX_IString&);
 
-    VtableSlots::expectLibrarySlots ({{AAX_OP (AAX_IString::Length), 1},
-                                      {AAX_OP (AAX_IString::MaxLength), 2},
-                                      {AAX_OP (AAX_IString::Get), 3},
-                                      {AAX_OP (AAX_IString::Set), 4},
-                                      {AAX_OVERLOAD (TextAssignment, AAX_IString::operator=), 5},
-                                      {AAX_OVERLOAD (StringAssignment, AAX_IString::operator=), 6}});
+    VtableSlots::expectLibrarySlots ({ { AAX_OP (AAX_IString::Length), 1 },
+                                       { AAX_OP (AAX_IString::MaxLength), 2 },
+                                       { AAX_OP (AAX_IString::Get), 3 },
+                                       { AAX_OP (AAX_IString::Set), 4 },
+                                       { AAX_OVERLOAD (TextAssignment, AAX_IString::operator=), 5 },
+                                       { AAX_OVERLOAD (StringAssignment, AAX_IString::operator=), 6 } });
 }

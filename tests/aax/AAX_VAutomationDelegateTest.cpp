@@ -41,8 +41,8 @@ std::unique_ptr<AAX_VAutomationDelegate> automationOf (FakeHost& host)
 TEST_F (AAX_VAutomationDelegateTest, ForwardsEachOperationToItsHostSlotOrGivesItsFixedResult)
 {
     auto profiles = standardProfiles();
-    profiles.push_back (HostProfile::only ({IID_IAAXAutomationDelegateV1, IID_IAAXControllerV1}));
-    profiles.push_back (HostProfile::only ({IID_IAAXControllerV2}));
+    profiles.push_back (HostProfile::only ({ IID_IAAXAutomationDelegateV1, IID_IAAXControllerV1 }));
+    profiles.push_back (HostProfile::only ({ IID_IAAXControllerV2 }));
 
     const auto makeWrapper = [this]
     { return automationOf (host); };
@@ -59,7 +59,7 @@ TEST_F (AAX_VAutomationDelegateTest, QueriesTheAutomationThenTheControllerVersio
 {
     automationOf (host);
 
-    EXPECT_EQ (host.queries, (std::vector<std::string>{"host unknown: automation V1", "host unknown: controller V2"}));
+    EXPECT_EQ (host.queries, (std::vector<std::string> { "host unknown: automation V1", "host unknown: controller V2" }));
 }
 
 TEST_F (AAX_VAutomationDelegateTest, NameChangeNoticeCarriesTheIdentifierWithItsNul)
@@ -70,11 +70,12 @@ TEST_F (AAX_VAutomationDelegateTest, NameChangeNoticeCarriesTheIdentifierWithIts
         AAX_Result expected;
     };
 
-    const std::vector<Case> cases{
-        {"ts9DriveKnob", AAX_SUCCESS},
-        {"a", AAX_SUCCESS},
-        {std::string (31, 'x'), AAX_SUCCESS},
-        {"", AAX_ERROR_INVALID_PARAMETER_ID}};
+    const std::vector<Case> cases {
+        { "ts9DriveKnob", AAX_SUCCESS },
+        { "a", AAX_SUCCESS },
+        { std::string (31, 'x'), AAX_SUCCESS },
+        { "", AAX_ERROR_INVALID_PARAMETER_ID }
+    };
 
     const auto automation = automationOf (host);
 
@@ -137,12 +138,12 @@ TEST_F (AAX_VAutomationDelegateTest, PassesAGestureThroughInOrder)
     automation->UnregisterParameter ("ts9DriveKnob");
 
     EXPECT_EQ (touched, 1);
-    EXPECT_EQ (host.automation.events, (std::vector<Event>{{"register", "ts9DriveKnob", 0.0},
-                                                           {"touch", "ts9DriveKnob", 0.0},
-                                                           {"set", "ts9DriveKnob", 0.25},
-                                                           {"current", "ts9DriveKnob", 0.25},
-                                                           {"release", "ts9DriveKnob", 0.0},
-                                                           {"unregister", "ts9DriveKnob", 0.0}}));
+    EXPECT_EQ (host.automation.events, (std::vector<Event> { { "register", "ts9DriveKnob", 0.0 },
+                                                             { "touch", "ts9DriveKnob", 0.0 },
+                                                             { "set", "ts9DriveKnob", 0.25 },
+                                                             { "current", "ts9DriveKnob", 0.25 },
+                                                             { "release", "ts9DriveKnob", 0.0 },
+                                                             { "unregister", "ts9DriveKnob", 0.0 } }));
 }
 
 TEST_F (AAX_VAutomationDelegateTest, HostConfirmsValueRequestsAtOnceOrLater)
@@ -153,7 +154,7 @@ TEST_F (AAX_VAutomationDelegateTest, HostConfirmsValueRequestsAtOnceOrLater)
     const auto automation = automationOf (host);
 
     automation->PostSetValueRequest ("inputGain", 0.1);
-    EXPECT_EQ (confirmed, (std::vector<std::pair<std::string, double>>{{"inputGain", 0.1}}));
+    EXPECT_EQ (confirmed, (std::vector<std::pair<std::string, double>> { { "inputGain", 0.1 } }));
 
     host.automation.confirmation = FakeAutomationDelegate::Confirmation::later;
     automation->PostSetValueRequest ("inputGain", 0.2);
@@ -161,6 +162,6 @@ TEST_F (AAX_VAutomationDelegateTest, HostConfirmsValueRequestsAtOnceOrLater)
     EXPECT_EQ (confirmed.size(), 1u);
 
     host.automation.confirmPendingRequests();
-    EXPECT_EQ (confirmed, (std::vector<std::pair<std::string, double>>{{"inputGain", 0.1}, {"inputGain", 0.2}, {"outputGain", 0.3}}));
+    EXPECT_EQ (confirmed, (std::vector<std::pair<std::string, double>> { { "inputGain", 0.1 }, { "inputGain", 0.2 }, { "outputGain", 0.3 } }));
     EXPECT_TRUE (host.automation.pendingRequests.empty());
 }

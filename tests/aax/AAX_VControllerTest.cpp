@@ -90,7 +90,7 @@ std::unique_ptr<AAX_VController> controllerOf (FakeHost& host)
 
 TEST_F (AAX_VControllerTest, ForwardsEachOperationToItsHostSlotOrGivesItsFixedResult)
 {
-    const auto controllerVersionOneOnly = HostProfile::only ({IID_IAAXControllerV1});
+    const auto controllerVersionOneOnly = HostProfile::only ({ IID_IAAXControllerV1 });
 
     auto profiles = standardProfiles();
     profiles.push_back (controllerVersionOneOnly);
@@ -116,15 +116,15 @@ TEST_F (AAX_VControllerTest, QueriesEveryVersionInOrderAndTheFactoryLast)
         AAX_VController controller (host.unknown());
     }
 
-    EXPECT_EQ (host.queries, (std::vector<std::string>{"host unknown: controller V1", "host unknown: controller V2", "host unknown: controller V3",
-                                                       "host unknown: controller V4", "host unknown: controller V5",
-                                                       "host unknown: page-table controller V1", "host unknown: page-table controller V2",
-                                                       "host unknown: component factory"}));
+    EXPECT_EQ (host.queries, (std::vector<std::string> { "host unknown: controller V1", "host unknown: controller V2", "host unknown: controller V3",
+                                                         "host unknown: controller V4", "host unknown: controller V5",
+                                                         "host unknown: page-table controller V1", "host unknown: page-table controller V2",
+                                                         "host unknown: component factory" }));
 }
 
 TEST_F (AAX_VControllerTest, AutomationTimestampIsZeroWithoutVersionTwo)
 {
-    host.profile = HostProfile::only ({IID_IAAXControllerV1});
+    host.profile = HostProfile::only ({ IID_IAAXControllerV1 });
     AAX_VController controller (host.unknown());
 
     int64_t timestamp = 12345;
@@ -169,24 +169,24 @@ TEST_F (AAX_VControllerTest, ReportsWhatTheHostReports)
 TEST_F (AAX_VControllerTest, PassesLatencyPacketsAndNotificationsThrough)
 {
     AAX_VController controller (host.unknown());
-    const uint8_t payload[] = {1, 2, 3, 4, 5};
+    const uint8_t payload[] = { 1, 2, 3, 4, 5 };
 
     EXPECT_EQ (controller.SetSignalLatency (256), AAX_SUCCESS);
     EXPECT_EQ (controller.PostPacket (7, payload, 3), AAX_SUCCESS);
     EXPECT_EQ (controller.SendNotification (AAX_eNotificationEvent_TrackNameChanged), AAX_SUCCESS);
     EXPECT_EQ (controller.SendNotification (AAX_eNotificationEvent_ASPreviewState, payload, 5), AAX_SUCCESS);
 
-    EXPECT_EQ (host.controller.latencyRequests, std::vector<int32_t>{256});
+    EXPECT_EQ (host.controller.latencyRequests, std::vector<int32_t> { 256 });
     ASSERT_EQ (host.controller.packets.size(), 1u);
     EXPECT_EQ (host.controller.packets[0].port, 7u);
-    EXPECT_EQ (host.controller.packets[0].bytes, (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ (host.controller.packets[0].bytes, (std::vector<uint8_t> { 1, 2, 3 }));
 
     ASSERT_EQ (host.controller.notifications.size(), 2u);
     EXPECT_EQ (host.controller.notifications[0].type, AAX_eNotificationEvent_TrackNameChanged);
     EXPECT_TRUE (host.controller.notifications[0].dataWasNull);
     EXPECT_TRUE (host.controller.notifications[0].bytes.empty());
     EXPECT_EQ (host.controller.notifications[1].type, AAX_eNotificationEvent_ASPreviewState);
-    EXPECT_EQ (host.controller.notifications[1].bytes, (std::vector<uint8_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ (host.controller.notifications[1].bytes, (std::vector<uint8_t> { 1, 2, 3, 4, 5 }));
 }
 
 TEST_F (AAX_VControllerTest, PostPacketGivesTheHostsFailure)
@@ -211,7 +211,7 @@ TEST_F (AAX_VControllerTest, TableCopyLandsInAnEmptyTableFromTheFactoryAndIsWrap
 
         const std::unique_ptr<AAX_IPageTable> copy (copyCase.call (controller));
 
-        EXPECT_EQ (host.factory.creations, std::vector<std::string>{"page table: page table V2"});
+        EXPECT_EQ (host.factory.creations, std::vector<std::string> { "page table: page table V2" });
         ASSERT_EQ (host.controller.tableCopies.size(), 1u);
         EXPECT_EQ (host.controller.tableCopies[0].slot, copyCase.hostSlot);
         EXPECT_EQ (host.controller.tableCopies[0].arguments, copyCase.arguments);
@@ -225,7 +225,7 @@ TEST_F (AAX_VControllerTest, TableCopyLandsInAnEmptyTableFromTheFactoryAndIsWrap
 
         host.calls.clear();
         EXPECT_EQ (copy->SetParameterName ("id", "name", 4), AAX_SUCCESS);
-        EXPECT_EQ (host.calls, (std::vector<HostCall>{{table.name, 19}}));
+        EXPECT_EQ (host.calls, (std::vector<HostCall> { { table.name, 19 } }));
     }
 }
 
@@ -244,8 +244,8 @@ TEST_F (AAX_VControllerTest, FailedTableCopyReleasesTheTableAndGivesNull)
 
 TEST_F (AAX_VControllerTest, TableCopyWithoutItsControllerVersionAsksNobody)
 {
-    for (const auto& profile : {HostProfile::allVersions().without (IID_IAAXPageTableControllerV1).without (IID_IAAXPageTableControllerV2),
-                                HostProfile::allVersions().without (IID_IAAXPageTableControllerV2)})
+    for (const auto& profile : { HostProfile::allVersions().without (IID_IAAXPageTableControllerV1).without (IID_IAAXPageTableControllerV2),
+                                 HostProfile::allVersions().without (IID_IAAXPageTableControllerV2) })
     {
         SCOPED_TRACE (profile.label);
         host.profile = profile;
@@ -268,7 +268,7 @@ TEST_F (AAX_VControllerTest, TableCopyWithoutItsControllerVersionAsksNobody)
 
 TEST_F (AAX_VControllerTest, TableCopyWithoutAFactoryStillAsksTheHostWithNoTable)
 {
-    for (auto profile : {HostProfile::allVersions().without (IID_IACFComponentFactory), HostProfile::allVersions()})
+    for (auto profile : { HostProfile::allVersions().without (IID_IACFComponentFactory), HostProfile::allVersions() })
     {
         profile.factoryDeliversNothing = profile.offers (IID_IACFComponentFactory);
         SCOPED_TRACE (profile.label + (profile.factoryDeliversNothing ? ", factory delivers nothing" : ""));

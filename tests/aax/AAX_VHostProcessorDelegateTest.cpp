@@ -50,17 +50,18 @@ TEST_F (AAX_VHostProcessorDelegateTest, NewestVersionServesTheOlderOnes)
         std::vector<int> reachableSlots;
     };
 
-    const std::vector<Case> cases{
-        {IID_IAAXHostProcessorDelegateV3, {"host unknown: processor delegate V3"}, 3, {3, 4, 5, 6}},
-        {IID_IAAXHostProcessorDelegateV2, {"host unknown: processor delegate V3", "host unknown: processor delegate V2"}, 2, {3, 4, 5}},
-        {IID_IAAXHostProcessorDelegateV1,
-         {"host unknown: processor delegate V3", "host unknown: processor delegate V2", "host unknown: processor delegate V1"},
-         1,
-         {3, 4}}};
+    const std::vector<Case> cases {
+        { IID_IAAXHostProcessorDelegateV3, { "host unknown: processor delegate V3" }, 3, { 3, 4, 5, 6 } },
+        { IID_IAAXHostProcessorDelegateV2, { "host unknown: processor delegate V3", "host unknown: processor delegate V2" }, 2, { 3, 4, 5 } },
+        { IID_IAAXHostProcessorDelegateV1,
+          { "host unknown: processor delegate V3", "host unknown: processor delegate V2", "host unknown: processor delegate V1" },
+          1,
+          { 3, 4 } }
+    };
 
     for (const auto& testCase : cases)
     {
-        host.profile = HostProfile::only ({testCase.offered});
+        host.profile = HostProfile::only ({ testCase.offered });
         SCOPED_TRACE (host.profile.label);
         host.queries.clear();
 
@@ -78,7 +79,7 @@ TEST_F (AAX_VHostProcessorDelegateTest, NewestVersionServesTheOlderOnes)
         std::vector<HostCall> expected;
 
         for (const int slot : testCase.reachableSlots)
-            expected.push_back ({"processor delegate", slot});
+            expected.push_back ({ "processor delegate", slot });
 
         EXPECT_EQ (host.calls, expected);
     }

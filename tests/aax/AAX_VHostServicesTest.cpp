@@ -40,16 +40,16 @@ TEST_F (AAX_VHostServicesTest, HasTheFactoryCreateEachVersionAndReleasesTheFacto
 {
     AAX_VHostServices services (host.unknown());
 
-    EXPECT_EQ (host.queries, std::vector<std::string>{"host unknown: component factory"});
-    EXPECT_EQ (host.factory.creations, (std::vector<std::string>{"host services: host services V1", "host services: host services V2",
-                                                                 "host services: host services V3"}));
+    EXPECT_EQ (host.queries, std::vector<std::string> { "host unknown: component factory" });
+    EXPECT_EQ (host.factory.creations, (std::vector<std::string> { "host services: host services V1", "host services: host services V2",
+                                                                   "host services: host services V3" }));
     EXPECT_EQ (host.factory.references, 0);
     EXPECT_EQ (host.hostServices.references, 3);
 }
 
 TEST_F (AAX_VHostServicesTest, WithoutAFactoryEveryOperationGivesItsFixedResult)
 {
-    for (const auto& profile : {HostProfile::allVersions().without (IID_IACFComponentFactory), HostProfile::none()})
+    for (const auto& profile : { HostProfile::allVersions().without (IID_IACFComponentFactory), HostProfile::none() })
     {
         SCOPED_TRACE (profile.label);
         host.profile = profile;

@@ -67,7 +67,7 @@ TEST_F (AAX_VPageTableTest, HoldsBothVersionsUntilDeleted)
         AAX_VPageTable table (&hostTable);
 
         EXPECT_TRUE (table.IsSupported());
-        EXPECT_EQ (host.queries, (std::vector<std::string>{"page table 1: page table V1", "page table 1: page table V2"}));
+        EXPECT_EQ (host.queries, (std::vector<std::string> { "page table 1: page table V1", "page table 1: page table V2" }));
         EXPECT_EQ (hostTable.references, 2);
     }
 

@@ -46,7 +46,7 @@ const std::vector<Row>& transportTable()
 TEST_F (AAX_VTransportTest, ForwardsEachOperationToItsHostSlotOrGivesItsFixedResult)
 {
     auto profiles = standardProfiles();
-    profiles.push_back (HostProfile::only ({IID_IAAXTransportV1, IID_IAAXTransportV3, IID_IAAXTransportV5}));
+    profiles.push_back (HostProfile::only ({ IID_IAAXTransportV1, IID_IAAXTransportV3, IID_IAAXTransportV5 }));
 
     const auto makeWrapper = [this]
     { return std::make_unique<AAX_VTransport> (host.unknown()); };
@@ -63,8 +63,8 @@ TEST_F (AAX_VTransportTest, QueriesEveryVersionInOrderAndTheTransportControlLast
 {
     AAX_VTransport transport (host.unknown());
 
-    EXPECT_EQ (host.queries, (std::vector<std::string>{"host unknown: transport V1", "host unknown: transport V2", "host unknown: transport V3",
-                                                       "host unknown: transport V4", "host unknown: transport V5", "host unknown: transport control"}));
+    EXPECT_EQ (host.queries, (std::vector<std::string> { "host unknown: transport V1", "host unknown: transport V2", "host unknown: transport V3",
+                                                         "host unknown: transport V4", "host unknown: transport V5", "host unknown: transport control" }));
 }
 
 TEST_F (AAX_VTransportTest, ReadsThePositionTheHostReports)

@@ -16,7 +16,7 @@ constexpr std::intptr_t unimplemented = AAX_ERROR_UNIMPLEMENTED;
 
 const std::vector<Row>& viewContainerTable()
 {
-    static const AAX_CParamID identifiers[] = {"a", "b"};
+    static const AAX_CParamID identifiers[] = { "a", "b" };
 
     // clang-format off
     static const std::vector<Row> table{
@@ -41,7 +41,7 @@ const std::vector<Row>& viewContainerTable()
 TEST_F (AAX_VViewContainerTest, ForwardsEachOperationToItsHostSlotOrGivesItsFixedResult)
 {
     auto profiles = standardProfiles();
-    profiles.push_back (HostProfile::only ({IID_IAAXViewContainerV1, IID_IAAXViewContainerV3}));
+    profiles.push_back (HostProfile::only ({ IID_IAAXViewContainerV1, IID_IAAXViewContainerV3 }));
 
     const auto makeWrapper = [this]
     { return std::make_unique<AAX_VViewContainer> (&host.viewContainer); };
@@ -59,8 +59,8 @@ TEST_F (AAX_VViewContainerTest, DroppingTheContainerNeverReleasesIt)
     {
         AAX_VViewContainer container (&host.viewContainer);
 
-        EXPECT_EQ (host.queries, (std::vector<std::string>{"view container: view container V1", "view container: view container V2",
-                                                           "view container: view container V3"}));
+        EXPECT_EQ (host.queries, (std::vector<std::string> { "view container: view container V1", "view container: view container V2",
+                                                             "view container: view container V3" }));
         EXPECT_EQ (host.viewContainer.references, 3);
     }
 
@@ -77,13 +77,13 @@ TEST_F (AAX_VViewContainerTest, GivesTheNativeWindowAndPassesGesturesThrough)
     AAX_VViewContainer container (&host.viewContainer);
 
     uint32_t modifiers = 0;
-    const AAX_CParamID identifiers[] = {"hpfHz", "lpfHz"};
+    const AAX_CParamID identifiers[] = { "hpfHz", "lpfHz" };
 
     EXPECT_EQ (container.GetType(), AAX_eViewContainer_Type_NSView);
     EXPECT_EQ (container.GetPtr(), &window);
     EXPECT_EQ (container.GetModifiers (&modifiers), AAX_SUCCESS);
     EXPECT_EQ (modifiers, static_cast<uint32_t> (AAX_eModifiers_Shift));
-    EXPECT_EQ (container.SetViewSize (AAX_Point{528.0f, 512.0f}), AAX_SUCCESS);
+    EXPECT_EQ (container.SetViewSize (AAX_Point { 528.0f, 512.0f }), AAX_SUCCESS);
     EXPECT_EQ (container.HandleParameterMouseDown ("ts9ToneKnob", 4), AAX_SUCCESS);
     EXPECT_EQ (container.HandleMultipleParametersMouseUp (identifiers, 2, 8), AAX_SUCCESS);
 
@@ -93,10 +93,10 @@ TEST_F (AAX_VViewContainerTest, GivesTheNativeWindowAndPassesGesturesThrough)
 
     ASSERT_EQ (host.viewContainer.gestures.size(), 2u);
     EXPECT_EQ (host.viewContainer.gestures[0].kind, "down");
-    EXPECT_EQ (host.viewContainer.gestures[0].identifiers, std::vector<std::string>{"ts9ToneKnob"});
+    EXPECT_EQ (host.viewContainer.gestures[0].identifiers, std::vector<std::string> { "ts9ToneKnob" });
     EXPECT_EQ (host.viewContainer.gestures[0].modifiers, 4u);
     EXPECT_EQ (host.viewContainer.gestures[1].kind, "up");
-    EXPECT_EQ (host.viewContainer.gestures[1].identifiers, (std::vector<std::string>{"hpfHz", "lpfHz"}));
+    EXPECT_EQ (host.viewContainer.gestures[1].identifiers, (std::vector<std::string> { "hpfHz", "lpfHz" }));
     EXPECT_EQ (host.viewContainer.gestures[1].modifiers, 8u);
 }
 
@@ -105,5 +105,5 @@ TEST_F (AAX_VViewContainerTest, SetViewSizeGivesTheHostsRefusal)
     host.viewContainer.setViewSizeResult = AAX_ERROR_INVALID_VIEW_SIZE;
     AAX_VViewContainer container (&host.viewContainer);
 
-    EXPECT_EQ (container.SetViewSize (AAX_Point{10.0f, 10.0f}), AAX_ERROR_INVALID_VIEW_SIZE);
+    EXPECT_EQ (container.SetViewSize (AAX_Point { 10.0f, 10.0f }), AAX_ERROR_INVALID_VIEW_SIZE);
 }

@@ -11,7 +11,7 @@ class FakeHostFixture : public ::testing::Test
 protected:
     void TearDown() override
     {
-        EXPECT_EQ (host.unbalancedReferences(), std::vector<std::string>{});
+        EXPECT_EQ (host.unbalancedReferences(), std::vector<std::string> {});
     }
 
     FakeHost host;

@@ -39,10 +39,10 @@ TEST (FakeHost, LedgerReportsReferencesNotGivenBack)
     auto* controller = static_cast<AAX_IACFController*> (query (*host.unknown(), IID_IAAXControllerV1, ACF_OK));
     ASSERT_NE (controller, nullptr);
 
-    EXPECT_EQ (host.unbalancedReferences(), std::vector<std::string>{"controller: 1 references left"});
+    EXPECT_EQ (host.unbalancedReferences(), std::vector<std::string> { "controller: 1 references left" });
 
     controller->Release();
-    EXPECT_EQ (host.unbalancedReferences(), std::vector<std::string>{});
+    EXPECT_EQ (host.unbalancedReferences(), std::vector<std::string> {});
 }
 
 TEST (FakeHost, LedgerReportsReleasesAndCallsWithoutAReference)
@@ -53,18 +53,18 @@ TEST (FakeHost, LedgerReportsReleasesAndCallsWithoutAReference)
     controller->Release();
     controller->SetSignalLatency (1);
 
-    EXPECT_EQ (host.unbalancedReferences(), (std::vector<std::string>{"controller: released without a reference", "controller: called without a reference"}));
+    EXPECT_EQ (host.unbalancedReferences(), (std::vector<std::string> { "controller: released without a reference", "controller: called without a reference" }));
 }
 
 TEST (FakeHost, ViewContainerKeepsTheLibrarysReferencesButNotItsMistakes)
 {
     FakeHost host;
     query (host.viewContainer, IID_IAAXViewContainerV1, ACF_OK);
-    EXPECT_EQ (host.unbalancedReferences(), std::vector<std::string>{});
+    EXPECT_EQ (host.unbalancedReferences(), std::vector<std::string> {});
 
     host.viewContainer.Release();
     host.viewContainer.Release();
-    EXPECT_EQ (host.unbalancedReferences(), std::vector<std::string>{"view container: released without a reference"});
+    EXPECT_EQ (host.unbalancedReferences(), std::vector<std::string> { "view container: released without a reference" });
 }
 
 TEST (FakeHost, ProfileDecidesWhichVersionsAnswer)
@@ -84,7 +84,7 @@ TEST (FakeHost, ProfileDecidesWhichVersionsAnswer)
     host.profile.factoryDeliversNothing = true;
     EXPECT_EQ (query (*host.unknown(), IID_IACFComponentFactory, ACF_OK), nullptr);
 
-    EXPECT_EQ (host.unbalancedReferences(), std::vector<std::string>{});
+    EXPECT_EQ (host.unbalancedReferences(), std::vector<std::string> {});
 }
 
 TEST (FakeHost, FactoryMakesTheDescriptionObjectsThatKeepWhatTheyAreGiven)
@@ -98,8 +98,8 @@ TEST (FakeHost, FactoryMakesTheDescriptionObjectsThatKeepWhatTheyAreGiven)
     auto* properties = create<AAX_IACFPropertyMap_V3> (*factory, AAXCompID_PropertyMap, IID_IAAXPropertyMapV3);
     factory->Release();
 
-    EXPECT_EQ (host.factory.creations, (std::vector<std::string>{"collection: collection V1", "effect descriptor: effect descriptor V2",
-                                                                 "component descriptor: component descriptor V3", "property map: property map V3"}));
+    EXPECT_EQ (host.factory.creations, (std::vector<std::string> { "collection: collection V1", "effect descriptor: effect descriptor V2",
+                                                                   "component descriptor: component descriptor V3", "property map: property map V3" }));
 
     AAX_CPropertyValue value = 0;
     const void* pointer = nullptr;
@@ -115,12 +115,12 @@ TEST (FakeHost, FactoryMakesTheDescriptionObjectsThatKeepWhatTheyAreGiven)
     EXPECT_EQ (component->AddAudioIn (1), AAX_SUCCESS);
     EXPECT_EQ (component->AddProcessProc_Native (nullptr, properties, nullptr, nullptr, &procedure), AAX_SUCCESS);
     EXPECT_EQ (procedure, 1u);
-    EXPECT_EQ (host.componentDescriptors[0]->log, (std::vector<std::string>{"AddAudioIn 1", "AddProcessProc_Native"}));
+    EXPECT_EQ (host.componentDescriptors[0]->log, (std::vector<std::string> { "AddAudioIn 1", "AddProcessProc_Native" }));
 
     EXPECT_EQ (effect->AddComponent (component), AAX_SUCCESS);
     EXPECT_EQ (collection->AddEffect ("com.example.effect", effect), AAX_SUCCESS);
     EXPECT_EQ (collection->SetManufacturerName ("maker"), AAX_SUCCESS);
-    EXPECT_EQ (host.effectDescriptors[0]->components, std::vector<IACFUnknown*>{component});
+    EXPECT_EQ (host.effectDescriptors[0]->components, std::vector<IACFUnknown*> { component });
     ASSERT_EQ (host.collections[0]->effects.size(), 1u);
     EXPECT_EQ (host.collections[0]->effects[0].first, "com.example.effect");
     EXPECT_EQ (host.collections[0]->manufacturerName, "maker");
@@ -129,10 +129,10 @@ TEST (FakeHost, FactoryMakesTheDescriptionObjectsThatKeepWhatTheyAreGiven)
     EXPECT_NE (definition, nullptr);
     static_cast<IACFUnknown*> (definition)->Release();
 
-    for (IACFUnknown* object : std::vector<IACFUnknown*>{collection, effect, component, properties})
+    for (IACFUnknown* object : std::vector<IACFUnknown*> { collection, effect, component, properties })
         object->Release();
 
-    EXPECT_EQ (host.unbalancedReferences(), std::vector<std::string>{});
+    EXPECT_EQ (host.unbalancedReferences(), std::vector<std::string> {});
 }
 
 TEST (FakeHost, UnknownAnswersForTheDescriptionHostAndTheHostAttribute)
@@ -145,7 +145,7 @@ TEST (FakeHost, UnknownAnswersForTheDescriptionHostAndTheHostAttribute)
     ASSERT_NE (description, nullptr);
     ASSERT_NE (definition, nullptr);
 
-    acfUID type{};
+    acfUID type {};
     acfUInt32 size = 0;
     uint32_t attribute = 0;
     EXPECT_EQ (definition->GetAttributeInfo (AAXATTR_Host_Attribute, &type, &size), ACF_OK);
@@ -153,7 +153,7 @@ TEST (FakeHost, UnknownAnswersForTheDescriptionHostAndTheHostAttribute)
     EXPECT_EQ (definition->CopyAttribute (AAXATTR_Host_Attribute, type, &attribute, size), ACF_OK);
     EXPECT_EQ (attribute, 0x1234u);
 
-    const AAX_Feature_UID feature{0x729DD3E6, 0xD3DC, 0x484C, {0x91, 0x69, 0xF0, 0x64, 0xA0, 0x12, 0x60, 0x1D}};
+    const AAX_Feature_UID feature { 0x729DD3E6, 0xD3DC, 0x484C, { 0x91, 0x69, 0xF0, 0x64, 0xA0, 0x12, 0x60, 0x1D } };
     IACFUnknown* featureObject = nullptr;
     EXPECT_EQ (description->AcquireFeatureProperties (feature, &featureObject), AAX_SUCCESS);
     ASSERT_NE (featureObject, nullptr);
@@ -164,8 +164,8 @@ TEST (FakeHost, UnknownAnswersForTheDescriptionHostAndTheHostAttribute)
     ASSERT_NE (featureProperties, nullptr);
     EXPECT_EQ (host.featureInfos[0]->feature, feature);
 
-    for (IACFUnknown* object : std::vector<IACFUnknown*>{featureProperties, info, featureObject, definition, description})
+    for (IACFUnknown* object : std::vector<IACFUnknown*> { featureProperties, info, featureObject, definition, description })
         object->Release();
 
-    EXPECT_EQ (host.unbalancedReferences(), std::vector<std::string>{});
+    EXPECT_EQ (host.unbalancedReferences(), std::vector<std::string> {});
 }

@@ -35,12 +35,12 @@ void expectRow (FakeHost& host, Wrapper& wrapper, const Forwarding<Wrapper>& row
 
     if (versionPresent)
     {
-        EXPECT_EQ (host.calls, (std::vector<HostCall>{{row.hostObject, row.hostSlot}}));
+        EXPECT_EQ (host.calls, (std::vector<HostCall> { { row.hostObject, row.hostSlot } }));
         EXPECT_EQ (result, FakeHost::slotAnswer (row.hostSlot));
     }
     else
     {
-        EXPECT_EQ (host.calls, std::vector<HostCall>{});
+        EXPECT_EQ (host.calls, std::vector<HostCall> {});
         EXPECT_EQ (result, row.absent);
     }
 
@@ -50,7 +50,7 @@ void expectRow (FakeHost& host, Wrapper& wrapper, const Forwarding<Wrapper>& row
 /** The profiles every wrapper is checked under. */
 inline std::vector<HostProfile> standardProfiles()
 {
-    return {HostProfile::none(), HostProfile::firstVersions(), HostProfile::allVersions()};
+    return { HostProfile::none(), HostProfile::firstVersions(), HostProfile::allVersions() };
 }
 
 /** Under each profile, makes a wrapper with `makeWrapper` and checks every row of the table. */

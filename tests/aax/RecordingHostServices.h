@@ -28,14 +28,14 @@ public:
     AAX_Result HandleAssertFailure (const char* file, int32_t line, const char* expression, int32_t flags) const override
     {
         const std::lock_guard<std::mutex> lock (mutex);
-        assertReports.push_back ({file, line, expression, flags});
+        assertReports.push_back ({ file, line, expression, flags });
         return answer;
     }
 
     AAX_Result Trace (int32_t priority, const char* message) const override
     {
         const std::lock_guard<std::mutex> lock (mutex);
-        traceLines.push_back ({priority, message});
+        traceLines.push_back ({ priority, message });
         return answer;
     }
 

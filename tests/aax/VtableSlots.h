@@ -66,10 +66,10 @@ Operation operation (const char* name, MemberFunction function)
 
     EXPECT_EQ (raw.pointer & 1u, 1u) << name << " is not a virtual operation";
     EXPECT_EQ (raw.adjustment, 0) << name << " is not in the primary vtable";
-    return {name, static_cast<std::ptrdiff_t> ((raw.pointer - 1) / sizeof (void*))};
+    return { name, static_cast<std::ptrdiff_t> ((raw.pointer - 1) / sizeof (void*)) };
 #else
-    (void)function;
-    return {name, -1};
+    (void) function;
+    return { name, -1 };
 #endif
 }
 

@@ -46,7 +46,7 @@ AAX_Result FakeAutomationDelegate::GetTouchState (AAX_CParamID identifier, AAX_C
 
 AAX_Result FakeAutomationDelegate::record (const char* kind, AAX_CParamID identifier, double value, int slot)
 {
-    events.push_back ({kind, identifier != nullptr ? identifier : "", value});
+    events.push_back ({ kind, identifier != nullptr ? identifier : "", value });
     return answer (slot);
 }
 

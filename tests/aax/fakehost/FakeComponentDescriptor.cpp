@@ -145,7 +145,7 @@ AAX_Result FakeComponentDescriptor::registerProcedure (int slot, const std::stri
 {
     if (addProcessProcResult == AAX_SUCCESS)
     {
-        processProcs.push_back ({static_cast<AAX_CSelector> (processProcs.size() + 1), procedure, properties});
+        processProcs.push_back ({ static_cast<AAX_CSelector> (processProcs.size() + 1), procedure, properties });
 
         if (procID != nullptr)
             *procID = processProcs.back().identifier;

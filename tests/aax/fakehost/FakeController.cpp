@@ -7,7 +7,7 @@ namespace
 std::vector<uint8_t> bytesOf (const void* data, uint32_t size)
 {
     const auto* first = static_cast<const uint8_t*> (data);
-    return data != nullptr ? std::vector<uint8_t> (first, first + size) : std::vector<uint8_t>{};
+    return data != nullptr ? std::vector<uint8_t> (first, first + size) : std::vector<uint8_t> {};
 }
 
 template<typename Value>
@@ -87,14 +87,14 @@ AAX_Result FakeController::PostPacket (AAX_CFieldIndex portID, const void* paylo
     const auto result = answer (12, postPacketResult);
 
     if (result == AAX_SUCCESS)
-        packets.push_back ({portID, bytesOf (payload, payloadSize)});
+        packets.push_back ({ portID, bytesOf (payload, payloadSize) });
 
     return result;
 }
 
 AAX_Result FakeController::SendNotification (AAX_CTypeID type, const void* data, uint32_t size)
 {
-    notifications.push_back ({type, bytesOf (data, size), data == nullptr});
+    notifications.push_back ({ type, bytesOf (data, size), data == nullptr });
     return answer (20);
 }
 
@@ -140,6 +140,6 @@ AAX_Result FakeController::CopyTableOfLayoutFromFile (const char* filePath, cons
 
 AAX_Result FakeController::copyTable (int slot, std::string arguments, IACFUnknown* pageTable)
 {
-    tableCopies.push_back ({slot, std::move (arguments), pageTable});
+    tableCopies.push_back ({ slot, std::move (arguments), pageTable });
     return answerAs (pageTableControllerName, slot, copyTableResult);
 }

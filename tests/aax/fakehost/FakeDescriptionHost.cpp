@@ -36,7 +36,7 @@ acfResult FakeDescriptionHost::GetAttributeInfo (const acfUID& attributeID, acfU
         return answerAs<acfResult> (definitionName, 4, ACF_E_NOINTERFACE);
 
     if (typeID != nullptr)
-        *typeID = acfUID{};
+        *typeID = acfUID {};
 
     if (dataSize != nullptr)
         *dataSize = hostAttributeSize;

@@ -3,8 +3,7 @@
 #include "FakeHost.h"
 
 FakeFeatureInfo::FakeFeatureInfo (FakeHost& owner, std::string featureName, AAX_Feature_UID featureID)
-    : FakeHostInterfaces (owner, std::move (featureName))
-    , feature (featureID)
+    : FakeHostInterfaces (owner, std::move (featureName)), feature (featureID)
 {
 }
 

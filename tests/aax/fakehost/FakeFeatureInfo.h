@@ -11,7 +11,7 @@ public:
     FakeFeatureInfo (FakeHost& owner, std::string featureName, AAX_Feature_UID featureID);
 
     const AAX_Feature_UID feature;
-    AAX_ESupportLevel supportLevel = AAX_ESupportLevel{};
+    AAX_ESupportLevel supportLevel = AAX_ESupportLevel {};
 
     void* interfaceFor (const acfIID& iid) override;
 

@@ -7,7 +7,7 @@ FakeHost::FakeHost (HostProfile profileToUse)
 
 std::vector<FakeHostObject*> FakeHost::servicesOfUnknown()
 {
-    return {&factory, &controller, &automation, &transport, &privateData, &processorDelegate, &descriptionHost};
+    return { &factory, &controller, &automation, &transport, &privateData, &processorDelegate, &descriptionHost };
 }
 
 std::vector<std::string> FakeHost::unbalancedReferences() const

@@ -80,16 +80,16 @@ public:
     std::vector<std::string> queries;
     std::vector<FakeHostObject*> ledger;
 
-    FakeHostUnknown hostUnknown{*this};
-    FakeComponentFactory factory{*this};
-    FakeHostServices hostServices{*this};
-    FakeController controller{*this};
-    FakeAutomationDelegate automation{*this};
-    FakeTransport transport{*this};
-    FakeViewContainer viewContainer{*this};
-    FakePrivateDataAccess privateData{*this};
-    FakeHostProcessorDelegate processorDelegate{*this};
-    FakeDescriptionHost descriptionHost{*this};
+    FakeHostUnknown hostUnknown { *this };
+    FakeComponentFactory factory { *this };
+    FakeHostServices hostServices { *this };
+    FakeController controller { *this };
+    FakeAutomationDelegate automation { *this };
+    FakeTransport transport { *this };
+    FakeViewContainer viewContainer { *this };
+    FakePrivateDataAccess privateData { *this };
+    FakeHostProcessorDelegate processorDelegate { *this };
+    FakeDescriptionHost descriptionHost { *this };
 
     std::vector<std::unique_ptr<FakePageTable>> pageTables;
     std::vector<std::unique_ptr<FakeCollection>> collections;

@@ -5,8 +5,7 @@
 #include <algorithm>
 
 FakeHostObject::FakeHostObject (FakeHost& hostToJoin, std::string objectName)
-    : name (std::move (objectName))
-    , host (hostToJoin)
+    : name (std::move (objectName)), host (hostToJoin)
 {
     host.ledger.push_back (this);
 }
@@ -57,7 +56,7 @@ int32_t FakeHostObject::logCall (const std::string& interfaceName, int slot)
     if (references == 0)
         calledWithoutReference = true;
 
-    host.calls.push_back ({interfaceName, slot});
+    host.calls.push_back ({ interfaceName, slot });
     return FakeHost::slotAnswer (slot);
 }
 

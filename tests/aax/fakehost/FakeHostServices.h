@@ -34,25 +34,25 @@ public:
 
     AAX_Result HandleAssertFailureV1 (const char* file, int32_t line, const char* expression) override
     {
-        assertReports.push_back ({file, line, expression, noFlags});
+        assertReports.push_back ({ file, line, expression, noFlags });
         return answer (3);
     }
 
     AAX_Result Trace (int32_t priority, const char* message) override
     {
-        traceLines.push_back ({priority, message});
+        traceLines.push_back ({ priority, message });
         return answer (4);
     }
 
     AAX_Result StackTrace (int32_t priority, int32_t, const char* message) override
     {
-        traceLines.push_back ({priority, message});
+        traceLines.push_back ({ priority, message });
         return answer (5);
     }
 
     AAX_Result HandleAssertFailure (const char* file, int32_t line, const char* expression, int32_t flags) override
     {
-        assertReports.push_back ({file, line, expression, flags});
+        assertReports.push_back ({ file, line, expression, flags });
         return answer (6);
     }
 

@@ -30,7 +30,7 @@ AAX_Result FakeViewContainer::SetViewSize (const AAX_Point& size)
 
 AAX_Result FakeViewContainer::gesture (int slot, const char* kind, const AAX_CParamID* identifiers, uint32_t count, uint32_t keys)
 {
-    Gesture recorded{kind, {}, keys};
+    Gesture recorded { kind, {}, keys };
 
     for (uint32_t i = 0; identifiers != nullptr && i < count; ++i)
         recorded.identifiers.emplace_back (identifiers[i] != nullptr ? identifiers[i] : "");

@@ -19,20 +19,17 @@ const char* orEmpty (const char* text)
 AAX_CString::AAX_CString() = default;
 
 AAX_CString::AAX_CString (const char* text)
-    : AAX_IString()
-    , mString (orEmpty (text))
+    : AAX_IString(), mString (orEmpty (text))
 {
 }
 
 AAX_CString::AAX_CString (const AAX_CString& other)
-    : AAX_IString()
-    , mString (other.mString)
+    : AAX_IString(), mString (other.mString)
 {
 }
 
 AAX_CString::AAX_CString (const AAX_IString& other)
-    : AAX_IString()
-    , mString (orEmpty (other.Get()))
+    : AAX_IString(), mString (orEmpty (other.Get()))
 {
 }
 

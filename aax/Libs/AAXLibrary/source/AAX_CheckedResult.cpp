@@ -5,9 +5,7 @@
 #include "AAX_Exception.h"
 
 AAX_CheckedResult::AAX_CheckedResult (AAX_Result result)
-    : mCurrentResult (result)
-    , mLastError (AAX_SUCCESS)
-    , mAcceptedResults{AAX_SUCCESS}
+    : mCurrentResult (result), mLastError (AAX_SUCCESS), mAcceptedResults { AAX_SUCCESS }
 {
     Check();
 }

@@ -33,7 +33,8 @@ const char* const firstBlockNames[] = {
     "AAX_ERROR_INVALID_FIELD_INDEX",
     "AAX_ERROR_MALFORMED_CHUNK",
     "AAX_ERROR_TOD_BEHIND",
-    "AAX_RESULT_NEW_PACKET_POSTED"};
+    "AAX_RESULT_NEW_PACKET_POSTED"
+};
 
 const char* const secondBlockNames[] = {
     "AAX_ERROR_PLUGIN_NULL_PARAMETER",
@@ -52,7 +53,8 @@ const char* const secondBlockNames[] = {
     "AAX_ERROR_INVALID_ARGUMENT",
     "AAX_ERROR_NULL_ARGUMENT",
     "AAX_ERROR_INVALID_INTERNAL_DATA",
-    "AAX_ERROR_ARGUMENT_BUFFER_OVERFLOW"};
+    "AAX_ERROR_ARGUMENT_BUFFER_OVERFLOW"
+};
 
 static_assert (std::size (firstBlockNames) == AAX_ERROR_INVALID_PARAMETER_ID - AAX_RESULT_NEW_PACKET_POSTED + 1);
 static_assert (std::size (secondBlockNames) == AAX_ERROR_PLUGIN_NULL_PARAMETER - AAX_ERROR_ARGUMENT_BUFFER_OVERFLOW + 1);

@@ -21,10 +21,7 @@ std::string describe (const std::string& message, const std::string& function, c
 } // namespace
 
 Any::Any (std::string message, std::string function, std::string line)
-    : mMessage (std::move (message))
-    , mFunction (std::move (function))
-    , mLine (std::move (line))
-    , mDescription (describe (mMessage, mFunction, mLine))
+    : mMessage (std::move (message)), mFunction (std::move (function)), mLine (std::move (line)), mDescription (describe (mMessage, mFunction, mLine))
 {
 }
 
@@ -36,8 +33,7 @@ const std::string& Any::What() const
 }
 
 ResultError::ResultError (AAX_Result result)
-    : Any (AAX_ResultToString (result) + " (" + std::to_string (result) + ")")
-    , mResult (result)
+    : Any (AAX_ResultToString (result) + " (" + std::to_string (result) + ")"), mResult (result)
 {
 }
 

@@ -11,8 +11,7 @@ constexpr uint32_t identifierCapacity = 32;
 } // namespace
 
 AAX_VAutomationDelegate::AAX_VAutomationDelegate (IACFUnknown* hostUnknown)
-    : mIAutomationDelegate (AAX_QueryHostInterface<AAX_IACFAutomationDelegate> (hostUnknown, IID_IAAXAutomationDelegateV1))
-    , mIControllerV2 (AAX_QueryHostInterface<AAX_IACFController_V2> (hostUnknown, IID_IAAXControllerV2))
+    : mIAutomationDelegate (AAX_QueryHostInterface<AAX_IACFAutomationDelegate> (hostUnknown, IID_IAAXAutomationDelegateV1)), mIControllerV2 (AAX_QueryHostInterface<AAX_IACFController_V2> (hostUnknown, IID_IAAXControllerV2))
 {
 }
 

@@ -28,14 +28,7 @@ AAX_IPageTable* adoptTableCopy (AAX_Result copyResult, IACFUnknown* table)
 } // namespace
 
 AAX_VController::AAX_VController (IACFUnknown* hostUnknown)
-    : mIController (AAX_QueryHostInterface<AAX_IACFController> (hostUnknown, IID_IAAXControllerV1))
-    , mIControllerV2 (AAX_QueryHostInterface<AAX_IACFController_V2> (hostUnknown, IID_IAAXControllerV2))
-    , mIControllerV3 (AAX_QueryHostInterface<AAX_IACFController_V3> (hostUnknown, IID_IAAXControllerV3))
-    , mIControllerV4 (AAX_QueryHostInterface<AAX_IACFController_V4> (hostUnknown, IID_IAAXControllerV4))
-    , mIControllerV5 (AAX_QueryHostInterface<AAX_IACFController_V5> (hostUnknown, IID_IAAXControllerV5))
-    , mIPageTableController (AAX_QueryHostInterface<AAX_IACFPageTableController> (hostUnknown, IID_IAAXPageTableControllerV1))
-    , mIPageTableControllerV2 (AAX_QueryHostInterface<AAX_IACFPageTableController_V2> (hostUnknown, IID_IAAXPageTableControllerV2))
-    , mComponentFactory (nullptr)
+    : mIController (AAX_QueryHostInterface<AAX_IACFController> (hostUnknown, IID_IAAXControllerV1)), mIControllerV2 (AAX_QueryHostInterface<AAX_IACFController_V2> (hostUnknown, IID_IAAXControllerV2)), mIControllerV3 (AAX_QueryHostInterface<AAX_IACFController_V3> (hostUnknown, IID_IAAXControllerV3)), mIControllerV4 (AAX_QueryHostInterface<AAX_IACFController_V4> (hostUnknown, IID_IAAXControllerV4)), mIControllerV5 (AAX_QueryHostInterface<AAX_IACFController_V5> (hostUnknown, IID_IAAXControllerV5)), mIPageTableController (AAX_QueryHostInterface<AAX_IACFPageTableController> (hostUnknown, IID_IAAXPageTableControllerV1)), mIPageTableControllerV2 (AAX_QueryHostInterface<AAX_IACFPageTableController_V2> (hostUnknown, IID_IAAXPageTableControllerV2)), mComponentFactory (nullptr)
 {
     // The factory serves only page-table copies, which go on without it.
     try

@@ -4,9 +4,7 @@
 #include "AAX_HostInterfaceQuery.h"
 
 AAX_VHostProcessorDelegate::AAX_VHostProcessorDelegate (IACFUnknown* hostUnknown)
-    : mIHostProcessorDelegate (nullptr)
-    , mIHostProcessorDelegateV2 (nullptr)
-    , mIHostProcessorDelegateV3 (nullptr)
+    : mIHostProcessorDelegate (nullptr), mIHostProcessorDelegateV2 (nullptr), mIHostProcessorDelegateV3 (nullptr)
 {
     // A newer version extends the older ones, so the newest one the host gives serves them all,
     // each member holding a reference of its own.

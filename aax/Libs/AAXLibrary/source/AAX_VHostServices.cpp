@@ -4,9 +4,7 @@
 #include "AAX_HostInterfaceQuery.h"
 
 AAX_VHostServices::AAX_VHostServices (IACFUnknown* hostUnknown)
-    : mIHostServices (nullptr)
-    , mIHostServicesV2 (nullptr)
-    , mIHostServicesV3 (nullptr)
+    : mIHostServices (nullptr), mIHostServicesV2 (nullptr), mIHostServicesV3 (nullptr)
 {
     // The host does not hand out its services through the unknown: its factory makes them.
     IACFComponentFactory* factory = AAX_QueryComponentFactory (hostUnknown);

@@ -4,8 +4,7 @@
 #include "AAX_HostInterfaceQuery.h"
 
 AAX_VPageTable::AAX_VPageTable (IACFUnknown* pageTable)
-    : mIPageTable (AAX_QueryHostInterface<AAX_IACFPageTable> (pageTable, IID_IAAXPageTableV1))
-    , mIPageTableV2 (AAX_QueryHostInterface<AAX_IACFPageTable_V2> (pageTable, IID_IAAXPageTableV2))
+    : mIPageTable (AAX_QueryHostInterface<AAX_IACFPageTable> (pageTable, IID_IAAXPageTableV1)), mIPageTableV2 (AAX_QueryHostInterface<AAX_IACFPageTable_V2> (pageTable, IID_IAAXPageTableV2))
 {
 }
 

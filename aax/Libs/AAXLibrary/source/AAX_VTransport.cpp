@@ -4,12 +4,7 @@
 #include "AAX_HostInterfaceQuery.h"
 
 AAX_VTransport::AAX_VTransport (IACFUnknown* hostUnknown)
-    : mITransport (AAX_QueryHostInterface<AAX_IACFTransport> (hostUnknown, IID_IAAXTransportV1))
-    , mITransportV2 (AAX_QueryHostInterface<AAX_IACFTransport_V2> (hostUnknown, IID_IAAXTransportV2))
-    , mITransportV3 (AAX_QueryHostInterface<AAX_IACFTransport_V3> (hostUnknown, IID_IAAXTransportV3))
-    , mITransportV4 (AAX_QueryHostInterface<AAX_IACFTransport_V4> (hostUnknown, IID_IAAXTransportV4))
-    , mITransportV5 (AAX_QueryHostInterface<AAX_IACFTransport_V5> (hostUnknown, IID_IAAXTransportV5))
-    , mITransportControl (AAX_QueryHostInterface<AAX_IACFTransportControl> (hostUnknown, IID_IAAXTransportControlV1))
+    : mITransport (AAX_QueryHostInterface<AAX_IACFTransport> (hostUnknown, IID_IAAXTransportV1)), mITransportV2 (AAX_QueryHostInterface<AAX_IACFTransport_V2> (hostUnknown, IID_IAAXTransportV2)), mITransportV3 (AAX_QueryHostInterface<AAX_IACFTransport_V3> (hostUnknown, IID_IAAXTransportV3)), mITransportV4 (AAX_QueryHostInterface<AAX_IACFTransport_V4> (hostUnknown, IID_IAAXTransportV4)), mITransportV5 (AAX_QueryHostInterface<AAX_IACFTransport_V5> (hostUnknown, IID_IAAXTransportV5)), mITransportControl (AAX_QueryHostInterface<AAX_IACFTransportControl> (hostUnknown, IID_IAAXTransportControlV1))
 {
 }
 

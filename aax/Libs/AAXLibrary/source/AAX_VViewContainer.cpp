@@ -4,9 +4,7 @@
 #include "AAX_HostInterfaceQuery.h"
 
 AAX_VViewContainer::AAX_VViewContainer (IACFUnknown* viewContainer)
-    : mIViewContainer (AAX_QueryHostInterface<AAX_IACFViewContainer> (viewContainer, IID_IAAXViewContainerV1))
-    , mIViewContainerV2 (AAX_QueryHostInterface<AAX_IACFViewContainer_V2> (viewContainer, IID_IAAXViewContainerV2))
-    , mIViewContainerV3 (AAX_QueryHostInterface<AAX_IACFViewContainer_V3> (viewContainer, IID_IAAXViewContainerV3))
+    : mIViewContainer (AAX_QueryHostInterface<AAX_IACFViewContainer> (viewContainer, IID_IAAXViewContainerV1)), mIViewContainerV2 (AAX_QueryHostInterface<AAX_IACFViewContainer_V2> (viewContainer, IID_IAAXViewContainerV2)), mIViewContainerV3 (AAX_QueryHostInterface<AAX_IACFViewContainer_V3> (viewContainer, IID_IAAXViewContainerV3))
 {
 }
 
