@@ -1,0 +1,428 @@
+#include "BravikPorviscoAudioProcessor.h"
+#include "ProcessorTestHelpers.h"
+#include "SlotStateBlock.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+/** A prepared processor (both slots filled), and the means to set parameters and count UI updates. */
+class BravikPorviscoAudioProcessorSlotTest : public ::testing::Test
+{
+protected:
+    BravikPorviscoAudioProcessorSlotTest()
+    {
+        processor.addChangeListener (&updates);
+        processor.prepareToPlay (48000.0, 512);
+        drainUpdates();
+    }
+
+    ~BravikPorviscoAudioProcessorSlotTest() override { processor.removeChangeListener (&updates); }
+
+    /** Sets a plain value as the window or a host does: through the normalised value, unsnapped. */
+    void set (const char* id, float plainValue)
+    {
+        auto& parameter = *processor.parameterState.getParameter (id);
+        parameter.setValueNotifyingHost (parameter.getNormalisableRange().convertTo0to1 (plainValue));
+    }
+
+    float get (const char* id) { return processor.parameterState.getRawParameterValue (id)->load(); }
+
+    /** Delivers pending UI updates and returns how many change messages arrived. */
+    int drainUpdates()
+    {
+        updates.count = 0;
+        pumpMessages (60);
+        return updates.count;
+    }
+
+    juce::String nameOf (int slot)
+    {
+        juce::String names[2];
+        processor.getSlotPresetNames (names[0], names[1]);
+        return names[slot];
+    }
+
+    float valueInSlot (int slot, const char* id)
+    {
+        juce::ValueTree tree;
+        EXPECT_TRUE (processor.getSlotStateTree (slot, tree));
+        return (float) tree.getChildWithProperty ("id", id)["value"];
+    }
+
+    BravikPorviscoAudioProcessor processor;
+    ChangeCounter updates;
+};
+
+juce::MemoryBlock blockOf (const juce::ValueTree& tree)
+{
+    juce::MemoryBlock block;
+
+    if (const auto xml = tree.createXml())
+        juce::AudioProcessor::copyXmlToBinary (*xml, block);
+
+    return block;
+}
+
+juce::ValueTree stateOf (std::initializer_list<std::pair<const char*, juce::var>> values)
+{
+    juce::ValueTree tree (BravikPorviscoAudioProcessor::stateType);
+
+    for (const auto& [id, value] : values)
+    {
+        juce::ValueTree child ("PARAM");
+        child.setProperty ("id", id, nullptr);
+        child.setProperty ("value", value, nullptr);
+        tree.appendChild (child, nullptr);
+    }
+
+    return tree;
+}
+} // namespace
+
+TEST_F (BravikPorviscoAudioProcessorSlotTest, SwitchRoundTripsRestoreParametersAndDirtyFlagsAndNeverBypass)
+{
+
+    processor.captureSlotBaseline (0);
+    set ("ts9DriveKnob", 2.0f);
+    ASSERT_TRUE (processor.slotDirty[0]);
+
+    processor.switchToB();
+    EXPECT_EQ (processor.getActiveSlot(), 1);
+    EXPECT_FLOAT_EQ (get ("ts9DriveKnob"), 5.0f);
+    EXPECT_TRUE (processor.slotHasBaseline[1]); // switched to without a baseline: takes one
+    EXPECT_FALSE (processor.slotDirty[1]);
+    EXPECT_TRUE (processor.slotDirty[0]);
+
+    set ("ts9DriveKnob", 8.0f);
+    set ("bypassOn", 1.0f);
+    EXPECT_TRUE (processor.slotDirty[1]);
+
+    processor.switchToA();
+    EXPECT_FLOAT_EQ (get ("ts9DriveKnob"), 2.0f);
+    EXPECT_FLOAT_EQ (get ("bypassOn"), 1.0f);
+    EXPECT_TRUE (processor.slotDirty[0]);
+    EXPECT_TRUE (processor.slotDirty[1]);
+
+    set ("bypassOn", 0.0f);
+    processor.switchToB();
+    EXPECT_FLOAT_EQ (get ("ts9DriveKnob"), 8.0f);
+    EXPECT_FLOAT_EQ (get ("bypassOn"), 0.0f);
+    EXPECT_TRUE (processor.slotDirty[1]);
+
+    set ("ts9DriveKnob", 5.0f);
+    EXPECT_FALSE (processor.slotDirty[1]); // back at its baseline
+}
+
+TEST_F (BravikPorviscoAudioProcessorSlotTest, SwitchingKeepsBypassWhenTheStoredBlockCarriesAnother)
+{
+
+    // A block restored by a host may still hold a bypassOn child.
+    auto tree = processor.parameterState.copyState();
+    tree.getChildWithProperty ("id", "bypassOn").setProperty ("value", 1.0f, nullptr);
+    {
+        const juce::SpinLock::ScopedLockType lock (processor.slotBlockLock);
+        processor.slotStateBlock[1] = blockOf (tree);
+    }
+
+    processor.switchToB();
+    EXPECT_EQ (processor.getActiveSlot(), 1);
+    EXPECT_FLOAT_EQ (get ("bypassOn"), 0.0f);
+
+    set ("bypassOn", 1.0f);
+    processor.switchToA();
+    EXPECT_FLOAT_EQ (get ("bypassOn"), 1.0f);
+}
+
+TEST_F (BravikPorviscoAudioProcessorSlotTest, SwitchingToTheActiveSlotDoesNothing)
+{
+    processor.switchToB();
+    set ("ts9ToneKnob", 7.0f);
+    drainUpdates();
+
+    processor.switchToB();
+    EXPECT_EQ (processor.getActiveSlot(), 1);
+    EXPECT_FLOAT_EQ (get ("ts9ToneKnob"), 7.0f);
+    EXPECT_EQ (drainUpdates(), 0);
+}
+
+TEST (BravikPorviscoAudioProcessorSlotLifetimeTest, BeforeTheFirstPrepareASwitchRecapturesAAndFails)
+{
+    BravikPorviscoAudioProcessor processor;
+    juce::MemoryBlock block;
+
+    processor.switchToB();
+    EXPECT_EQ (processor.getActiveSlot(), 0);
+    EXPECT_FALSE (processor.getSlotBlock (1, block));
+    EXPECT_TRUE (BravikPorviscoAudioProcessor::isValidStateBlock (processor.slotStateBlock[0]));
+    EXPECT_EQ (processor.applyingState, 0);
+    EXPECT_EQ (processor.ignoreParamChanges, 0);
+}
+
+TEST (BravikPorviscoAudioProcessorSlotLifetimeTest, FirstPrepareFillsOnlyEmptySlots)
+{
+    BravikPorviscoAudioProcessor processor;
+    ASSERT_TRUE (processor.storeSlotBlock (1, blockOf (stateOf ({ { "ts9DriveKnob", 9.0 } })))); // as a host restore would
+
+    processor.prepareToPlay (44100.0, 256);
+    processor.parameterState.getParameter ("ts9DriveKnob")->setValueNotifyingHost (0.1f);
+    processor.prepareToPlay (44100.0, 256); // only the first prepare fills
+
+    juce::ValueTree a, b;
+    ASSERT_TRUE (processor.getSlotStateTree (1, b));
+    EXPECT_FLOAT_EQ ((float) b.getChildWithProperty ("id", "ts9DriveKnob")["value"], 9.0f);
+
+    const juce::SpinLock::ScopedLockType lock (processor.slotBlockLock);
+    const auto stored = SlotStateBlock::decode (processor.slotStateBlock[0], BravikPorviscoAudioProcessor::stateType);
+    EXPECT_FLOAT_EQ ((float) stored.getChildWithProperty ("id", "ts9DriveKnob")["value"], 5.0f);
+    EXPECT_FALSE (stored.getChildWithProperty ("id", "bypassOn").isValid());
+}
+
+TEST_F (BravikPorviscoAudioProcessorSlotTest, SlotArgumentsAreClamped)
+{
+
+    processor.setSlotPresetName (-3, "User/Low");
+    processor.setSlotPresetName (9, "User/High");
+    EXPECT_EQ (nameOf (0), "User/Low");
+    EXPECT_EQ (nameOf (1), "User/High");
+
+    set ("ts9DriveKnob", 3.0f);
+    EXPECT_TRUE (processor.copySlot (1, 5)); // both mean B: nothing happens
+    EXPECT_FLOAT_EQ (valueInSlot (1, "ts9DriveKnob"), 5.0f);
+
+    EXPECT_TRUE (processor.resetSlotToDefault (-3)); // A, the active slot
+    EXPECT_FLOAT_EQ (get ("ts9DriveKnob"), 5.0f);
+}
+
+TEST_F (BravikPorviscoAudioProcessorSlotTest, CopyCarriesBlockNameDirtyFlagAndBaseline)
+{
+    processor.setSlotPresetName (0, "User/Crunch");
+    processor.captureSlotBaseline (0);
+
+    // Copying the active slot right after a change carries the new value.
+    set ("ts9DriveKnob", 7.25f);
+    ASSERT_TRUE (processor.copySlot (0, 1));
+
+    EXPECT_FLOAT_EQ (valueInSlot (1, "ts9DriveKnob"), 7.25f);
+    EXPECT_EQ (nameOf (1), "User/Crunch");
+    EXPECT_TRUE (processor.slotDirty[1]);
+    EXPECT_TRUE (processor.slotHasBaseline[1]);
+
+    for (size_t i = 0; i < ParameterIds::numTracked; ++i)
+        EXPECT_EQ (processor.slotBaseline[1][i].load(), processor.slotBaseline[0][i].load()) << i;
+
+    // Into the active slot: applied at once, bypass kept.
+    processor.switchToB();
+    set ("ts9DriveKnob", 1.0f);
+    set ("bypassOn", 1.0f);
+    processor.setSlotMeta (0, "User/Clean", false, false, {});
+    ASSERT_TRUE (processor.copySlot (0, 1));
+    EXPECT_FLOAT_EQ (get ("ts9DriveKnob"), 7.25f);
+    EXPECT_FLOAT_EQ (get ("bypassOn"), 1.0f);
+    EXPECT_EQ (nameOf (1), "User/Clean");
+    EXPECT_FALSE (processor.slotHasBaseline[1]);
+}
+
+TEST (BravikPorviscoAudioProcessorSlotLifetimeTest, ACopyFromAnEmptySlotFailsAndLeavesTheDestination)
+{
+    BravikPorviscoAudioProcessor processor; // not prepared: B is empty
+    processor.setSlotPresetName (0, "User/Keep");
+
+    EXPECT_FALSE (processor.copySlot (1, 0));
+    juce::String a, b;
+    processor.getSlotPresetNames (a, b);
+    EXPECT_EQ (a, "User/Keep");
+}
+
+TEST_F (BravikPorviscoAudioProcessorSlotTest, ResetGivesDefaultsUnderTheDefaultNameAndKeepsBypass)
+{
+    set ("ts9DriveKnob", 9.0f);
+    set ("hpfHz", 300.0f);
+    set ("limiterButton", 2.0f);
+    set ("bypassOn", 1.0f);
+    processor.setSlotPresetName (1, "User/Other");
+
+    // The inactive slot: nothing live changes.
+    ASSERT_TRUE (processor.resetSlotToDefault (1));
+    EXPECT_FLOAT_EQ (get ("ts9DriveKnob"), 9.0f);
+    EXPECT_FLOAT_EQ (valueInSlot (1, "ts9DriveKnob"), 5.0f);
+    EXPECT_EQ (nameOf (1), "Factory/Default");
+
+    // The active slot.
+    processor.setSlotPresetName (0, "User/Mine");
+    processor.setSlotMeta (0, "User/Mine", true, true, std::vector<float> (14, 0.9f));
+    ASSERT_TRUE (processor.resetSlotToDefault (0));
+    EXPECT_FLOAT_EQ (get ("ts9DriveKnob"), 5.0f);
+    EXPECT_FLOAT_EQ (get ("hpfHz"), 10.0f);
+    EXPECT_FLOAT_EQ (get ("limiterButton"), 0.0f);
+    EXPECT_FLOAT_EQ (get ("globalMix"), 100.0f);
+    EXPECT_FLOAT_EQ (get ("bypassOn"), 1.0f);
+    EXPECT_EQ (nameOf (0), "Factory/Default");
+    EXPECT_TRUE (processor.slotHasBaseline[0]);
+    EXPECT_FALSE (processor.slotDirty[0]);
+    EXPECT_FLOAT_EQ (processor.slotBaseline[0][2], 0.5f); // Drive 5 of 0..10
+}
+
+TEST_F (BravikPorviscoAudioProcessorSlotTest, StoringRefusesBadBlocksAndChangesNothing)
+{
+    set ("ts9DriveKnob", 3.0f);
+
+    auto oversize = blockOf (stateOf ({ { "ts9DriveKnob", 9.0 } }));
+    oversize.setSize (1048577, true);
+    auto exact = blockOf (stateOf ({ { "ts9DriveKnob", 9.0 } }));
+    exact.setSize (1048576, true);
+
+    juce::ValueTree otherCase ("porviscoParamsV3_RESET");
+    otherCase.appendChild (stateOf ({ { "ts9DriveKnob", 9.0 } }).getChild (0).createCopy(), nullptr);
+
+    for (const auto& bad : { juce::MemoryBlock(), oversize, blockOf (otherCase), juce::MemoryBlock ("junk", 4) })
+    {
+        EXPECT_FALSE (BravikPorviscoAudioProcessor::isValidStateBlock (bad));
+        EXPECT_FALSE (processor.storeSlotBlock (0, bad));
+        EXPECT_FALSE (processor.storeSlotBlock (1, bad));
+        EXPECT_FALSE (processor.applyStateBlock (bad));
+        EXPECT_EQ (processor.applyingState, 0);
+    }
+
+    EXPECT_FLOAT_EQ (get ("ts9DriveKnob"), 3.0f);
+    EXPECT_FLOAT_EQ (valueInSlot (1, "ts9DriveKnob"), 5.0f);
+
+    EXPECT_TRUE (processor.storeSlotBlock (0, exact));
+    EXPECT_FLOAT_EQ (get ("ts9DriveKnob"), 9.0f);
+}
+
+TEST_F (BravikPorviscoAudioProcessorSlotTest, ABlockWithoutSomeParametersGivesThoseTheirDefaults)
+{
+    set ("ts9ToneKnob", 2.0f);
+    set ("bypassOn", 1.0f);
+
+    ASSERT_TRUE (processor.storeSlotBlock (0, blockOf (stateOf ({ { "ts9DriveKnob", 9.0 }, { "globalMix", 25.0 } }))));
+    EXPECT_FLOAT_EQ (get ("ts9DriveKnob"), 9.0f);
+    EXPECT_FLOAT_EQ (get ("globalMix"), 25.0f);
+    EXPECT_FLOAT_EQ (get ("ts9ToneKnob"), 5.0f);
+    EXPECT_FLOAT_EQ (get ("bypassOn"), 1.0f);
+
+    // The slot reads back complete.
+    juce::ValueTree tree;
+    ASSERT_TRUE (processor.getSlotStateTree (0, tree));
+    EXPECT_EQ (tree.getNumChildren(), ParameterIds::numParameters - 1);
+}
+
+TEST_F (BravikPorviscoAudioProcessorSlotTest, NonFiniteValuesInABlockTakeTheDefaults)
+{
+    set ("ts9DriveKnob", 9.0f);
+    set ("ts9ToneKnob", 9.0f);
+    const auto block = blockOf (stateOf ({ { "ts9DriveKnob", "nan" }, { "ts9ToneKnob", "inf" }, { "globalMix", 30.0 } }));
+
+    ASSERT_TRUE (processor.storeSlotBlock (1, block));
+    EXPECT_FLOAT_EQ (valueInSlot (1, "ts9DriveKnob"), 5.0f);
+
+    ASSERT_TRUE (processor.applyStateBlock (block));
+    EXPECT_FLOAT_EQ (get ("ts9DriveKnob"), 5.0f);
+    EXPECT_FLOAT_EQ (get ("ts9ToneKnob"), 5.0f);
+    EXPECT_FLOAT_EQ (get ("globalMix"), 30.0f);
+}
+
+TEST_F (BravikPorviscoAudioProcessorSlotTest, SlotMetadataAndNames)
+{
+
+    processor.setSlotMeta (1, "  User/Short  ", true, true, { 0.25f, 2.0f, -1.0f });
+    EXPECT_EQ (nameOf (1), "User/Short");
+    EXPECT_TRUE (processor.slotDirty[1]);
+    EXPECT_FLOAT_EQ (processor.slotBaseline[1][0], 0.25f);
+    EXPECT_FLOAT_EQ (processor.slotBaseline[1][1], 1.0f);
+    EXPECT_FLOAT_EQ (processor.slotBaseline[1][2], 0.0f);
+
+    for (size_t i = 3; i < ParameterIds::numTracked; ++i)
+        EXPECT_EQ (processor.slotBaseline[1][i].load(), 0.0f) << i;
+
+    EXPECT_GE (drainUpdates(), 1);
+
+    processor.setSlotMeta (1, "", true, false, {});
+    EXPECT_FALSE (processor.slotDirty[1]);
+    EXPECT_EQ (nameOf (1), "Factory/Default");
+
+    processor.setSlotPresetName (0, "   ");
+    EXPECT_EQ (nameOf (0), "Factory/Default");
+
+    processor.setSlotPresetNames (" User/A ", "");
+    EXPECT_EQ (nameOf (0), "User/A");
+    EXPECT_EQ (nameOf (1), "Factory/Default");
+}
+
+TEST_F (BravikPorviscoAudioProcessorSlotTest, ALoadedPresetNamesTheActiveSlotAndTakesItsBaseline)
+{
+    processor.switchToB();
+    set ("ts9DriveKnob", 6.5f);
+    processor.setSlotMeta (1, "User/Old", true, true, std::vector<float> (14, 0.0f));
+
+    processor.onPresetLoaded ("User/Fuzz");
+
+    EXPECT_EQ (nameOf (1), "User/Fuzz");
+    EXPECT_EQ (nameOf (0), "Factory/Default");
+    EXPECT_FALSE (processor.slotDirty[1]);
+    EXPECT_FLOAT_EQ (processor.slotBaseline[1][2], 0.65f);
+    EXPECT_FALSE (processor.slotHasBaseline[0]);
+}
+
+//==============================================================================
+TEST_F (BravikPorviscoAudioProcessorSlotTest, WithoutABaselineASlotIsNeverDirty)
+{
+    set ("ts9DriveKnob", 9.0f);
+    set ("hpfHz", 900.0f);
+
+    EXPECT_FALSE (processor.slotDirty[0]);
+    EXPECT_EQ (drainUpdates(), 0);
+}
+
+TEST_F (BravikPorviscoAudioProcessorSlotTest, DirtyFlagFollowsTheReadableResolutionWithOneUpdatePerChange)
+{
+    set ("hpfHz", 100.0f);
+    processor.captureSlotBaseline (0);
+    drainUpdates();
+
+    struct Step
+    {
+        const char* id;
+        float plainValue;
+        bool dirtyAfter;
+    };
+
+    const Step steps[] = {
+        { "ts9DriveKnob", 5.004f, false }, // the knob keeps 0.01 steps: 5.00
+        { "ts9DriveKnob", 5.006f, true },  // 5.01
+        { "ts9DriveKnob", 5.0f, false },
+        { "hpfHz", 100.4f, false },
+        { "hpfHz", 100.6f, true }, // rounds to 101
+        { "hpfHz", 100.3f, false },
+        { "bypassOn", 1.0f, false }, // not tracked
+        { "globalMix", 99.6f, false },
+        { "globalMix", 99.4f, true },
+        { "limiterButton", 1.0f, true },
+    };
+
+    auto wasDirty = false;
+
+    for (const auto& step : steps)
+    {
+        set (step.id, step.plainValue);
+        EXPECT_EQ (processor.slotDirty[0].load(), step.dirtyAfter) << step.id << " " << step.plainValue;
+        EXPECT_EQ (drainUpdates(), step.dirtyAfter != wasDirty ? 1 : 0) << step.id << " " << step.plainValue;
+        wasDirty = step.dirtyAfter;
+    }
+
+    EXPECT_TRUE (processor.paramValuesEquivalent ("ts9DriveKnob", 0.5f, 0.5004f));
+    EXPECT_FALSE (processor.paramValuesEquivalent ("ts9DriveKnob", 0.5f, 0.5006f));
+}
+
+TEST_F (BravikPorviscoAudioProcessorSlotTest, StateReplacementsDoNotMarkTheSlotDirty)
+{
+    processor.captureSlotBaseline (0);
+
+    ASSERT_TRUE (processor.storeSlotBlock (1, blockOf (stateOf ({ { "ts9DriveKnob", 9.0 } }))));
+    ASSERT_TRUE (processor.applyStateBlock (blockOf (stateOf ({ { "ts9DriveKnob", 9.0 } }))));
+    EXPECT_FALSE (processor.slotDirty[0]);
+
+    processor.updateSlotDirty (0);
+    EXPECT_TRUE (processor.slotDirty[0]); // the explicit re-evaluation sees it
+}
