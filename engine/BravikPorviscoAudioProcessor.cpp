@@ -682,8 +682,9 @@ void BravikPorviscoAudioProcessor::requestUiUpdate() noexcept
         return;
 
     // Posting a message locks and wakes the message thread; off that thread the flag is
-    // enough, because the timer posts whatever is pending.
-    if (juce::MessageManager::existsAndIsCurrentThread())
+    // enough, because the timer posts whatever is pending. (JUCE's own message-thread check
+    // takes a lock, so the id is compared here.)
+    if (juce::Thread::getCurrentThreadId() == messageThreadId)
         triggerAsyncUpdate();
 }
 

@@ -218,5 +218,8 @@ private:
 
     std::atomic<bool> uiUpdatePending { false };
 
+    /** The thread that constructs the processor: the message thread, where hosts construct plug-ins. */
+    const juce::Thread::ThreadID messageThreadId = juce::Thread::getCurrentThreadId();
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BravikPorviscoAudioProcessor)
 };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 namespace
@@ -88,4 +89,32 @@ TEST (BravikPorviscoAudioProcessorRealTimeTest, ProcessBlockNeitherAllocatesNorL
             runAudioThread (processor, numChannels, 20);
         }
     }
+}
+
+TEST (BravikPorviscoAudioProcessorRealTimeTest, DirtyTrackingOnTheAudioThreadNeitherAllocatesNorLocks)
+{
+    // A VST3 host automates on its audio thread; the slot's dirty flag then flips there.
+    BravikPorviscoAudioProcessor processor;
+    processor.prepareToPlay (48000.0, 256);
+    processor.captureSlotBaseline (0);
+    auto& drive = *processor.parameterState.getParameter ("ts9DriveKnob");
+
+    AudioThreadGuard::Counts counts;
+
+    std::thread ([&]
+                 {
+                     for (const auto value : { 0.9f, 0.1f, 0.5f })
+                     {
+                         drive.setValue (value); // what the host's automation writes
+                         const AudioThreadGuard guard;
+                         processor.updateSlotDirty (0);
+                         counts.allocations += guard.getCounts().allocations;
+                         counts.frees += guard.getCounts().frees;
+                         counts.locks += guard.getCounts().locks;
+                     }
+                 })
+        .join();
+
+    expectNothingDone (counts);
+    EXPECT_FALSE (processor.slotDirty[0]); // back at the baseline's 0.5
 }
