@@ -62,6 +62,7 @@ PresetManager::PresetManager (juce::AudioProcessorValueTreeState& parameterState
       factoryFolder (presetsRoot.getChildFile ("Factory")),
       userFolder (presetsRoot.getChildFile ("User")),
       parameterState (parameterStateToUse),
+      stateType (parameterStateToUse.state.getType()),
       applyingState (applyingStateFlag),
       ignoreParamChanges (ignoreParamChangesFlag),
       onPresetLoaded (std::move (presetLoadedCallback)),
@@ -313,7 +314,7 @@ juce::ValueTree PresetManager::parsePreset (const void* data, size_t numBytes) c
 
     auto state = juce::ValueTree::fromXml (*xml);
 
-    if (! state.isValid() || state.getType() != parameterState.state.getType())
+    if (! state.isValid() || state.getType() != stateType)
         return {};
 
     state.removeProperty ("isStateA", nullptr);

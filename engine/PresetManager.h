@@ -81,6 +81,7 @@ private:
     void replaceParameterState (juce::ValueTree newState);
 
     juce::AudioProcessorValueTreeState& parameterState;
+    const juce::Identifier stateType; // read once: a host restore may swap the live tree at any time
     StateChangeFlag* applyingState;
     StateChangeFlag* ignoreParamChanges;
     PresetLoadedCallback onPresetLoaded;
