@@ -613,24 +613,25 @@ void BravikPorviscoAudioProcessor::restoreHostState (const void* data, int sizeI
 
     const juce::ScopedLock sl (wholeStateLock);
 
-    setSlotPresetNames (xml->getStringAttribute ("slotPresetA", unnamedSlotName),
-                        xml->getStringAttribute ("slotPresetB", unnamedSlotName));
-    uiShortcutsEnabled = xml->getIntAttribute ("uiShortcutsEnabled", 1) != 0;
-    slotDirty[0] = xml->getIntAttribute ("slotDirtyA") != 0;
-    slotDirty[1] = xml->getIntAttribute ("slotDirtyB") != 0;
-    slotHasBaseline[0] = xml->getIntAttribute ("slotHasBaselineA") != 0;
-    slotHasBaseline[1] = xml->getIntAttribute ("slotHasBaselineB") != 0;
-    parseSlotBaseline (0, xml->getStringAttribute ("slotBaselineA01"));
-    parseSlotBaseline (1, xml->getStringAttribute ("slotBaselineB01"));
-
     {
-        const juce::SpinLock::ScopedLockType lock (slotBlockLock);
-        slotStateBlock = blocks;
-    }
+        // Until isStateA names the restored slot, a change on another thread would be judged
+        // against the restored flags and baseline of the wrong slot.
+        const ScopedStateChange restoring (nullptr, &ignoreParamChanges);
 
-    {
-        // As in a switch: until isStateA names the restored slot, changes would be judged against the old one.
-        const ScopedStateChange flipping (nullptr, &ignoreParamChanges);
+        setSlotPresetNames (xml->getStringAttribute ("slotPresetA", unnamedSlotName),
+                            xml->getStringAttribute ("slotPresetB", unnamedSlotName));
+        uiShortcutsEnabled = xml->getIntAttribute ("uiShortcutsEnabled", 1) != 0;
+        slotDirty[0] = xml->getIntAttribute ("slotDirtyA") != 0;
+        slotDirty[1] = xml->getIntAttribute ("slotDirtyB") != 0;
+        slotHasBaseline[0] = xml->getIntAttribute ("slotHasBaselineA") != 0;
+        slotHasBaseline[1] = xml->getIntAttribute ("slotHasBaselineB") != 0;
+        parseSlotBaseline (0, xml->getStringAttribute ("slotBaselineA01"));
+        parseSlotBaseline (1, xml->getStringAttribute ("slotBaselineB01"));
+
+        {
+            const juce::SpinLock::ScopedLockType lock (slotBlockLock);
+            slotStateBlock = blocks;
+        }
 
         if (! applyStateBlock (blocks[(size_t) active]))
             return;
@@ -638,9 +639,10 @@ void BravikPorviscoAudioProcessor::restoreHostState (const void* data, int sizeI
         isStateA = active == 0;
     }
 
-    // A chunk saved before the first prepare has an empty inactive slot; once the slots are
-    // initialised nothing else would fill it, and switching to it would fail.
-    if (slotsInitialised && blocks[(size_t) (1 - active)].isEmpty())
+    // A chunk saved before the first prepare has an empty inactive slot (and a broken one is as
+    // good as empty); once the slots are initialised nothing else would fill it, and switching
+    // to it would fail.
+    if (slotsInitialised && ! isValidStateBlock (blocks[(size_t) (1 - active)]))
     {
         juce::MemoryBlock live;
         captureStateBlock (live);

@@ -1,4 +1,5 @@
 #include "HostStateChunk.h"
+#include "SlotStateBlock.h"
 #include "UntrustedXml.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -78,10 +79,8 @@ void sanitizeStateBlock (juce::MemoryBlock& block)
     tree.removeProperty ("isStateA", nullptr);
     tree.removeProperty ("presetName", nullptr);
 
-    if (const auto cleaned = tree.createXml())
-    {
-        block.reset();
-        juce::AudioProcessor::copyXmlToBinary (*cleaned, block);
-    }
+    juce::MemoryBlock cleaned;
+    SlotStateBlock::encode (tree, cleaned); // empty when the cleaned block would be too large to use
+    block = std::move (cleaned);
 }
 } // namespace HostStateChunk

@@ -39,7 +39,11 @@ bool SlotStateBlock::encode (const juce::ValueTree& tree, juce::MemoryBlock& blo
     if (const auto xml = tree.createXml())
     {
         juce::AudioProcessor::copyXmlToBinary (*xml, block);
-        return ! block.isEmpty();
+
+        // Re-encoding can grow a block (JUCE escapes non-ASCII text), and one above the limit
+        // would be refused everywhere later, and make a saved host chunk too large to load.
+        if (! block.isEmpty() && block.getSize() <= maxSize)
+            return true;
     }
 
     block.reset();

@@ -18,7 +18,8 @@ public:
 
     static bool isValid (const juce::MemoryBlock& block, const juce::Identifier& stateType);
 
-    /** Writes the tree as binary XML; on failure the block is emptied and false returned. */
+    /** Writes the tree as binary XML; on failure, or when it would exceed maxSize, the block
+        is emptied and false returned. */
     static bool encode (const juce::ValueTree& tree, juce::MemoryBlock& block);
 
     /** Removes what belongs to the session rather than to a slot: the properties

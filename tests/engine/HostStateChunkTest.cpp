@@ -322,3 +322,65 @@ TEST_F (HostStateChunkProcessorTest, RestoringKeepsTheCurrentBypass)
     restore (processor, chunk);
     EXPECT_FLOAT_EQ (plain (processor, "bypassOn"), 1.0f);
 }
+
+namespace
+{
+/** A valid slot block just under the size limit whose text JUCE escapes to several times its
+    size when it writes the tree again: 500,000 characters U+07FF in an attribute. */
+juce::MemoryBlock blockThatGrowsWhenRewritten()
+{
+    juce::String text ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PORVISCOParamsV3_RESET junk=\"");
+    text += juce::String::repeatedString (juce::String::charToString ((juce::juce_wchar) 0x7ff), 500000);
+    text += "\"><PARAM id=\"ts9ToneKnob\" value=\"9.0\"/></PORVISCOParamsV3_RESET>";
+
+    juce::MemoryOutputStream out;
+    out.writeInt (0x21324356);
+    out.writeInt ((int) text.getNumBytesAsUTF8() + 1);
+    out << text;
+    out.writeByte (0);
+    return out.getMemoryBlock();
+}
+} // namespace
+
+TEST_F (HostStateChunkProcessorTest, ABlockThatWouldGrowPastTheLimitIsRefusedAndTheSlotKept)
+{
+    const auto growing = blockThatGrowsWhenRewritten();
+    ASSERT_LE (growing.getSize(), SlotStateBlock::maxSize);
+
+    processor.prepareToPlay (48000.0, 512);
+    juce::MemoryBlock before;
+    ASSERT_TRUE (processor.getSlotBlock (1, before));
+
+    EXPECT_FALSE (processor.storeSlotBlock (1, growing));
+
+    juce::MemoryBlock after;
+    ASSERT_TRUE (processor.getSlotBlock (1, after));
+    EXPECT_EQ (after, before);
+}
+
+TEST_F (HostStateChunkProcessorTest, AChunkRestoredWithAnUnusableSlotStillSavesOneThatLoads)
+{
+    processor.prepareToPlay (48000.0, 512);
+
+    juce::XmlElement xml (*xmlOf (twoSlotChunk()));
+    xml.setAttribute ("isStateA", "1");
+    auto* slotB = xml.getChildByName ("STATE_B");
+    slotB->deleteAllTextElements();
+    slotB->addTextElement (blockThatGrowsWhenRewritten().toBase64Encoding());
+
+    restore (processor, chunkOf (xml));
+    EXPECT_FLOAT_EQ (plain (processor, "ts9DriveKnob"), 2.0f);
+
+    // The unusable slot was filled from the live state, so switching to it works...
+    processor.switchToB();
+    EXPECT_EQ (processor.getActiveSlot(), 1);
+
+    // ...and the next save stays within what a restore accepts.
+    const auto saved = save (processor);
+    EXPECT_LE (saved.getSize(), (size_t) HostStateChunk::maxChunkSize);
+
+    BravikPorviscoAudioProcessor fresh;
+    restore (fresh, saved);
+    EXPECT_EQ (fresh.getActiveSlot(), 1);
+    EXPECT_FLOAT_EQ (plain (fresh, "ts9DriveKnob"), 2.0f);
+}
