@@ -22,6 +22,8 @@ constexpr float activeAmount = 0.000001f;
 // clipper can overflow to infinity when a host sends absurd (finite) sample values.
 constexpr float wetInputLimit = 1.0e6f;
 
+constexpr double maxSampleRate = 10.0e6;
+
 // The rate a block runs at before the first prepareToPlay.
 constexpr double fallbackSampleRate = 44100.0;
 
@@ -160,7 +162,8 @@ const juce::String BravikPorviscoAudioProcessor::getName() const { return JucePl
 
 void BravikPorviscoAudioProcessor::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
 {
-    const auto rate = std::isfinite (sampleRate) && sampleRate >= 8000.0 ? sampleRate : 44100.0;
+    // Far above any real rate, the ceiling keeps ramp lengths and float conversions in range.
+    const auto rate = std::isfinite (sampleRate) && sampleRate >= 8000.0 && sampleRate <= maxSampleRate ? sampleRate : 44100.0;
     preparedBlockSize = maximumExpectedSamplesPerBlock < 1 ? 64 : maximumExpectedSamplesPerBlock;
     initialiseEmptySlots();
 
@@ -1008,6 +1011,10 @@ void BravikPorviscoAudioProcessor::onPresetLoaded (const juce::String& displayNa
 
 void BravikPorviscoAudioProcessor::initialiseEmptySlots()
 {
+    // Later prepares must not wait behind a host save or restore on another thread.
+    if (slotsInitialised)
+        return;
+
     const juce::ScopedLock sl (wholeStateLock);
 
     if (slotsInitialised)

@@ -139,7 +139,7 @@ public:
 
     std::array<juce::MemoryBlock, 2> slotStateBlock; // guarded by slotBlockLock
     std::atomic<bool> isStateA { true };
-    bool slotsInitialised = false; // guarded by wholeStateLock
+    std::atomic<bool> slotsInitialised { false }; // set once, under wholeStateLock
 
     StateChangeFlag applyingState { 0 };
     StateChangeFlag ignoreParamChanges { 0 };
