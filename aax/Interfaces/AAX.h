@@ -5,6 +5,16 @@
 
 #include "IACFUnknown.h"
 
+/** 1 where the compiler follows Microsoft's C++ ABI, 0 elsewhere. That ABI gives overloaded
+    virtual operations declared next to each other their vtable entries in reverse order, while
+    the host calls every operation by its slot: each overloaded pair of an interface is therefore
+    written in both orders under this switch, so that both ABIs give the same slots. */
+#if defined(_MSC_VER)
+#define AAX_MSVC_OVERLOAD_ORDER 1
+#else
+#define AAX_MSVC_OVERLOAD_ORDER 0
+#endif
+
 /** The result of every library operation that can fail: AAX_SUCCESS (0) or a negative code
     from AAX_Errors.h. */
 using AAX_Result = int32_t;

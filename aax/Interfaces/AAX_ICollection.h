@@ -25,9 +25,15 @@ public:
     /** Reads the host's 32-bit attribute. */
     virtual AAX_Result GetHostAttribute (uint32_t* value) const = 0;
 
-    /** The host's description services, or null on hosts without them. */
+    /** The host's description services, or null on hosts without them. The read-only form comes
+        first in the slots (see AAX_MSVC_OVERLOAD_ORDER). */
+#if AAX_MSVC_OVERLOAD_ORDER
+    virtual AAX_IDescriptionHost* DescriptionHost() = 0;
+    virtual const AAX_IDescriptionHost* DescriptionHost() const = 0;
+#else
     virtual const AAX_IDescriptionHost* DescriptionHost() const = 0;
     virtual AAX_IDescriptionHost* DescriptionHost() = 0;
+#endif
 
     /** The host's definition interface, or null. */
     virtual IACFDefinition* HostDefinition() const = 0;

@@ -23,8 +23,16 @@ public:
     virtual AAX_Result SetSignalLatency (int32_t samples) = 0;
     virtual AAX_Result SetCycleCount (AAX_EProperty* whichCycleCounts, AAX_CPropertyValue* cycles, int32_t numCycleCounts) = 0;
     virtual AAX_Result PostPacket (AAX_CFieldIndex portID, const void* payload, uint32_t payloadSize) = 0;
+
+    // The notification without data comes first in the slots (see AAX_MSVC_OVERLOAD_ORDER).
+#if AAX_MSVC_OVERLOAD_ORDER
+    virtual AAX_Result SendNotification (AAX_CTypeID type, const void* data, uint32_t size) = 0;
+    virtual AAX_Result SendNotification (AAX_CTypeID type) = 0;
+#else
     virtual AAX_Result SendNotification (AAX_CTypeID type) = 0;
     virtual AAX_Result SendNotification (AAX_CTypeID type, const void* data, uint32_t size) = 0;
+#endif
+
     virtual AAX_Result GetCurrentMeterValue (AAX_CTypeID meterID, float* value) const = 0;
     virtual AAX_Result GetMeterPeakValue (AAX_CTypeID meterID, float* value) const = 0;
     virtual AAX_Result ClearMeterPeakValue (AAX_CTypeID meterID) const = 0;

@@ -63,8 +63,14 @@ public:
     virtual uint32_t GetStepValueFromNormalizedValue (double normalizedValue) const = 0;
     virtual void SetStepValue (uint32_t step) = 0;
 
+    // The overloads with a length limit come first in the slots (see AAX_MSVC_OVERLOAD_ORDER).
+#if AAX_MSVC_OVERLOAD_ORDER
+    virtual bool GetValueString (AAX_CString* text) const = 0;
+    virtual bool GetValueString (int32_t maxLength, AAX_CString* text) const = 0;
+#else
     virtual bool GetValueString (int32_t maxLength, AAX_CString* text) const = 0;
     virtual bool GetValueString (AAX_CString* text) const = 0;
+#endif
 
     virtual bool GetNormalizedValueFromBool (bool value, double* normalizedValue) const = 0;
     virtual bool GetNormalizedValueFromInt32 (int32_t value, double* normalizedValue) const = 0;
@@ -76,8 +82,13 @@ public:
     virtual bool GetInt32FromNormalizedValue (double normalizedValue, int32_t* value) const = 0;
     virtual bool GetFloatFromNormalizedValue (double normalizedValue, float* value) const = 0;
     virtual bool GetDoubleFromNormalizedValue (double normalizedValue, double* value) const = 0;
+#if AAX_MSVC_OVERLOAD_ORDER
+    virtual bool GetStringFromNormalizedValue (double normalizedValue, AAX_CString* text) const = 0;
+    virtual bool GetStringFromNormalizedValue (double normalizedValue, int32_t maxLength, AAX_CString* text) const = 0;
+#else
     virtual bool GetStringFromNormalizedValue (double normalizedValue, int32_t maxLength, AAX_CString* text) const = 0;
     virtual bool GetStringFromNormalizedValue (double normalizedValue, AAX_CString* text) const = 0;
+#endif
     virtual bool SetValueFromString (const AAX_CString& text) = 0;
 
     virtual bool GetValueAsBool (bool* value) const = 0;

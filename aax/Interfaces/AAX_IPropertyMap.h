@@ -15,8 +15,16 @@ public:
     virtual AAX_CBoolean GetPointerProperty (AAX_EProperty property, const void** value) const = 0;
 
     virtual AAX_Result AddProperty (AAX_EProperty property, AAX_CPropertyValue value) = 0;
+
+    // The text form comes first in the slots (see AAX_MSVC_OVERLOAD_ORDER).
+#if AAX_MSVC_OVERLOAD_ORDER
+    virtual AAX_Result AddPointerProperty (AAX_EProperty property, const void* pointer) = 0;
+    virtual AAX_Result AddPointerProperty (AAX_EProperty property, const char* text) = 0;
+#else
     virtual AAX_Result AddPointerProperty (AAX_EProperty property, const char* text) = 0;
     virtual AAX_Result AddPointerProperty (AAX_EProperty property, const void* pointer) = 0;
+#endif
+
     virtual AAX_Result RemoveProperty (AAX_EProperty property) = 0;
 
     virtual AAX_Result AddPropertyWithIDArray (AAX_EProperty property, const uint32_t* identifiers, uint32_t numIdentifiers) = 0;

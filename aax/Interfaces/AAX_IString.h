@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include "AAX.h"
 
 /** The text interface through which strings cross between the plug-in and the AAX host.
 
@@ -25,9 +25,13 @@ public:
     /** Replaces the contents with a copy of the given NUL-terminated text. */
     virtual void Set (const char* text) = 0;
 
-    /** Same as Set(), returning this string. */
-    virtual AAX_IString& operator= (const char* text) = 0;
-
-    /** Replaces the contents with a copy of what the other string's Get() returns. */
+    /** Assignment from a text is Set() returning this string; assignment from another string
+        copies what the other string's Get() returns. The text form comes first in the slots. */
+#if AAX_MSVC_OVERLOAD_ORDER
     virtual AAX_IString& operator= (const AAX_IString& other) = 0;
+    virtual AAX_IString& operator= (const char* text) = 0;
+#else
+    virtual AAX_IString& operator= (const char* text) = 0;
+    virtual AAX_IString& operator= (const AAX_IString& other) = 0;
+#endif
 };
