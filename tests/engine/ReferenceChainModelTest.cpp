@@ -69,7 +69,7 @@ float delaySamplesOf (float milliseconds, float rate, int maximum)
     return ! std::isfinite (samples) || samples < 0.0f ? 0.0f : std::min ((float) maximum, samples);
 }
 
-/** Position of a level on the meters: two straight scales blended across -42..-30 dB. */
+/** Position of a level on the meters: two straight scales blended across -30..-18 dB. */
 float meterPositionOf (float decibels)
 {
     if (! (decibels > -80.0f))
@@ -269,22 +269,24 @@ public:
     float meterPosition (int index) const { return meterPositions[(size_t) index]; }
 
 private:
-    /** The pedal's fixed filters, in the order the signal meets them. */
+    /** The pedal's fixed filters, in the order the signal meets them. Bite fades from a flat
+        pair to a +5 dB presence pair at 2.5 kHz, one of each on either side of the clipper; Tone
+        fades from a flat pair of shelves to a bright (-8 dB lows, +8 dB highs) or a dark one. */
     enum Stage
     {
-        inputHighPass,   // coupling into the clipper stage
-        biteFlatBefore,  // Bite blends a flat and a 5 dB presence pair,
-        biteBoostBefore, // one of each before the clipper...
-        clipperHighPass, // DC the clipper makes
+        inputHighPass, // 80 Hz into the clipper stage
+        biteFlatBefore,
+        biteBoostBefore,
+        clipperHighPass, // blocks DC after the clipper
         bodyLowShelf,    // +1.5 dB at 220 Hz
         midHump,         // +3.8 dB at 850 Hz, the pedal's voice
-        biteFlatAfter,   // ...and one of each after it
+        biteFlatAfter,
         biteBoostAfter,
-        toneFlatLow, // Tone blends a flat pair
+        toneFlatLow,
         toneFlatHigh,
-        toneBrightLow, // with a bright tilt (-8 dB lows, +8 dB highs)
+        toneBrightLow,
         toneBrightHigh,
-        toneDarkLow, // and a dark one (+8 dB lows, -8 dB highs)
+        toneDarkLow,
         toneDarkHigh,
         outputLowPass, // takes the fizz off at 11 kHz
         numStages
