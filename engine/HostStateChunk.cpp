@@ -50,7 +50,7 @@ juce::MemoryBlock decodeStateBlock (const juce::String& text)
 
     const auto count = (size_t) countText.getLargeIntValue();
 
-    if (count == 0 || count > maxSlotBlockSize || count > (size_t) numEncodedChars * 6 / 8)
+    if (count == 0 || count > SlotStateBlock::maxSize || count > (size_t) numEncodedChars * 6 / 8)
         return {};
 
     juce::MemoryBlock block;

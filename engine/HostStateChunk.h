@@ -15,7 +15,6 @@ inline constexpr const char* rootTag = "PORVISCOStateV3_RESET";
 inline constexpr const char* slotTags[2] = { "STATE_A", "STATE_B" };
 inline constexpr int maxChunkSize = 4194304;
 inline constexpr int maxSlotTextLength = 2097152;
-inline constexpr size_t maxSlotBlockSize = 1048576;
 
 using Baseline = std::array<float, ParameterIds::numTracked>;
 

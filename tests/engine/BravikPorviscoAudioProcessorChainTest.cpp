@@ -1,5 +1,6 @@
 #include "BinaryData.h"
 #include "BravikPorviscoAudioProcessor.h"
+#include "EngineTestHelpers.h"
 #include "ChainTestSignals.h"
 #include "dsp/ChainLaws.h"
 #include "dsp/MeterCurve.h"
@@ -20,12 +21,6 @@ protected:
 
 constexpr auto notANumber = std::numeric_limits<float>::quiet_NaN();
 constexpr auto infinity = std::numeric_limits<float>::infinity();
-
-void setParameter (BravikPorviscoAudioProcessor& processor, const char* id, float value)
-{
-    auto* parameter = processor.parameterState.getParameter (id);
-    parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
-}
 
 /** Runs a copy of the input through the processor in blocks of the given size. */
 juce::AudioBuffer<float> render (BravikPorviscoAudioProcessor& processor, const juce::AudioBuffer<float>& input, int blockSize)
@@ -91,7 +86,7 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, PrepareBuildsTheChainForTheGuarde
     {
         SCOPED_TRACE (c.givenRate);
         BravikPorviscoAudioProcessor instance;
-        setParameter (instance, ParameterIds::limiterButton, 2.0f);
+        setPlainValue (instance, ParameterIds::limiterButton, 2.0f);
         instance.prepareToPlay (c.givenRate, 256);
 
         EXPECT_EQ (instance.preparedSampleRate, c.rate);
@@ -148,7 +143,7 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, EachSmootherRampsOverItsLength)
         SCOPED_TRACE (c.id);
         BravikPorviscoAudioProcessor instance;
         instance.prepareToPlay (44100.0, 4096);
-        setParameter (instance, c.id, c.value);
+        setPlainValue (instance, c.id, c.value);
         auto& smoother = instance.*c.smoother;
 
         render (instance, makeNoise (2, c.rampLength - 1, 0.1f), 4096);
@@ -168,7 +163,7 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, PrepareAt44100GivesTheKnownCoeffi
     EXPECT_NEAR (processor.compressor.compRelease, 0.999887f, 1.0e-6f);
     EXPECT_NEAR (processor.limiter.limiterRelease, 0.999849f, 1.0e-6f);
 
-    setParameter (processor, ParameterIds::limiterButton, 2.0f);
+    setPlainValue (processor, ParameterIds::limiterButton, 2.0f);
     processor.prepareToPlay (44100.0, -5);
     EXPECT_EQ (processor.preparedBlockSize, 64);
     EXPECT_NEAR (processor.limiter.limiterRelease, 0.997735f, 1.0e-6f);
@@ -179,8 +174,8 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, BlockRateIsThePreparedRateEvenAt8
     // The host's own rate is never set here: the chain must still run at the prepared 8000 Hz,
     // with its movable low-pass held below that rate's Nyquist frequency.
     processor.prepareToPlay (8000.0, 512);
-    setParameter (processor, ParameterIds::lpfHz, 20000.0f);
-    setParameter (processor, ParameterIds::msDelayForPhase, 6.0f);
+    setPlainValue (processor, ParameterIds::lpfHz, 20000.0f);
+    setPlainValue (processor, ParameterIds::msDelayForPhase, 6.0f);
 
     const auto output = render (processor, makeNoise (2, 8000, 0.5f), 512);
 
@@ -199,9 +194,9 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, OversizeBlockEqualsItsPieces)
     for (auto* each : { &whole, &pieces })
     {
         each->prepareToPlay (44100.0, 256);
-        setParameter (*each, ParameterIds::ts9DriveKnob, 9.0f);
-        setParameter (*each, ParameterIds::hpfHz, 300.0f);
-        setParameter (*each, ParameterIds::limiterButton, 1.0f);
+        setPlainValue (*each, ParameterIds::ts9DriveKnob, 9.0f);
+        setPlainValue (*each, ParameterIds::hpfHz, 300.0f);
+        setPlainValue (*each, ParameterIds::limiterButton, 1.0f);
     }
 
     const auto wholeOutput = render (whole, input, 1000);
@@ -230,15 +225,15 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, SettledRampingPathEqualsConstantP
 
     for (auto* each : { &longBlocks, &shortBlocks })
     {
-        setParameter (*each, ParameterIds::msDelayForPhase, 2.5f);
-        setParameter (*each, ParameterIds::globalMix, 70.0f);
-        setParameter (*each, ParameterIds::ts9BiteKnob, 4.0f);
-        setParameter (*each, ParameterIds::limiterButton, 1.0f);
+        setPlainValue (*each, ParameterIds::msDelayForPhase, 2.5f);
+        setPlainValue (*each, ParameterIds::globalMix, 70.0f);
+        setPlainValue (*each, ParameterIds::ts9BiteKnob, 4.0f);
+        setPlainValue (*each, ParameterIds::limiterButton, 1.0f);
         each->prepareToPlay (48000.0, 8192);
 
-        setParameter (*each, ParameterIds::hpfHz, 250.0f);
-        setParameter (*each, ParameterIds::ts9DriveKnob, 8.0f);
-        setParameter (*each, ParameterIds::ts9ToneKnob, 2.0f);
+        setPlainValue (*each, ParameterIds::hpfHz, 250.0f);
+        setPlainValue (*each, ParameterIds::ts9DriveKnob, 8.0f);
+        setPlainValue (*each, ParameterIds::ts9ToneKnob, 2.0f);
     }
 
     const auto longOutput = render (longBlocks, input, 8192);
@@ -261,9 +256,9 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, BypassAndZeroMixFadeToTheExactDry
     {
         SCOPED_TRACE (c.id);
         BravikPorviscoAudioProcessor instance;
-        setParameter (instance, ParameterIds::ts9DriveKnob, 10.0f);
+        setPlainValue (instance, ParameterIds::ts9DriveKnob, 10.0f);
         instance.prepareToPlay (44100.0, 4096);
-        setParameter (instance, c.id, c.value);
+        setPlainValue (instance, c.id, c.value);
 
         const auto input = makeSweep (2, 4096, 44100.0, 0.5f);
         const auto output = render (instance, input, 4096);
@@ -286,9 +281,9 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, DelayAndPhaseFlipActOnTheWetSigna
     const auto renderWith = [&] (float delayMs, bool flipped)
     {
         BravikPorviscoAudioProcessor instance;
-        setParameter (instance, ParameterIds::globalMix, 50.0f);
-        setParameter (instance, ParameterIds::msDelayForPhase, delayMs);
-        setParameter (instance, ParameterIds::wetPolarity, flipped ? 1.0f : 0.0f);
+        setPlainValue (instance, ParameterIds::globalMix, 50.0f);
+        setPlainValue (instance, ParameterIds::msDelayForPhase, delayMs);
+        setPlainValue (instance, ParameterIds::wetPolarity, flipped ? 1.0f : 0.0f);
         instance.prepareToPlay (rate, 512);
         return render (instance, input, 512);
     };
@@ -317,7 +312,7 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, DelayAndPhaseFlipActOnTheWetSigna
 //==============================================================================
 TEST_F (BravikPorviscoAudioProcessorChainTest, ChannelModeHandsTheGainStatesOver)
 {
-    setParameter (processor, ParameterIds::limiterButton, 1.0f);
+    setPlainValue (processor, ParameterIds::limiterButton, 1.0f);
     processor.prepareToPlay (44100.0, 512);
 
     const auto compRelease = processor.compressor.compRelease;
@@ -335,7 +330,7 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, ChannelModeHandsTheGainStatesOver
     // Stereo to dual mono: both channels continue from the linked states.
     processor.compressor.compGainLinked = 0.6f;
     processor.limiter.limiterGainLinked = 0.7f;
-    setParameter (processor, ParameterIds::channelMode, 1.0f);
+    setPlainValue (processor, ParameterIds::channelMode, 1.0f);
     oneSilentFrame();
 
     EXPECT_EQ (processor.dualMonoActive, 1);
@@ -350,7 +345,7 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, ChannelModeHandsTheGainStatesOver
     processor.compressor.compGainR = 0.5f;
     processor.limiter.limiterGainL = notANumber;
     processor.limiter.limiterGainR = 0.9f;
-    setParameter (processor, ParameterIds::channelMode, 0.0f);
+    setPlainValue (processor, ParameterIds::channelMode, 0.0f);
     oneSilentFrame();
 
     EXPECT_EQ (processor.dualMonoActive, 0);
@@ -360,10 +355,10 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, ChannelModeHandsTheGainStatesOver
 
 TEST_F (BravikPorviscoAudioProcessorChainTest, MonoBusLeavesTheRightAndLinkedStatesAlone)
 {
-    setParameter (processor, ParameterIds::limiterButton, 1.0f);
-    setParameter (processor, ParameterIds::outputGain, 12.0f);
+    setPlainValue (processor, ParameterIds::limiterButton, 1.0f);
+    setPlainValue (processor, ParameterIds::outputGain, 12.0f);
     processor.prepareToPlay (44100.0, 512);
-    setParameter (processor, ParameterIds::channelMode, 1.0f);
+    setPlainValue (processor, ParameterIds::channelMode, 1.0f);
 
     const auto output = render (processor, makeNoise (1, 4096, 0.9f), 512);
 
@@ -394,8 +389,8 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, NonFiniteInputCountsAsZeroOnBothS
 
     for (auto* each : { &a, &b })
     {
-        setParameter (*each, ParameterIds::globalMix, 60.0f);
-        setParameter (*each, ParameterIds::limiterButton, 1.0f);
+        setPlainValue (*each, ParameterIds::globalMix, 60.0f);
+        setPlainValue (*each, ParameterIds::limiterButton, 1.0f);
         each->prepareToPlay (44100.0, 512);
     }
 
@@ -445,7 +440,7 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, NonFiniteValuesNeverLatchIntoTheC
 //==============================================================================
 TEST_F (BravikPorviscoAudioProcessorChainTest, BlockBeforePrepareOnlyPassesAudioThrough)
 {
-    setParameter (processor, ParameterIds::inputGain, 6.0f);
+    setPlainValue (processor, ParameterIds::inputGain, 6.0f);
 
     auto input = makeNoise (2, 300, 0.5f);
     input.setSample (0, 10, notANumber);
@@ -468,7 +463,7 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, BlockBeforePrepareOnlyPassesAudio
 TEST_F (BravikPorviscoAudioProcessorChainTest, ApplyingStatePassesAudioThroughAndFreezesTheChain)
 {
     processor.prepareToPlay (44100.0, 512);
-    setParameter (processor, ParameterIds::ts9DriveKnob, 10.0f);
+    setPlainValue (processor, ParameterIds::ts9DriveKnob, 10.0f);
 
     const auto input = makeNoise (2, 1024, 0.9f);
     juce::AudioBuffer<float> output;
@@ -529,7 +524,7 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, DenormalsAreFlushedOnlyDuringTheC
     juce::FloatVectorOperations::disableDenormalisedNumberSupport (false);
     ASSERT_FALSE (juce::FloatVectorOperations::areDenormalsDisabled());
 
-    setParameter (processor, ParameterIds::globalMix, 0.0f);
+    setPlainValue (processor, ParameterIds::globalMix, 0.0f);
     processor.prepareToPlay (44100.0, 64);
 
     // With the mix at 0 the output is the dry input; a denormal one reads as zero while flushing.
@@ -582,7 +577,7 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, MetersDecayOnlyWhileNoBlocksArriv
 
 TEST_F (BravikPorviscoAudioProcessorChainTest, MetersFollowTheBlocks)
 {
-    setParameter (processor, ParameterIds::globalMix, 0.0f);
+    setPlainValue (processor, ParameterIds::globalMix, 0.0f);
     processor.prepareToPlay (44100.0, 512);
 
     juce::AudioBuffer<float> block (2, 512);

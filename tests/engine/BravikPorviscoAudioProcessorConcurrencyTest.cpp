@@ -1,6 +1,6 @@
 #include "BravikPorviscoAudioProcessor.h"
 #include "HostStateChunk.h"
-#include "ProcessorTestHelpers.h"
+#include "EngineTestHelpers.h"
 #include "SlotStateBlock.h"
 
 #include <gtest/gtest.h>
@@ -127,11 +127,8 @@ protected:
 private:
     void setPair (int slot)
     {
-        for (const auto& [id, value] : { std::pair { "ts9DriveKnob", pairs[slot].drive }, std::pair { "ts9ToneKnob", pairs[slot].tone } })
-        {
-            auto& parameter = *processor.parameterState.getParameter (id);
-            parameter.setValueNotifyingHost (parameter.convertTo0to1 (value));
-        }
+        setPlainValue (processor, "ts9DriveKnob", pairs[slot].drive);
+        setPlainValue (processor, "ts9ToneKnob", pairs[slot].tone);
     }
 };
 } // namespace

@@ -1,5 +1,5 @@
 #include "BravikPorviscoAudioProcessor.h"
-#include "ProcessorTestHelpers.h"
+#include "EngineTestHelpers.h"
 #include "SlotStateBlock.h"
 
 #include <gtest/gtest.h>

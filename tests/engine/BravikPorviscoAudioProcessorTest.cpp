@@ -1,7 +1,7 @@
 #include "BinaryData.h"
 #include "BravikPorviscoAudioProcessor.h"
 #include "BusLayoutCases.h"
-#include "ProcessorTestHelpers.h"
+#include "EngineTestHelpers.h"
 
 #include <gtest/gtest.h>
 

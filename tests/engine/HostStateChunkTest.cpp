@@ -1,4 +1,5 @@
 #include "BravikPorviscoAudioProcessor.h"
+#include "EngineTestHelpers.h"
 #include "HostStateChunk.h"
 #include "SlotStateBlock.h"
 
@@ -21,17 +22,6 @@ std::unique_ptr<juce::XmlElement> xmlOf (const juce::MemoryBlock& chunk)
 class HostStateChunkProcessorTest : public ::testing::Test
 {
 protected:
-    void setPlain (BravikPorviscoAudioProcessor& target, const char* id, float value)
-    {
-        auto& parameter = *target.parameterState.getParameter (id);
-        parameter.setValueNotifyingHost (parameter.convertTo0to1 (value));
-    }
-
-    float plain (BravikPorviscoAudioProcessor& target, const char* id)
-    {
-        return target.parameterState.getRawParameterValue (id)->load();
-    }
-
     juce::MemoryBlock save (BravikPorviscoAudioProcessor& source)
     {
         juce::MemoryBlock chunk;
@@ -49,14 +39,14 @@ protected:
     {
         BravikPorviscoAudioProcessor source;
         source.prepareToPlay (48000.0, 512);
-        setPlain (source, "ts9DriveKnob", 2.0f);
+        setPlainValue (source, "ts9DriveKnob", 2.0f);
         source.setSlotPresetName (0, "User/Alpha");
         source.captureSlotBaseline (0);
         source.switchToB();
-        setPlain (source, "ts9DriveKnob", 8.0f);
+        setPlainValue (source, "ts9DriveKnob", 8.0f);
         source.setSlotPresetName (1, "Factory/Bass Grind");
         source.captureSlotBaseline (1);
-        setPlain (source, "ts9ToneKnob", 9.0f);
+        setPlainValue (source, "ts9ToneKnob", 9.0f);
         source.updateSlotDirty (1);
         source.uiShortcutsEnabled = false;
         return save (source);
@@ -179,8 +169,8 @@ TEST_F (HostStateChunkProcessorTest, RoundTripRestoresBothSlotsNamesFlagsAndBase
     restore (processor, chunk);
 
     EXPECT_EQ (processor.getActiveSlot(), 1);
-    EXPECT_FLOAT_EQ (plain (processor, "ts9DriveKnob"), 8.0f);
-    EXPECT_FLOAT_EQ (plain (processor, "ts9ToneKnob"), 9.0f);
+    EXPECT_FLOAT_EQ (plainValue (processor, "ts9DriveKnob"), 8.0f);
+    EXPECT_FLOAT_EQ (plainValue (processor, "ts9ToneKnob"), 9.0f);
     EXPECT_FALSE (processor.uiShortcutsEnabled);
 
     juce::String nameOfA, nameOfB;
@@ -198,14 +188,14 @@ TEST_F (HostStateChunkProcessorTest, RoundTripRestoresBothSlotsNamesFlagsAndBase
         EXPECT_EQ (again->getStringAttribute (attribute), original->getStringAttribute (attribute)) << attribute;
 
     processor.switchToA();
-    EXPECT_FLOAT_EQ (plain (processor, "ts9DriveKnob"), 2.0f);
-    EXPECT_FLOAT_EQ (plain (processor, "ts9ToneKnob"), 5.0f);
+    EXPECT_FLOAT_EQ (plainValue (processor, "ts9DriveKnob"), 2.0f);
+    EXPECT_FLOAT_EQ (plainValue (processor, "ts9ToneKnob"), 5.0f);
 }
 
 TEST_F (HostStateChunkProcessorTest, IgnoresChunksOfTheWrongSizeOrKind)
 {
     const auto chunk = twoSlotChunk();
-    setPlain (processor, "ts9DriveKnob", 4.0f);
+    setPlainValue (processor, "ts9DriveKnob", 4.0f);
 
     juce::MemoryBlock tooLarge (4194305, true);
     tooLarge.copyFrom (chunk.getData(), 0, chunk.getSize());
@@ -217,12 +207,12 @@ TEST_F (HostStateChunkProcessorTest, IgnoresChunksOfTheWrongSizeOrKind)
     for (const auto& bad : { juce::MemoryBlock(), tooLarge, foreign, chunkOf (wrongState), juce::MemoryBlock ("junk", 4) })
     {
         restore (processor, bad);
-        EXPECT_FLOAT_EQ (plain (processor, "ts9DriveKnob"), 4.0f);
+        EXPECT_FLOAT_EQ (plainValue (processor, "ts9DriveKnob"), 4.0f);
         EXPECT_EQ (processor.getActiveSlot(), 0);
     }
 
     processor.setStateInformation (nullptr, 100);
-    EXPECT_FLOAT_EQ (plain (processor, "ts9DriveKnob"), 4.0f);
+    EXPECT_FLOAT_EQ (plainValue (processor, "ts9DriveKnob"), 4.0f);
 }
 
 TEST_F (HostStateChunkProcessorTest, AcceptsTheRootTagInAnyLetterCase)
@@ -230,7 +220,7 @@ TEST_F (HostStateChunkProcessorTest, AcceptsTheRootTagInAnyLetterCase)
     juce::XmlElement lowerCase (*xmlOf (twoSlotChunk()));
     lowerCase.setTagName ("porviscostatev3_reset");
     restore (processor, chunkOf (lowerCase));
-    EXPECT_FLOAT_EQ (plain (processor, "ts9DriveKnob"), 8.0f);
+    EXPECT_FLOAT_EQ (plainValue (processor, "ts9DriveKnob"), 8.0f);
 }
 
 TEST_F (HostStateChunkProcessorTest, FallsBackToTheSlotThatApplies)
@@ -240,20 +230,20 @@ TEST_F (HostStateChunkProcessorTest, FallsBackToTheSlotThatApplies)
     xml.removeAttribute ("isStateA"); // missing: A first
     restore (processor, chunkOf (xml));
     EXPECT_EQ (processor.getActiveSlot(), 0);
-    EXPECT_FLOAT_EQ (plain (processor, "ts9DriveKnob"), 2.0f);
+    EXPECT_FLOAT_EQ (plainValue (processor, "ts9DriveKnob"), 2.0f);
 
     xml.setAttribute ("isStateA", "1");
     xml.getChildByName ("STATE_A")->deleteAllTextElements();
     xml.getChildByName ("STATE_A")->addTextElement ("12.broken");
     restore (processor, chunkOf (xml));
     EXPECT_EQ (processor.getActiveSlot(), 1);
-    EXPECT_FLOAT_EQ (plain (processor, "ts9DriveKnob"), 8.0f);
+    EXPECT_FLOAT_EQ (plainValue (processor, "ts9DriveKnob"), 8.0f);
 }
 
 TEST_F (HostStateChunkProcessorTest, AChunkWithNoUsableSlotChangesNothing)
 {
     processor.prepareToPlay (48000.0, 512);
-    setPlain (processor, "ts9DriveKnob", 3.0f);
+    setPlainValue (processor, "ts9DriveKnob", 3.0f);
     processor.setSlotPresetName (1, "User/Kept");
     processor.captureSlotBaseline (0);
     juce::MemoryBlock slotB;
@@ -273,7 +263,7 @@ TEST_F (HostStateChunkProcessorTest, AChunkWithNoUsableSlotChangesNothing)
     EXPECT_TRUE (processor.uiShortcutsEnabled);
     EXPECT_TRUE (processor.slotHasBaseline[0]);
     EXPECT_FALSE (processor.slotHasBaseline[1]);
-    EXPECT_FLOAT_EQ (plain (processor, "ts9DriveKnob"), 3.0f);
+    EXPECT_FLOAT_EQ (plainValue (processor, "ts9DriveKnob"), 3.0f);
 
     juce::MemoryBlock slotBAfter;
     ASSERT_TRUE (processor.getSlotBlock (1, slotBAfter));
@@ -302,25 +292,25 @@ TEST_F (HostStateChunkProcessorTest, AChunkSavedBeforePreparingStillSwitchesAfte
 
     {
         BravikPorviscoAudioProcessor source;
-        setPlain (source, "ts9DriveKnob", 6.0f);
+        setPlainValue (source, "ts9DriveKnob", 6.0f);
         early = save (source); // B is still empty here
     }
 
     processor.prepareToPlay (44100.0, 256); // the slots are initialised before the restore arrives
     restore (processor, early);
-    EXPECT_FLOAT_EQ (plain (processor, "ts9DriveKnob"), 6.0f);
+    EXPECT_FLOAT_EQ (plainValue (processor, "ts9DriveKnob"), 6.0f);
 
     processor.switchToB();
     EXPECT_EQ (processor.getActiveSlot(), 1);
-    EXPECT_FLOAT_EQ (plain (processor, "ts9DriveKnob"), 6.0f);
+    EXPECT_FLOAT_EQ (plainValue (processor, "ts9DriveKnob"), 6.0f);
 }
 
 TEST_F (HostStateChunkProcessorTest, RestoringKeepsTheCurrentBypass)
 {
     const auto chunk = twoSlotChunk();
-    setPlain (processor, "bypassOn", 1.0f);
+    setPlainValue (processor, "bypassOn", 1.0f);
     restore (processor, chunk);
-    EXPECT_FLOAT_EQ (plain (processor, "bypassOn"), 1.0f);
+    EXPECT_FLOAT_EQ (plainValue (processor, "bypassOn"), 1.0f);
 }
 
 namespace
@@ -333,12 +323,7 @@ juce::MemoryBlock blockThatGrowsWhenRewritten()
     text += juce::String::repeatedString (juce::String::charToString ((juce::juce_wchar) 0x7ff), 500000);
     text += "\"><PARAM id=\"ts9ToneKnob\" value=\"9.0\"/></PORVISCOParamsV3_RESET>";
 
-    juce::MemoryOutputStream out;
-    out.writeInt (0x21324356);
-    out.writeInt ((int) text.getNumBytesAsUTF8() + 1);
-    out << text;
-    out.writeByte (0);
-    return out.getMemoryBlock();
+    return binaryXmlOfText (text);
 }
 } // namespace
 
@@ -369,7 +354,7 @@ TEST_F (HostStateChunkProcessorTest, AChunkRestoredWithAnUnusableSlotStillSavesO
     slotB->addTextElement (blockThatGrowsWhenRewritten().toBase64Encoding());
 
     restore (processor, chunkOf (xml));
-    EXPECT_FLOAT_EQ (plain (processor, "ts9DriveKnob"), 2.0f);
+    EXPECT_FLOAT_EQ (plainValue (processor, "ts9DriveKnob"), 2.0f);
 
     // The unusable slot was filled from the live state, so switching to it works...
     processor.switchToB();
@@ -382,5 +367,5 @@ TEST_F (HostStateChunkProcessorTest, AChunkRestoredWithAnUnusableSlotStillSavesO
     BravikPorviscoAudioProcessor fresh;
     restore (fresh, saved);
     EXPECT_EQ (fresh.getActiveSlot(), 1);
-    EXPECT_FLOAT_EQ (plain (fresh, "ts9DriveKnob"), 2.0f);
+    EXPECT_FLOAT_EQ (plainValue (fresh, "ts9DriveKnob"), 2.0f);
 }

@@ -1,5 +1,6 @@
 #include "BinaryData.h"
 #include "BravikPorviscoAudioProcessor.h"
+#include "EngineTestHelpers.h"
 #include "PresetManager.h"
 #include "TemporaryHome.h"
 
@@ -101,13 +102,8 @@ struct ParameterListener : juce::AudioProcessorValueTreeState::Listener
 class PresetManagerTest : public ::testing::Test
 {
 protected:
-    float valueOf (const char* id) const { return processor.parameterState.getRawParameterValue (id)->load(); }
-
-    void setValue (const char* id, float plainValue)
-    {
-        auto* parameter = processor.parameterState.getParameter (id);
-        parameter->setValueNotifyingHost (parameter->convertTo0to1 (plainValue));
-    }
+    float valueOf (const char* id) { return plainValue (processor, id); }
+    void setValue (const char* id, float value) { setPlainValue (processor, id, value); }
 
     juce::File writeFile (const juce::String& pathBelowPresetsRoot, const juce::MemoryBlock& data) const
     {

@@ -4,6 +4,7 @@
 // the stages and which mix amount drives which branch. Nothing here calls into engine/dsp, or the
 // comparison would prove nothing.
 #include "BravikPorviscoAudioProcessor.h"
+#include "EngineTestHelpers.h"
 #include "ChainTestSignals.h"
 #include "ParameterIds.h"
 
@@ -625,12 +626,6 @@ struct Scenario
     bool withNonFiniteSamples;
 };
 
-void setParameter (BravikPorviscoAudioProcessor& processor, const char* id, float value)
-{
-    auto* parameter = processor.parameterState.getParameter (id);
-    parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
-}
-
 /** A sweep under noise, quieter on the right so linked and dual-mono stereo differ. */
 juce::AudioBuffer<float> makeInput (const Scenario& s)
 {
@@ -666,7 +661,7 @@ int countMismatches (const Scenario& s)
     {
         for (const auto& change : automation)
             if (change.block == block)
-                setParameter (processor, change.id, change.value);
+                setPlainValue (processor, change.id, change.value);
 
         const auto parameters = ParameterSnapshot::readFrom (processor);
         juce::AudioBuffer<float> fromProcessor (s.numChannels, s.hostBlockSize), fromModel (s.numChannels, s.hostBlockSize);

@@ -1,3 +1,4 @@
+#include "EngineTestHelpers.h"
 #include "UntrustedXml.h"
 
 #include <gtest/gtest.h>
@@ -61,13 +62,8 @@ TEST (UntrustedXmlTest, ReadsTheBinaryFormOnlyWhenItIsWhole)
     negativeLength[7] = (char) 0x80;
     EXPECT_EQ (UntrustedXml::fromBinary (negativeLength.getData(), (int) negativeLength.getSize()), nullptr);
 
-    juce::MemoryOutputStream out;
-    out.writeInt (0x21324356);
-    const juce::String hang ("<a>\r\n <?x-8\"?>\rV3ET>\r\n");
-    out.writeInt ((int) hang.getNumBytesAsUTF8() + 1);
-    out << hang;
-    out.writeByte (0);
-    EXPECT_EQ (UntrustedXml::fromBinary (out.getData(), (int) out.getDataSize()), nullptr);
+    const auto hang = binaryXmlOfText ("<a>\r\n <?x-8\"?>\rV3ET>\r\n");
+    EXPECT_EQ (UntrustedXml::fromBinary (hang.getData(), (int) hang.getSize()), nullptr);
 }
 
 TEST (UntrustedXmlTest, RefusesBytesThatAreNotValidText)
@@ -93,10 +89,7 @@ TEST (UntrustedXmlTest, RefusesBytesThatAreNotValidText)
         const juce::MemoryBlock block (bytes, std::strlen (bytes));
         EXPECT_EQ (UntrustedXml::parseData (block.getData(), block.getSize()), nullptr) << bytes;
 
-        juce::MemoryOutputStream binary;
-        binary.writeInt (0x21324356);
-        binary.writeInt ((int) block.getSize());
-        binary.write (block.getData(), block.getSize());
-        EXPECT_EQ (UntrustedXml::fromBinary (binary.getData(), (int) binary.getDataSize()), nullptr) << bytes;
+        const auto binary = binaryXmlOfText (block.getData(), block.getSize());
+        EXPECT_EQ (UntrustedXml::fromBinary (binary.getData(), (int) binary.getSize()), nullptr) << bytes;
     }
 }
