@@ -37,6 +37,18 @@ bool hasProcessingInstructionAfterDeclaration (juce::CharPointer_UTF8 text)
 
     return text.indexOf (juce::CharPointer_ASCII ("<?")) >= 0;
 }
+
+/** Only the last reference can run into the end: the parser stops an earlier one at the '&' after it. */
+bool hasUnclosedCharacterReference (const juce::String& text)
+{
+    const auto lastReference = text.lastIndexOf ("&#");
+    return lastReference >= 0 && text.indexOfChar (lastReference, ';') < 0;
+}
+
+bool hasDocumentType (const juce::String& text)
+{
+    return text.contains ("<!DOCTYPE");
+}
 } // namespace
 
 namespace UntrustedXml
@@ -44,7 +56,10 @@ namespace UntrustedXml
 bool isSafeToParse (const juce::String& text)
 {
     const auto* raw = text.toRawUTF8();
-    return isValidUtf8 (raw, std::strlen (raw)) && ! hasProcessingInstructionAfterDeclaration (text.getCharPointer());
+    return isValidUtf8 (raw, std::strlen (raw))
+           && ! hasProcessingInstructionAfterDeclaration (text.getCharPointer())
+           && ! hasUnclosedCharacterReference (text)
+           && ! hasDocumentType (text);
 }
 
 std::unique_ptr<juce::XmlElement> parse (const juce::String& text)

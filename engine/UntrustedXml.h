@@ -8,7 +8,11 @@
     - its string and parser code walk past the end of text that is not valid UTF-8;
     - it never returns from an element whose content holds a processing instruction ("<?...?>")
       followed by text: it skips the instruction, rolls back to before it to read the text, and
-      skips it again. Nothing this plug-in writes has one after the XML declaration.
+      skips it again. Nothing this plug-in writes has one after the XML declaration;
+    - it steps over the end of text that ends inside a character reference ("&#x41" with no ';'),
+      so every reference must be closed;
+    - it parses the entities of a document type declaration again from their own text, where the
+      same overrun waits, and expands them recursively. Nothing this plug-in reads has one.
 */
 namespace UntrustedXml
 {

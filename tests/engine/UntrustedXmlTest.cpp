@@ -42,6 +42,43 @@ TEST (UntrustedXmlTest, RefusesProcessingInstructionsAfterTheDeclaration)
     }
 }
 
+TEST (UntrustedXmlTest, RefusesTextThatEndsInsideACharacterReferenceOrDeclaresADocumentType)
+{
+    struct Case
+    {
+        const char* text;
+        bool safe;
+    };
+
+    // JUCE's parser steps over the end of the first kind and reads on through the heap; the
+    // entities of a document type are parsed again from their own text, where it does the same.
+    const Case cases[] = {
+        { "<a>&#x", false },
+        { "<PORVISCOStateV3_RESET>&#x", false },
+        { "<a>&#x41", false },
+        { "<a>&#X4142434", false },
+        { "<a b=\"&#x", false },
+        { "<a b=\"&#x41;&#x4", false },
+        { "<a>&#65", false },
+        { "<!DOCTYPE a [<!ENTITY e \"<b>&#x\">]><a>&e;</a>", false },
+        { "<!DOCTYPE a><a/>", false },
+        { "<a>&#x41;</a>", true },
+        { "<a b=\"&#x41;&#66;&amp;&lt;\">&#x4;&#xZ;&quot;</a>", true },
+        { "<a>&#x41</a>&#;", true },
+        { "<a>&amp</a>", true },
+    };
+
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ (UntrustedXml::isSafeToParse (c.text), c.safe) << c.text;
+    }
+
+    const auto xml = UntrustedXml::parse ("<a b=\"&#x41;&#66;&amp;&lt;\">&#x43;</a>");
+    ASSERT_NE (xml, nullptr);
+    EXPECT_EQ (xml->getStringAttribute ("b"), "AB&<");
+    EXPECT_EQ (xml->getAllSubText(), "C");
+}
+
 TEST (UntrustedXmlTest, ReadsTheBinaryFormOnlyWhenItIsWhole)
 {
     const auto block = binaryOf ("<PORVISCOParamsV3_RESET><PARAM id=\"x\" value=\"1.0\"/></PORVISCOParamsV3_RESET>");
