@@ -38,11 +38,43 @@ bool hasProcessingInstructionAfterDeclaration (juce::CharPointer_UTF8 text)
     return text.indexOf (juce::CharPointer_ASCII ("<?")) >= 0;
 }
 
-/** Only the last reference can run into the end: the parser stops an earlier one at the '&' after it. */
-bool hasUnclosedCharacterReference (const juce::String& text)
+bool isNameCharacter (juce::juce_wchar c) noexcept
 {
-    const auto lastReference = text.lastIndexOf ("&#");
-    return lastReference >= 0 && text.indexOfChar (lastReference, ';') < 0;
+    return juce::CharacterFunctions::isLetterOrDigit (c) || c == '_' || c == '-' || c == '.' || c == ':';
+}
+
+/** Whether every '&' begins a whole reference: "&name;", "&#digits;" or "&#xhexdigits;". */
+bool hasOnlyWholeReferences (juce::CharPointer_UTF8 text)
+{
+    while (! text.isEmpty())
+    {
+        if (text.getAndAdvance() != '&')
+            continue;
+
+        int length = 0;
+
+        if (*text == '#')
+        {
+            ++text;
+            const auto hex = *text == 'x' || *text == 'X';
+
+            if (hex)
+                ++text;
+
+            for (; hex ? juce::CharacterFunctions::getHexDigitValue (*text) >= 0 : juce::CharacterFunctions::isDigit (*text); ++text)
+                ++length;
+        }
+        else
+        {
+            for (; isNameCharacter (*text); ++text)
+                ++length;
+        }
+
+        if (length == 0 || *text != ';')
+            return false;
+    }
+
+    return true;
 }
 
 bool hasDocumentType (const juce::String& text)
@@ -58,7 +90,7 @@ bool isSafeToParse (const juce::String& text)
     const auto* raw = text.toRawUTF8();
     return isValidUtf8 (raw, std::strlen (raw))
            && ! hasProcessingInstructionAfterDeclaration (text.getCharPointer())
-           && ! hasUnclosedCharacterReference (text)
+           && hasOnlyWholeReferences (text.getCharPointer())
            && ! hasDocumentType (text);
 }
 

@@ -10,9 +10,10 @@
       followed by text: it skips the instruction, rolls back to before it to read the text, and
       skips it again. Nothing this plug-in writes has one after the XML declaration;
     - it steps over the end of text that ends inside a character reference ("&#x41" with no ';'),
-      so every reference must be closed;
-    - it parses the entities of a document type declaration again from their own text, where the
-      same overrun waits, and expands them recursively. Nothing this plug-in reads has one.
+      and it parses the name of an unknown entity ("&<b>&#x41;") again as XML from its own
+      text, where the same overrun waits: every '&' must begin a whole reference;
+    - it parses the entities of a document type declaration again from their own text too, and
+      expands them recursively. Nothing this plug-in reads has one.
 */
 namespace UntrustedXml
 {

@@ -42,7 +42,7 @@ TEST (UntrustedXmlTest, RefusesProcessingInstructionsAfterTheDeclaration)
     }
 }
 
-TEST (UntrustedXmlTest, RefusesTextThatEndsInsideACharacterReferenceOrDeclaresADocumentType)
+TEST (UntrustedXmlTest, RefusesTextWithAnIncompleteReferenceOrADocumentType)
 {
     struct Case
     {
@@ -50,8 +50,9 @@ TEST (UntrustedXmlTest, RefusesTextThatEndsInsideACharacterReferenceOrDeclaresAD
         bool safe;
     };
 
-    // JUCE's parser steps over the end of the first kind and reads on through the heap; the
-    // entities of a document type are parsed again from their own text, where it does the same.
+    // JUCE's parser steps over the end of text that ends inside a character reference and reads
+    // on through the heap; an unknown entity's name and a document type's entities are parsed
+    // again from their own text, where it does the same.
     const Case cases[] = {
         { "<a>&#x", false },
         { "<PORVISCOStateV3_RESET>&#x", false },
@@ -60,12 +61,17 @@ TEST (UntrustedXmlTest, RefusesTextThatEndsInsideACharacterReferenceOrDeclaresAD
         { "<a b=\"&#x", false },
         { "<a b=\"&#x41;&#x4", false },
         { "<a>&#65", false },
+        { "<a>&<b>&#x1;</a>", false }, // "<b>&#x1" is parsed again, and ends inside the reference
+        { "<a>AT&T;x</a>&", false },
+        { "<a b=\"&amp\"/>;", false },
+        { "<a>&#;</a>", false },
+        { "<a>&#x;</a>", false },
+        { "<a>&# 65;</a>", false },
         { "<!DOCTYPE a [<!ENTITY e \"<b>&#x\">]><a>&e;</a>", false },
         { "<!DOCTYPE a><a/>", false },
         { "<a>&#x41;</a>", true },
-        { "<a b=\"&#x41;&#66;&amp;&lt;\">&#x4;&#xZ;&quot;</a>", true },
-        { "<a>&#x41</a>&#;", true },
-        { "<a>&amp</a>", true },
+        { "<a b=\"&#x41;&#66;&amp;&lt;&gt;&apos;&quot;\">&#X4f;&#10;&unknown.name-1;</a>", true },
+        { "<a>no references at all</a>", true },
     };
 
     for (const auto& c : cases)
