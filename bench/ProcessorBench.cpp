@@ -25,7 +25,7 @@ void runProcessor (benchmark::State& state, int numChannels, Motion motion)
     const auto source = makeBenchSignal (numChannels, blockSize * 64, sampleRate);
     juce::AudioBuffer<float> buffer (numChannels, blockSize);
     juce::MidiBuffer midi;
-    auto& drive = *processor.rawParamValues[ParameterIds::rawDrive];
+    auto& drive = *processor.parameterState.getRawParameterValue (ParameterIds::ts9DriveKnob);
     int block = 0;
 
     for (auto _ : state)

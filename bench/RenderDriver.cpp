@@ -29,7 +29,7 @@ __attribute__ ((noinline)) void renderSignal (BravikPorviscoAudioProcessor& proc
 {
     juce::AudioBuffer<float> buffer (source.getNumChannels(), blockSize);
     juce::MidiBuffer midi;
-    auto& drive = *processor.rawParamValues[ParameterIds::rawDrive];
+    auto& drive = *processor.parameterState.getRawParameterValue (ParameterIds::ts9DriveKnob);
     const auto sourceBlocks = source.getNumSamples() / blockSize;
 
     for (int block = 0; block < numBlocks; ++block)

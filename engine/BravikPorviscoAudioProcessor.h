@@ -1,24 +1,23 @@
 #pragma once
 
-#include "DirtyComparison.h"
+#include "DirtyTracker.h"
 #include "ParameterIds.h"
+#include "ParameterReaders.h"
 #include "PresetManager.h"
 #include "StateChangeFlags.h"
-#include "SuppressionWindow.h"
-#include "dsp/CeilingLimiter.h"
-#include "dsp/CompressingLimiter.h"
-#include "dsp/PedalFilterBank.h"
+#include "dsp/LevelMeters.h"
+#include "dsp/SignalChain.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
-#include <juce_dsp/juce_dsp.h>
 
 #include <array>
 #include <atomic>
 #include <memory>
 
-/** The plug-in: its buses, its 15 parameters and the state around them.
+/** The plug-in: its buses, its 15 parameters, the signal chain and the state around them:
+    two compare slots with dirty tracking, the host state chunk and the preset library.
 
-    The audio thread reads parameters only through rawParamValues and takes no lock.
+    The audio thread reads parameters only through the raw-value cache and takes no lock.
     Everything else (timer, asynchronous updates, editor calls) runs on the message thread,
     except get/setStateInformation and parameterChanged, which run on whichever thread the host uses.
 */
@@ -59,14 +58,23 @@ public:
         Any number of requests before the update is delivered produce a single change message. */
     void requestUiUpdate() noexcept;
 
-    /** The meters' step of the 16 ms timer: lets them fall while no block arrives and clears
-        audioRunning after 200 ms without one. now is in seconds on the high-resolution clock. */
-    void decayMetersIfIdle (double now) noexcept;
+    /** The meters' positions (0..1) and whether audio is running, for the window; lock-free. */
+    float getMeterPosition (LevelMeters::Meter meter) const noexcept { return meters.getPosition (meter); }
+    bool isAudioRunning() const noexcept { return meters.isAudioRunning(); }
+
+    /** The preset library; the editor keeps a non-owning pointer to it. */
+    PresetManager& getPresetManager() noexcept { return *presetManager; }
+
+    /** The window's keyboard-shortcut switch, saved with the host state. */
+    bool areUiShortcutsEnabled() const noexcept { return uiShortcutsEnabled; }
+    void setUiShortcutsEnabled (bool shouldBeEnabled) noexcept { uiShortcutsEnabled = shouldBeEnabled; }
 
     //==============================================================================
     // Compare slots (0 = A, 1 = B; every slot argument is clamped to 0..1). Called on the message
     // thread by the editor and on any non-audio thread by the host-state code; each operation
-    // holds wholeStateLock, and none changes bypassOn.
+    // holds the whole-state lock, and none changes bypassOn.
+
+    int getActiveSlot() const noexcept { return dirtyTracker.getActiveSlot(); }
 
     /** Makes A (or B) the active slot: the live state is kept as the other slot's block and the
         target's block is applied. Does nothing when the slot is already active or its block fails. */
@@ -90,6 +98,7 @@ public:
 
     static bool isValidStateBlock (const juce::MemoryBlock& block);
 
+    /** Names are stored trimmed; an empty one, or one too long to be a preset's, as "Factory/Default". */
     void setSlotPresetName (int slot, const juce::String& name);
     void setSlotPresetNames (const juce::String& nameOfA, const juce::String& nameOfB);
     void getSlotPresetNames (juce::String& nameOfA, juce::String& nameOfB) const;
@@ -100,86 +109,22 @@ public:
     /** The live parameters as a slot block, or an empty block on failure. */
     void captureStateBlock (juce::MemoryBlock& block);
 
-    /** The preset manager's callback after it loaded a preset: names the active slot and takes its baseline. */
-    void onPresetLoaded (const juce::String& displayName);
-
-    int getActiveSlot() const noexcept { return isStateA ? 0 : 1; }
-
     //==============================================================================
     // Dirty tracking: a slot is dirty when a tracked parameter reads differently from its baseline.
 
-    /** Re-evaluates the slot's dirty flag; requests a UI update when it changed. Lock-free, any thread. */
-    void updateSlotDirty (int slot) noexcept;
+    bool isSlotDirty (int slot) const noexcept { return dirtyTracker.isDirty (slot); }
+    bool hasSlotBaseline (int slot) const noexcept { return dirtyTracker.hasBaseline (slot); }
+    DirtyTracker::Baseline getSlotBaseline (int slot) const noexcept { return dirtyTracker.getBaseline (slot); }
 
     /** Takes the current values as the slot's baseline; the slot is then clean. */
     void captureSlotBaseline (int slot);
-    void ensureSlotBaseline (int slot);
-
-    bool paramValuesEquivalent (const juce::String& parameterId, float normalisedA, float normalisedB) const noexcept;
 
     //==============================================================================
     static constexpr const char* stateType = "PORVISCOParamsV3_RESET";
     static constexpr const char* unnamedSlotName = "Factory/Default";
+    static constexpr int maxSlotNameLength = 1024;
 
     juce::AudioProcessorValueTreeState parameterState;
-
-    /** Held across every operation that reads or replaces the whole state (slots, host chunk, presets).
-        Never taken on the audio thread. Lock order: this one, then slotBlockLock, then parameterState's. */
-    juce::CriticalSection wholeStateLock;
-
-    juce::SpinLock slotBlockLock;
-
-    /** Raw parameter values in ParameterIds::rawOrder, read lock-free by the audio thread. */
-    std::array<std::atomic<float>*, ParameterIds::numParameters> rawParamValues {};
-
-    std::array<std::atomic<float>, 2> meterPosition { { 0.0f, 0.0f } }; // input, output; 0..1
-    std::array<std::atomic<float>, 2> meterPeak { { 0.0f, 0.0f } };
-    std::atomic<double> lastBlockTime { 0.0 }; // seconds on the high-resolution clock
-    std::atomic<double> lastTimerTime { 0.0 };
-
-    std::array<juce::MemoryBlock, 2> slotStateBlock; // guarded by slotBlockLock
-    std::atomic<bool> isStateA { true };
-    std::atomic<bool> slotsInitialised { false }; // set once, under wholeStateLock
-
-    StateChangeFlag applyingState { 0 };
-    StateChangeFlag ignoreParamChanges { 0 };
-
-    mutable juce::SpinLock slotNameLock; // never held together with slotBlockLock
-    std::array<juce::String, 2> slotPresetName { { unnamedSlotName, unnamedSlotName } };
-
-    std::array<std::atomic<bool>, 2> slotDirty {};
-    std::array<std::array<std::atomic<float>, ParameterIds::numTracked>, 2> slotBaseline {}; // normalised values
-    std::array<std::atomic<bool>, 2> slotHasBaseline {};
-
-    std::array<juce::String, ParameterIds::numTracked> trackedParamIds;
-    std::array<juce::RangedAudioParameter*, ParameterIds::numTracked> trackedParams {};
-    std::array<DirtyComparison::Resolution, ParameterIds::numTracked> trackedResolutions {};
-
-    SuppressionWindow dirtyCheckSuppressedUntil;
-
-    std::atomic<bool> uiShortcutsEnabled { true };
-    std::atomic<bool> audioRunning { false };
-    int preparedBlockSize = 0;
-
-    /** The preset library; the editor keeps a non-owning pointer to it. */
-    std::unique_ptr<PresetManager> presetManager;
-
-    //==============================================================================
-    // The signal chain: touched only by prepareToPlay and processBlock, which never overlap.
-    PedalFilterBank::FilterPairs filterPairs;
-    juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear> delayLine;
-    int maxDelaySamples = 0;
-    juce::dsp::StateVariableTPTFilter<float> preHighPass, preLowPass, postHighPass, postLowPass;
-    juce::SmoothedValue<float> hpfSmoother, lpfSmoother, placementSmoother;
-    juce::SmoothedValue<float> driveSmoother, toneSmoother, biteSmoother, levelSmoother;
-    juce::SmoothedValue<float> inputGainSmoother, outputGainSmoother, mixSmoother, wetEnableSmoother;
-    juce::SmoothedValue<float> polaritySmoother, delaySmoother;
-    CompressingLimiter compressor;
-    CeilingLimiter limiter;
-    int dualMonoActive = 0;
-
-    /** The rate the chain was prepared for; 0 until the first prepareToPlay. */
-    double preparedSampleRate = 0.0;
 
 private:
     //==============================================================================
@@ -188,35 +133,55 @@ private:
     void parameterChanged (const juce::String& parameterID, float newValue) override;
 
     void cacheParameterPointers();
-    void registerTrackedParameters();
-
-    struct FrameValues;
-    struct BlockPeaks;
-
-    void prepareChain (double sampleRate);
-    void processReduced (float* const* channels, int numChannels, int numSamples, BlockPeaks&) noexcept;
-    void processChain (float* const* channels, int numChannels, int numSamples, BlockPeaks&) noexcept;
-    void processConstant (float* const* channels, int numChannels, int numSamples, float makeUp, BlockPeaks&) noexcept;
-    void processRamping (float* const* channels, int numChannels, int numSamples, float makeUp, BlockPeaks&) noexcept;
-    void processFrame (float* const* channels, int numChannels, int index, const FrameValues&, BlockPeaks&) noexcept;
-    void setMovableCutoffs (float highPassHz, float lowPassHz) noexcept;
-    bool isAnySmootherRamping() const noexcept;
-    void updateAudioRunning();
-
+    SignalChain::Peaks processReduced (float* const* channels, int numChannels, int numSamples) noexcept;
+    bool isTransportRunning();
     static double nowSeconds() noexcept;
+
+    void switchToSlot (int slot);
+    void ensureSlotBaseline (int slot);
+    void updateSlotDirty (int slot) noexcept;
+    void onPresetLoaded (const juce::String& displayName);
+    juce::String cleanSlotName (const juce::String& name) const;
+
+    /** Fills slots that hold no usable block with the live state, once, on the first
+        prepareToPlay; usable blocks a host restored before that are kept. */
+    void initialiseUnusableSlots();
 
     void saveHostState (juce::MemoryBlock& destData);
     void restoreHostState (const void* data, int sizeInBytes);
-    juce::String formatSlotBaseline (int slot) const;
-    void parseSlotBaseline (int slot, const juce::String& list);
 
-    void switchToSlot (int slot);
+    //==============================================================================
+    /** Held across every operation that reads or replaces the whole state (slots, host chunk, presets).
+        Never taken on the audio thread. Lock order: this one, then slotBlockLock, then parameterState's. */
+    juce::CriticalSection wholeStateLock;
 
-    /** Fills slots that are still empty with the live state, once, on the first prepareToPlay;
-        blocks a host restored before that are kept. */
-    void initialiseEmptySlots();
+    juce::SpinLock slotBlockLock;
+    std::array<juce::MemoryBlock, 2> slotStateBlock; // guarded by slotBlockLock
+    std::atomic<bool> slotsInitialised { false };    // set once, under wholeStateLock
 
+    mutable juce::SpinLock slotNameLock; // never held together with slotBlockLock
+    std::array<juce::String, 2> slotPresetName { { unnamedSlotName, unnamedSlotName } };
+
+    DirtyTracker dirtyTracker { parameterState };
+
+    /** Raised while the parameter state is replaced as a whole: the audio passes through
+        unprocessed, and parameter changes are not judged. */
+    StateChangeFlag applyingState { 0 };
+    StateChangeFlag ignoreParamChanges { 0 };
+
+    std::atomic<bool> uiShortcutsEnabled { true };
     std::atomic<bool> uiUpdatePending { false };
+
+    /** Raw parameter values in ParameterIds::rawOrder, read lock-free by the audio thread. */
+    ParameterReaders::RawValues rawParamValues {};
+
+    std::unique_ptr<PresetManager> presetManager;
+
+    // The audio side: touched only by prepareToPlay and processBlock, which never overlap,
+    // except the meters, which are shared lock-free.
+    SignalChain chain;
+    LevelMeters meters;
+    int preparedBlockSize = 0;
 
     /** The thread that constructs the processor: the message thread, where hosts construct plug-ins. */
     const juce::Thread::ThreadID messageThreadId = juce::Thread::getCurrentThreadId();

@@ -6,6 +6,70 @@
 
 namespace HostStateChunk
 {
+namespace
+{
+const char* const presetAttributes[2] = { "slotPresetA", "slotPresetB" };
+const char* const dirtyAttributes[2] = { "slotDirtyA", "slotDirtyB" };
+const char* const hasBaselineAttributes[2] = { "slotHasBaselineA", "slotHasBaselineB" };
+const char* const baselineAttributes[2] = { "slotBaselineA01", "slotBaselineB01" };
+} // namespace
+
+void write (const Contents& contents, juce::MemoryBlock& destData)
+{
+    juce::XmlElement root (rootTag);
+    root.setAttribute ("isStateA", contents.activeSlot == 0 ? 1 : 0);
+    root.setAttribute ("uiShortcutsEnabled", contents.uiShortcutsEnabled ? 1 : 0);
+
+    for (size_t slot = 0; slot < 2; ++slot)
+        root.setAttribute (presetAttributes[slot], contents.presetNames[slot]);
+
+    for (size_t slot = 0; slot < 2; ++slot)
+        root.setAttribute (dirtyAttributes[slot], contents.dirty[slot] ? 1 : 0);
+
+    for (size_t slot = 0; slot < 2; ++slot)
+        root.setAttribute (hasBaselineAttributes[slot], contents.hasBaseline[slot] ? 1 : 0);
+
+    for (size_t slot = 0; slot < 2; ++slot)
+        root.setAttribute (baselineAttributes[slot], formatBaseline (contents.baselines[slot]));
+
+    for (size_t slot = 0; slot < 2; ++slot)
+        root.createNewChildElement (slotTags[slot])->addTextElement (contents.blocks[slot].toBase64Encoding());
+
+    root.setAttribute ("pluginVersion", JucePlugin_VersionString);
+    juce::AudioProcessor::copyXmlToBinary (root, destData);
+}
+
+std::optional<Contents> read (const void* data, int sizeInBytes)
+{
+    if (data == nullptr || sizeInBytes < 1 || sizeInBytes > maxChunkSize)
+        return {};
+
+    const auto xml = UntrustedXml::fromBinary (data, sizeInBytes);
+
+    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (rootTag))
+        return {};
+
+    Contents contents;
+    contents.activeSlot = xml->getBoolAttribute ("isStateA", true) ? 0 : 1;
+    contents.uiShortcutsEnabled = xml->getIntAttribute ("uiShortcutsEnabled", 1) != 0;
+
+    for (size_t slot = 0; slot < 2; ++slot)
+    {
+        contents.presetNames[slot] = xml->getStringAttribute (presetAttributes[slot]);
+        contents.dirty[slot] = xml->getIntAttribute (dirtyAttributes[slot]) != 0;
+        contents.hasBaseline[slot] = xml->getIntAttribute (hasBaselineAttributes[slot]) != 0;
+        contents.baselines[slot] = parseBaseline (xml->getStringAttribute (baselineAttributes[slot]));
+
+        if (const auto* element = xml->getChildByName (slotTags[slot]))
+            contents.blocks[slot] = decodeStateBlock (element->getAllSubText());
+
+        SlotStateBlock::removeSessionProperties (contents.blocks[slot]);
+    }
+
+    return contents;
+}
+
+//==============================================================================
 juce::String formatBaseline (const Baseline& values)
 {
     juce::StringArray texts;
@@ -59,28 +123,5 @@ juce::MemoryBlock decodeStateBlock (const juce::String& text)
         return {};
 
     return block;
-}
-
-void sanitizeStateBlock (juce::MemoryBlock& block)
-{
-    if (block.isEmpty())
-        return;
-
-    const auto xml = UntrustedXml::fromBinary (block.getData(), (int) block.getSize());
-
-    if (xml == nullptr)
-        return;
-
-    auto tree = juce::ValueTree::fromXml (*xml);
-
-    if (! tree.isValid())
-        return;
-
-    tree.removeProperty ("isStateA", nullptr);
-    tree.removeProperty ("presetName", nullptr);
-
-    juce::MemoryBlock cleaned;
-    SlotStateBlock::encode (tree, cleaned); // empty when the cleaned block would be too large to use
-    block = std::move (cleaned);
 }
 } // namespace HostStateChunk

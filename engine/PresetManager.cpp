@@ -317,8 +317,7 @@ juce::ValueTree PresetManager::parsePreset (const void* data, size_t numBytes) c
     if (! state.isValid() || state.getType() != stateType)
         return {};
 
-    state.removeProperty ("isStateA", nullptr);
-    state.removeProperty ("presetName", nullptr);
+    SlotStateBlock::removeSessionProperties (state);
     SlotStateBlock::replaceNonFiniteValues (state, parameterState);
     return state;
 }

@@ -50,10 +50,34 @@ bool SlotStateBlock::encode (const juce::ValueTree& tree, juce::MemoryBlock& blo
     return false;
 }
 
-void SlotStateBlock::stripSessionProperties (juce::ValueTree& tree)
+void SlotStateBlock::removeSessionProperties (juce::ValueTree& tree)
 {
     tree.removeProperty ("isStateA", nullptr);
     tree.removeProperty ("presetName", nullptr);
+}
+
+void SlotStateBlock::removeSessionProperties (juce::MemoryBlock& block)
+{
+    if (block.isEmpty())
+        return;
+
+    const auto xml = UntrustedXml::fromBinary (block.getData(), (int) block.getSize());
+
+    if (xml == nullptr)
+        return;
+
+    auto tree = juce::ValueTree::fromXml (*xml);
+
+    if (! tree.isValid())
+        return;
+
+    removeSessionProperties (tree);
+    encode (tree, block);
+}
+
+void SlotStateBlock::stripSessionProperties (juce::ValueTree& tree)
+{
+    removeSessionProperties (tree);
     removeParamChild (tree, ParameterIds::bypassOn);
 }
 

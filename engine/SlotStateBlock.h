@@ -22,8 +22,15 @@ public:
         is emptied and false returned. */
     static bool encode (const juce::ValueTree& tree, juce::MemoryBlock& block);
 
-    /** Removes what belongs to the session rather than to a slot: the properties
-        "isStateA" and "presetName" and the bypassOn parameter. */
+    /** Removes the properties "isStateA" and "presetName", which belong to a session rather
+        than to a slot (preset files and old chunks may carry them). */
+    static void removeSessionProperties (juce::ValueTree& tree);
+
+    /** The same for a block that parses, re-encoded; a block that does not parse is left as it
+        is, and one that re-encoding would make too large is emptied. */
+    static void removeSessionProperties (juce::MemoryBlock& block);
+
+    /** Removes everything that belongs to the session: the session properties and the bypassOn parameter. */
     static void stripSessionProperties (juce::ValueTree& tree);
 
     /** Removes every direct "PARAM" child whose id equals the given one. */

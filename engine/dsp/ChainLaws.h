@@ -1,10 +1,9 @@
 #pragma once
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 
-/** The rules that turn raw parameter values into the values the chain's smoothers aim at,
+/** The rules that turn parameter values into the values the chain's smoothers aim at,
     and the ramp lengths of those smoothers. prepareToPlay and processBlock both use these,
     so a prepared chain and a running one always agree. All arithmetic is single precision
     unless a rule says otherwise.
@@ -26,35 +25,6 @@ inline RampLengths rampLengthsFor (double rate) noexcept
              (int) std::floor (rate * (double) 0.02f),
              (int) std::floor (rate * (double) 0.05f),
              (int) std::floor (rate * (double) 0.023f) };
-}
-
-/** The pointed value, or the fallback for a null pointer or a non-finite value, clamped to low..high. */
-inline float clampParamValue (const std::atomic<float>* value, float fallback, float low, float high) noexcept
-{
-    auto x = value != nullptr ? value->load (std::memory_order_relaxed) : fallback;
-
-    if (! std::isfinite (x))
-        x = fallback;
-
-    return x < low ? low : std::min (high, x);
-}
-
-/** The index of a choice parameter, 0..maximum; a null pointer or a non-finite value counts as 0. */
-inline int choiceIndexOf (const std::atomic<float>* value, int maximum) noexcept
-{
-    const auto x = value != nullptr ? value->load (std::memory_order_relaxed) : 0.0f;
-
-    if (! std::isfinite (x))
-        return 0;
-
-    const auto index = std::lroundf (x);
-    return index < 0 ? 0 : (int) std::min ((long) maximum, index);
-}
-
-/** A switch parameter read as on when above 0.5; a null pointer reads as off. */
-inline bool isSwitchedOn (const std::atomic<float>* value) noexcept
-{
-    return value != nullptr && value->load (std::memory_order_relaxed) > 0.5f;
 }
 
 inline float decibelsToGain (float dB) noexcept
@@ -101,14 +71,9 @@ inline float cutoffLimit (float rate) noexcept
 }
 
 /** A movable filter's cutoff in Hz: at least 10, at most 0.49 x rate. */
-inline float cutoffFor (const std::atomic<float>* value, float fallback, float rate) noexcept
+inline float limitCutoff (float hz, float rate) noexcept
 {
-    auto x = value != nullptr ? value->load (std::memory_order_relaxed) : fallback;
-
-    if (! std::isfinite (x))
-        x = fallback;
-
-    return x < 10.0f ? 10.0f : std::min (cutoffLimit (rate), x);
+    return hz < 10.0f ? 10.0f : std::min (cutoffLimit (rate), hz);
 }
 
 /** The Tone knob (0..10, non-finite reads as 5) as a shelf amount of -8..+8 dB. */

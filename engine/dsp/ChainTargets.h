@@ -1,18 +1,13 @@
 #pragma once
 
 #include "ChainLaws.h"
-#include "ParameterIds.h"
+#include "ChainSettings.h"
 
-#include <array>
-#include <atomic>
-
-/** What every smoother of the chain aims at, read once from the raw parameter values.
-    prepareToPlay starts the smoothers there; processBlock reads it at the top of every block.
+/** What every smoother of the chain aims at for a setting and a rate. prepare starts the
+    smoothers there; process aims them there at the top of every block.
 */
 struct ChainTargets
 {
-    using RawValues = std::array<std::atomic<float>*, ParameterIds::numParameters>;
-
     float wetEnable, inputGain, outputGain, mix;
     int limiterMode;
     bool dualMono;
@@ -20,30 +15,27 @@ struct ChainTargets
     float driveUnit; // the Drive knob as 0..1, for the block's make-up gains
     float drive;     // the gain in front of the clipper
 
-    static ChainTargets read (const RawValues& raw, float sampleRate, int maxDelaySamples) noexcept
+    static ChainTargets from (const ChainSettings& settings, float sampleRate, int maxDelaySamples) noexcept
     {
         using namespace ChainLaws;
-        using namespace ParameterIds;
 
         ChainTargets t;
-        t.wetEnable = isSwitchedOn (raw[rawBypass]) ? 0.0f : 1.0f;
-        t.inputGain = decibelsToGain (clampParamValue (raw[rawInputGain], 0.0f, -30.0f, 30.0f));
-        t.outputGain = decibelsToGain (clampParamValue (raw[rawOutputGain], 0.0f, -30.0f, 30.0f));
-        t.mix = clampParamValue (raw[rawMix], 100.0f, 0.0f, 100.0f) / 100.0f;
-        t.limiterMode = choiceIndexOf (raw[rawLimiter], 2);
-        t.dualMono = choiceIndexOf (raw[rawChannelMode], 1) != 0;
-        t.tone = clampParamValue (raw[rawTone], 5.0f, 0.0f, 10.0f);
-        t.bite = clampParamValue (raw[rawBite], 0.0f, 0.0f, 10.0f);
-        t.level = decibelsToGain (clampParamValue (raw[rawLevel], 0.0f, -24.0f, 24.0f));
-        t.placement = choiceIndexOf (raw[rawFilterPlacement], 1) >= 1 ? 1.0f : 0.0f;
-        t.polarity = isSwitchedOn (raw[rawPolarity]) ? -1.0f : 1.0f;
-        t.hpf = cutoffFor (raw[rawHpf], 10.0f, sampleRate);
-        t.lpf = cutoffFor (raw[rawLpf], 20000.0f, sampleRate);
-        t.delay = delaySamplesFor (clampParamValue (raw[rawDelay], 0.0f, 0.0f, 6.0f), sampleRate, maxDelaySamples);
-
-        const auto driveKnob = clampParamValue (raw[rawDrive], 5.0f, 0.0f, 10.0f);
-        t.driveUnit = ChainLaws::driveUnit (driveKnob);
-        t.drive = driveGainFor (driveKnob);
+        t.wetEnable = settings.bypass ? 0.0f : 1.0f;
+        t.inputGain = decibelsToGain (settings.inputGainDb);
+        t.outputGain = decibelsToGain (settings.outputGainDb);
+        t.mix = settings.mixPercent / 100.0f;
+        t.limiterMode = settings.limiterMode;
+        t.dualMono = settings.dualMono;
+        t.tone = settings.tone;
+        t.bite = settings.bite;
+        t.level = decibelsToGain (settings.levelDb);
+        t.placement = settings.filtersPostPedal ? 1.0f : 0.0f;
+        t.polarity = settings.polarityFlipped ? -1.0f : 1.0f;
+        t.hpf = limitCutoff (settings.highPassHz, sampleRate);
+        t.lpf = limitCutoff (settings.lowPassHz, sampleRate);
+        t.delay = delaySamplesFor (settings.delayMs, sampleRate, maxDelaySamples);
+        t.driveUnit = ChainLaws::driveUnit (settings.drive);
+        t.drive = driveGainFor (settings.drive);
         return t;
     }
 };

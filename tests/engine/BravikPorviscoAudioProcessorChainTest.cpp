@@ -61,112 +61,41 @@ struct StoppedTransport : juce::AudioPlayHead
 };
 } // namespace
 
-TEST_F (BravikPorviscoAudioProcessorChainTest, PrepareBuildsTheChainForTheGuardedRate)
+TEST_F (BravikPorviscoAudioProcessorChainTest, PrepareRunsTheChainAtTheGuardedRate)
 {
-    struct Case
-    {
-        double givenRate;
-        double rate;
-        int maxDelaySamples;
-        float outputLowPassHz;
-        ChainLaws::RampLengths ramps;
+    const std::pair<double, double> cases[] {
+        // given rate, rate the chain runs at
+        { 0.0, 44100.0 },
+        { (double) notANumber, 44100.0 },
+        { 7999.0, 44100.0 },
+        { 1.0e12, 44100.0 }, // absurd: ramp lengths would overflow
+        { 8000.0, 8000.0 },
+        { 48000.0, 48000.0 },
     };
 
-    const Case cases[] {
-        { 0.0, 44100.0, 265, 11000.0f, { 882, 881, 2205, 1014 } },
-        { (double) notANumber, 44100.0, 265, 11000.0f, { 882, 881, 2205, 1014 } },
-        { 7999.0, 44100.0, 265, 11000.0f, { 882, 881, 2205, 1014 } },
-        { 1.0e12, 44100.0, 265, 11000.0f, { 882, 881, 2205, 1014 } }, // absurd: ramp lengths would overflow
-        { 8000.0, 8000.0, 48, 3920.0f, { 160, 159, 400, 184 } },
-        { 44100.0, 44100.0, 265, 11000.0f, { 882, 881, 2205, 1014 } },
-        { 48000.0, 48000.0, 288, 11000.0f, { 960, 959, 2400, 1104 } },
-    };
+    const auto input = makeSweep (2, 4096, 44100.0, 0.8f);
 
-    for (const auto& c : cases)
+    for (const auto& [givenRate, rate] : cases)
     {
-        SCOPED_TRACE (c.givenRate);
+        SCOPED_TRACE (givenRate);
         BravikPorviscoAudioProcessor instance;
         setPlainValue (instance, ParameterIds::limiterButton, 2.0f);
-        instance.prepareToPlay (c.givenRate, 256);
+        setPlainValue (instance, ParameterIds::msDelayForPhase, 6.0f);
+        setPlainValue (instance, ParameterIds::globalMix, 50.0f);
+        instance.prepareToPlay (givenRate, 256);
 
-        EXPECT_EQ (instance.preparedSampleRate, c.rate);
-        EXPECT_EQ (instance.maxDelaySamples, c.maxDelaySamples);
+        ChainSettings settings;
+        settings.limiterMode = 2;
+        settings.delayMs = 6.0f;
+        settings.mixPercent = 50.0f;
+        SignalChain chain;
+        chain.prepare (rate, 256, settings);
 
-        const auto ramps = ChainLaws::rampLengthsFor (instance.preparedSampleRate);
-        EXPECT_EQ (ramps.a, c.ramps.a);
-        EXPECT_EQ (ramps.b, c.ramps.b);
-        EXPECT_EQ (ramps.p, c.ramps.p);
-        EXPECT_EQ (ramps.d, c.ramps.d);
+        auto expected = input;
+        chain.process (expected.getArrayOfWritePointers(), 2, expected.getNumSamples(), settings);
 
-        EXPECT_FLOAT_EQ (PedalFilterBank::outputLowPassFrequency (c.rate), c.outputLowPassHz);
-        const auto expectedLowPass = juce::dsp::IIR::Coefficients<float>::makeLowPass (c.rate, c.outputLowPassHz, 0.7f);
-        EXPECT_EQ (instance.filterPairs[PedalFilterBank::outputLowPass][0].getCoefficients()->coefficients, expectedLowPass->coefficients);
-        EXPECT_EQ (instance.lpfSmoother.getTargetValue(), std::min (20000.0f, 0.49f * (float) c.rate));
-
-        EXPECT_FLOAT_EQ (instance.compressor.compAttack, (float) std::exp (-1.0 / (c.rate * 0.005)));
-        EXPECT_FLOAT_EQ (instance.compressor.compRelease, (float) std::exp (-1.0 / (c.rate * 0.2)));
-        EXPECT_FLOAT_EQ (instance.limiter.limiterRelease, std::exp (-1.0f / ((float) c.rate * 0.01f)));
-        EXPECT_EQ (instance.limiter.limiterMode, 2);
+        EXPECT_TRUE (isBitIdentical (render (instance, input, 4096), expected));
     }
-}
-
-TEST_F (BravikPorviscoAudioProcessorChainTest, EachSmootherRampsOverItsLength)
-{
-    using Smoother = juce::SmoothedValue<float>;
-
-    struct Case
-    {
-        const char* id;
-        float value;
-        Smoother BravikPorviscoAudioProcessor::*smoother;
-        int rampLength; // at 44100 Hz
-    };
-
-    const Case cases[] {
-        { ParameterIds::hpfHz, 500.0f, &BravikPorviscoAudioProcessor::hpfSmoother, 882 },
-        { ParameterIds::lpfHz, 5000.0f, &BravikPorviscoAudioProcessor::lpfSmoother, 882 },
-        { ParameterIds::filterButton, 1.0f, &BravikPorviscoAudioProcessor::placementSmoother, 882 },
-        { ParameterIds::ts9DriveKnob, 9.0f, &BravikPorviscoAudioProcessor::driveSmoother, 881 },
-        { ParameterIds::ts9ToneKnob, 1.0f, &BravikPorviscoAudioProcessor::toneSmoother, 881 },
-        { ParameterIds::ts9BiteKnob, 7.0f, &BravikPorviscoAudioProcessor::biteSmoother, 881 },
-        { ParameterIds::ts9LevelKnob, -6.0f, &BravikPorviscoAudioProcessor::levelSmoother, 881 },
-        { ParameterIds::inputGain, 6.0f, &BravikPorviscoAudioProcessor::inputGainSmoother, 881 },
-        { ParameterIds::outputGain, -6.0f, &BravikPorviscoAudioProcessor::outputGainSmoother, 881 },
-        { ParameterIds::globalMix, 30.0f, &BravikPorviscoAudioProcessor::mixSmoother, 881 },
-        { ParameterIds::bypassOn, 1.0f, &BravikPorviscoAudioProcessor::wetEnableSmoother, 881 },
-        { ParameterIds::wetPolarity, 1.0f, &BravikPorviscoAudioProcessor::polaritySmoother, 2205 },
-        { ParameterIds::msDelayForPhase, 3.0f, &BravikPorviscoAudioProcessor::delaySmoother, 1014 },
-    };
-
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE (c.id);
-        BravikPorviscoAudioProcessor instance;
-        instance.prepareToPlay (44100.0, 4096);
-        setPlainValue (instance, c.id, c.value);
-        auto& smoother = instance.*c.smoother;
-
-        render (instance, makeNoise (2, c.rampLength - 1, 0.1f), 4096);
-        EXPECT_TRUE (smoother.isSmoothing());
-
-        render (instance, makeNoise (2, 1, 0.1f), 4096);
-        EXPECT_FALSE (smoother.isSmoothing());
-    }
-}
-
-TEST_F (BravikPorviscoAudioProcessorChainTest, PrepareAt44100GivesTheKnownCoefficients)
-{
-    processor.prepareToPlay (44100.0, 0);
-
-    EXPECT_EQ (processor.preparedBlockSize, 64);
-    EXPECT_NEAR (processor.compressor.compAttack, 0.995475f, 1.0e-6f);
-    EXPECT_NEAR (processor.compressor.compRelease, 0.999887f, 1.0e-6f);
-    EXPECT_NEAR (processor.limiter.limiterRelease, 0.999849f, 1.0e-6f);
-
-    setPlainValue (processor, ParameterIds::limiterButton, 2.0f);
-    processor.prepareToPlay (44100.0, -5);
-    EXPECT_EQ (processor.preparedBlockSize, 64);
-    EXPECT_NEAR (processor.limiter.limiterRelease, 0.997735f, 1.0e-6f);
 }
 
 TEST_F (BravikPorviscoAudioProcessorChainTest, BlockRateIsThePreparedRateEvenAt8000Hz)
@@ -180,8 +109,14 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, BlockRateIsThePreparedRateEvenAt8
     const auto output = render (processor, makeNoise (2, 8000, 0.5f), 512);
 
     EXPECT_TRUE (isAllFinite (output));
-    EXPECT_EQ (processor.lpfSmoother.getTargetValue(), 3920.0f);
-    EXPECT_EQ (processor.delaySmoother.getTargetValue(), 48.0f);
+
+    ChainSettings settings;
+    settings.lowPassHz = 20000.0f;
+    settings.delayMs = 6.0f;
+    SignalChain chain;
+    chain.prepare (8000.0, 512, settings);
+    EXPECT_EQ (chain.lpfSmoother.getTargetValue(), 3920.0f);
+    EXPECT_EQ (chain.delaySmoother.getTargetValue(), 48.0f);
 }
 
 //==============================================================================
@@ -213,34 +148,6 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, OversizeBlockEqualsItsPieces)
     }
 
     EXPECT_TRUE (isBitIdentical (wholeOutput, piecesOutput));
-}
-
-TEST_F (BravikPorviscoAudioProcessorChainTest, SettledRampingPathEqualsConstantPath)
-{
-    // One long block keeps the per-sample path running after its ramps end; short blocks switch
-    // to the per-block path as soon as the ramps are done. Both must give the same samples.
-    const auto input = makeSweep (2, 8192, 48000.0, 0.7f);
-
-    BravikPorviscoAudioProcessor longBlocks, shortBlocks;
-
-    for (auto* each : { &longBlocks, &shortBlocks })
-    {
-        setPlainValue (*each, ParameterIds::msDelayForPhase, 2.5f);
-        setPlainValue (*each, ParameterIds::globalMix, 70.0f);
-        setPlainValue (*each, ParameterIds::ts9BiteKnob, 4.0f);
-        setPlainValue (*each, ParameterIds::limiterButton, 1.0f);
-        each->prepareToPlay (48000.0, 8192);
-
-        setPlainValue (*each, ParameterIds::hpfHz, 250.0f);
-        setPlainValue (*each, ParameterIds::ts9DriveKnob, 8.0f);
-        setPlainValue (*each, ParameterIds::ts9ToneKnob, 2.0f);
-    }
-
-    const auto longOutput = render (longBlocks, input, 8192);
-    const auto shortOutput = render (shortBlocks, input, 64);
-
-    EXPECT_FALSE (longBlocks.hpfSmoother.isSmoothing());
-    EXPECT_TRUE (isBitIdentical (longOutput, shortOutput));
 }
 
 //==============================================================================
@@ -310,50 +217,7 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, DelayAndPhaseFlipActOnTheWetSigna
 }
 
 //==============================================================================
-TEST_F (BravikPorviscoAudioProcessorChainTest, ChannelModeHandsTheGainStatesOver)
-{
-    setPlainValue (processor, ParameterIds::limiterButton, 1.0f);
-    processor.prepareToPlay (44100.0, 512);
-
-    const auto compRelease = processor.compressor.compRelease;
-    const auto limiterRelease = processor.limiter.limiterRelease;
-    const auto afterOneSilentSample = [] (float gain, float release)
-    { return gain * release + (1.0f - release) * 1.0f; };
-    const auto oneSilentFrame = [this]
-    {
-        juce::AudioBuffer<float> silence (2, 1);
-        silence.clear();
-        juce::MidiBuffer midi;
-        processor.processBlock (silence, midi);
-    };
-
-    // Stereo to dual mono: both channels continue from the linked states.
-    processor.compressor.compGainLinked = 0.6f;
-    processor.limiter.limiterGainLinked = 0.7f;
-    setPlainValue (processor, ParameterIds::channelMode, 1.0f);
-    oneSilentFrame();
-
-    EXPECT_EQ (processor.dualMonoActive, 1);
-    EXPECT_FLOAT_EQ (processor.compressor.compGainL, afterOneSilentSample (0.6f, compRelease));
-    EXPECT_FLOAT_EQ (processor.compressor.compGainR, afterOneSilentSample (0.6f, compRelease));
-    EXPECT_FLOAT_EQ (processor.limiter.limiterGainL, afterOneSilentSample (0.7f, limiterRelease));
-    EXPECT_FLOAT_EQ (processor.limiter.limiterGainR, afterOneSilentSample (0.7f, limiterRelease));
-
-    // Back to stereo: the linked states continue from the smaller per-channel state; a broken
-    // (non-finite) state starts again from 1.
-    processor.compressor.compGainL = 0.8f;
-    processor.compressor.compGainR = 0.5f;
-    processor.limiter.limiterGainL = notANumber;
-    processor.limiter.limiterGainR = 0.9f;
-    setPlainValue (processor, ParameterIds::channelMode, 0.0f);
-    oneSilentFrame();
-
-    EXPECT_EQ (processor.dualMonoActive, 0);
-    EXPECT_FLOAT_EQ (processor.compressor.compGainLinked, afterOneSilentSample (0.5f, compRelease));
-    EXPECT_FLOAT_EQ (processor.limiter.limiterGainLinked, afterOneSilentSample (0.9f, limiterRelease));
-}
-
-TEST_F (BravikPorviscoAudioProcessorChainTest, MonoBusLeavesTheRightAndLinkedStatesAlone)
+TEST_F (BravikPorviscoAudioProcessorChainTest, MonoBusIgnoresTheChannelModeAndStaysUnderTheCeiling)
 {
     setPlainValue (processor, ParameterIds::limiterButton, 1.0f);
     setPlainValue (processor, ParameterIds::outputGain, 12.0f);
@@ -362,15 +226,15 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, MonoBusLeavesTheRightAndLinkedSta
 
     const auto output = render (processor, makeNoise (1, 4096, 0.9f), 512);
 
-    EXPECT_LT (processor.compressor.compGainL, 1.0f);
-    EXPECT_LT (processor.limiter.limiterGainL, 1.0f);
-    EXPECT_EQ (processor.compressor.compGainR, 1.0f);
-    EXPECT_EQ (processor.compressor.compGainLinked, 1.0f);
-    EXPECT_EQ (processor.limiter.limiterGainR, 1.0f);
-    EXPECT_EQ (processor.limiter.limiterGainLinked, 1.0f);
-    EXPECT_EQ (processor.dualMonoActive, 0);
-    EXPECT_GT (processor.meterPosition[1].load(), 0.9f);
-    EXPECT_LE (peakOf (output), CeilingLimiter::clipLevel);
+    EXPECT_GT (processor.getMeterPosition (LevelMeters::output), 0.9f);
+    EXPECT_LE (peakOf (output), OutputLimiter::clipLevel);
+
+    // The channel mode has no effect on a mono bus.
+    BravikPorviscoAudioProcessor stereoMode;
+    setPlainValue (stereoMode, ParameterIds::limiterButton, 1.0f);
+    setPlainValue (stereoMode, ParameterIds::outputGain, 12.0f);
+    stereoMode.prepareToPlay (44100.0, 512);
+    EXPECT_TRUE (isBitIdentical (render (stereoMode, makeNoise (1, 4096, 0.9f), 512), output));
 }
 
 //==============================================================================
@@ -408,13 +272,16 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, NonFiniteValuesNeverLatchIntoTheC
         hostile.setSample (i % 2, i, (i / 7) % 3 == 0 ? notANumber : (i / 7) % 3 == 1 ? std::numeric_limits<float>::max()
                                                                                       : -infinity);
 
-    for (auto* raw : processor.rawParamValues)
-        raw->store (notANumber);
+    const auto storeInEveryParameter = [this] (float value)
+    {
+        for (const auto* id : ParameterIds::rawOrder)
+            processor.parameterState.getRawParameterValue (id)->store (value);
+    };
 
+    storeInEveryParameter (notANumber);
     EXPECT_TRUE (isAllFinite (render (processor, hostile, 512)));
 
-    for (auto* raw : processor.rawParamValues)
-        raw->store (infinity);
+    storeInEveryParameter (infinity);
 
     EXPECT_TRUE (isAllFinite (render (processor, hostile, 512)));
 
@@ -425,16 +292,6 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, NonFiniteValuesNeverLatchIntoTheC
 
     EXPECT_TRUE (isAllFinite (recovered));
     EXPECT_GT (peakOf (recovered, 4096), 0.1f);
-
-    for (const auto state : { processor.compressor.compGainL, processor.compressor.compGainR, processor.compressor.compGainLinked,
-                              processor.limiter.limiterGainL, processor.limiter.limiterGainR, processor.limiter.limiterGainLinked })
-        EXPECT_TRUE (std::isfinite (state));
-
-    for (const auto* smoother : { &processor.hpfSmoother, &processor.lpfSmoother, &processor.placementSmoother, &processor.driveSmoother,
-                                  &processor.toneSmoother, &processor.biteSmoother, &processor.levelSmoother, &processor.inputGainSmoother,
-                                  &processor.outputGainSmoother, &processor.mixSmoother, &processor.wetEnableSmoother,
-                                  &processor.polaritySmoother, &processor.delaySmoother })
-        EXPECT_TRUE (std::isfinite (smoother->getCurrentValue()));
 }
 
 //==============================================================================
@@ -453,52 +310,35 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, BlockBeforePrepareOnlyPassesAudio
     const auto output = render (processor, input, 300);
 
     EXPECT_TRUE (isBitIdentical (output, expected));
-    EXPECT_GT (processor.meterPosition[0].load(), processor.meterPosition[1].load()); // input gain counts at the input meter
-    EXPECT_GT (processor.meterPosition[1].load(), 0.8f);
-    EXPECT_EQ (processor.preparedSampleRate, 0.0);
-    EXPECT_EQ (processor.compressor.compGainLinked, 1.0f);
-    EXPECT_EQ (processor.limiter.limiterMode, -1);
+    EXPECT_GT (processor.getMeterPosition (LevelMeters::input), processor.getMeterPosition (LevelMeters::output)); // input gain counts at the input meter
+    EXPECT_GT (processor.getMeterPosition (LevelMeters::output), 0.8f);
+
+    // The chain was not touched: once prepared it runs as one that never saw those blocks.
+    BravikPorviscoAudioProcessor twin;
+    setPlainValue (twin, ParameterIds::inputGain, 6.0f);
+
+    for (auto* each : { &processor, &twin })
+        each->prepareToPlay (44100.0, 512);
+
+    const auto sweep = makeSweep (2, 2048, 44100.0, 0.5f);
+    EXPECT_TRUE (isBitIdentical (render (processor, sweep, 512), render (twin, sweep, 512)));
 }
 
-TEST_F (BravikPorviscoAudioProcessorChainTest, ApplyingStatePassesAudioThroughAndFreezesTheChain)
+TEST_F (BravikPorviscoAudioProcessorChainTest, EmptyBlockLeavesTheMetersAndTheRunningFlag)
 {
     processor.prepareToPlay (44100.0, 512);
-    setPlainValue (processor, ParameterIds::ts9DriveKnob, 10.0f);
-
-    const auto input = makeNoise (2, 1024, 0.9f);
-    juce::AudioBuffer<float> output;
-
-    {
-        const ScopedStateChange change (&processor.applyingState, nullptr);
-        output = render (processor, input, 512);
-    }
-
-    EXPECT_TRUE (isBitIdentical (output, input));
-    EXPECT_GT (processor.meterPosition[1].load(), 0.9f);
-    EXPECT_FALSE (processor.driveSmoother.isSmoothing());
-    EXPECT_EQ (processor.compressor.compGainLinked, 1.0f);
-
-    render (processor, makeNoise (2, 512, 0.9f), 512);
-    EXPECT_TRUE (processor.driveSmoother.isSmoothing());
-    EXPECT_LT (processor.compressor.compGainLinked, 1.0f);
-}
-
-TEST_F (BravikPorviscoAudioProcessorChainTest, EmptyBlockOnlyStampsTheTime)
-{
-    processor.prepareToPlay (44100.0, 512);
+    StoppedTransport stopped;
+    processor.setPlayHead (&stopped);
     render (processor, makeNoise (2, 512, 0.5f), 512);
+    processor.setPlayHead (nullptr);
 
-    const auto position = processor.meterPosition[1].load();
-    processor.lastBlockTime = 0.0;
-    processor.audioRunning = false;
-
+    const auto position = processor.getMeterPosition (LevelMeters::output);
     juce::AudioBuffer<float> empty (2, 0);
     juce::MidiBuffer midi;
     processor.processBlock (empty, midi);
 
-    EXPECT_GT (processor.lastBlockTime.load(), 0.0);
-    EXPECT_EQ (processor.meterPosition[1].load(), position);
-    EXPECT_FALSE (processor.audioRunning.load());
+    EXPECT_EQ (processor.getMeterPosition (LevelMeters::output), position);
+    EXPECT_FALSE (processor.isAudioRunning());
 }
 
 TEST_F (BravikPorviscoAudioProcessorChainTest, AudioRunningFollowsTheHostTransport)
@@ -507,16 +347,16 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, AudioRunningFollowsTheHostTranspo
     const auto input = makeNoise (2, 512, 0.1f);
 
     render (processor, input, 512);
-    EXPECT_TRUE (processor.audioRunning.load());
+    EXPECT_TRUE (processor.isAudioRunning());
 
     StoppedTransport stopped;
     processor.setPlayHead (&stopped);
     render (processor, input, 512);
-    EXPECT_FALSE (processor.audioRunning.load());
+    EXPECT_FALSE (processor.isAudioRunning());
 
     processor.setPlayHead (nullptr);
     render (processor, input, 512);
-    EXPECT_TRUE (processor.audioRunning.load());
+    EXPECT_TRUE (processor.isAudioRunning());
 }
 
 TEST_F (BravikPorviscoAudioProcessorChainTest, DenormalsAreFlushedOnlyDuringTheCall)
@@ -539,42 +379,6 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, DenormalsAreFlushedOnlyDuringTheC
 }
 
 //==============================================================================
-TEST_F (BravikPorviscoAudioProcessorChainTest, MetersDecayOnlyWhileNoBlocksArrive)
-{
-    const auto start = 1000.0;
-    processor.lastBlockTime = start;
-    processor.lastTimerTime = start;
-    processor.audioRunning = true;
-
-    for (auto& peak : processor.meterPeak)
-        peak = 1.0f;
-
-    processor.decayMetersIfIdle (start + 0.04); // blocks still arriving
-    EXPECT_EQ (processor.meterPeak[0].load(), 1.0f);
-    EXPECT_EQ (processor.lastTimerTime.load(), start + 0.04);
-
-    processor.decayMetersIfIdle (start + 0.056); // one 16 ms tick past the idle limit
-    EXPECT_NEAR (processor.meterPeak[0].load(), 0.8988f, 1.0e-4f);
-    EXPECT_NEAR (processor.meterPeak[1].load(), 0.8988f, 1.0e-4f);
-    EXPECT_EQ (processor.meterPosition[0].load(), MeterCurve::gainToMeterPosition (processor.meterPeak[0].load()));
-    EXPECT_TRUE (processor.audioRunning.load());
-
-    processor.decayMetersIfIdle (start + 0.199);
-    EXPECT_TRUE (processor.audioRunning.load());
-
-    const auto before = processor.meterPeak[0].load();
-    processor.decayMetersIfIdle (start + 10.0); // a long gap decays by at most 0.15 s
-    EXPECT_NEAR (processor.meterPeak[0].load(), before * 0.3679f, 1.0e-4f);
-    EXPECT_FALSE (processor.audioRunning.load());
-
-    for (int tick = 1; processor.meterPeak[0].load() > 0.0f && tick < 100; ++tick)
-        processor.decayMetersIfIdle (start + 10.0 + tick * 0.016);
-
-    EXPECT_EQ (processor.meterPeak[0].load(), 0.0f);
-    EXPECT_EQ (processor.meterPosition[0].load(), 0.0f);
-    EXPECT_EQ (processor.meterPosition[1].load(), 0.0f);
-}
-
 TEST_F (BravikPorviscoAudioProcessorChainTest, MetersFollowTheBlocks)
 {
     setPlainValue (processor, ParameterIds::globalMix, 0.0f);
@@ -586,12 +390,12 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, MetersFollowTheBlocks)
     juce::MidiBuffer midi;
     processor.processBlock (block, midi);
 
-    EXPECT_NEAR (processor.meterPosition[0].load(), 0.8746f, 1.0e-4f);
-    EXPECT_NEAR (processor.meterPosition[1].load(), 0.8746f, 1.0e-4f);
+    EXPECT_NEAR (processor.getMeterPosition (LevelMeters::input), 0.8746f, 1.0e-4f);
+    EXPECT_NEAR (processor.getMeterPosition (LevelMeters::output), 0.8746f, 1.0e-4f);
 
     block.clear();
     processor.processBlock (block, midi);
-    EXPECT_NEAR (processor.meterPeak[0].load(), 0.5f * 0.8904f, 1.0e-4f);
+    EXPECT_NEAR (processor.getMeterPosition (LevelMeters::input), MeterCurve::gainToMeterPosition (0.5f * 0.8904f), 1.0e-4f);
 }
 
 //==============================================================================
@@ -629,9 +433,9 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, EveryFactoryPresetStaysFiniteAndU
         EXPECT_TRUE (isAllFinite (output));
         EXPECT_GT (peakOf (output), 0.05f);
 
-        if (instance.rawParamValues[ParameterIds::rawLimiter]->load() >= 0.5f)
+        if (plainValue (instance, ParameterIds::limiterButton) >= 0.5f)
         {
-            EXPECT_LE (peakOf (output), CeilingLimiter::clipLevel);
+            EXPECT_LE (peakOf (output), OutputLimiter::clipLevel);
         }
     }
 

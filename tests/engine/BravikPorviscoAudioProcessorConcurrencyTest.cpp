@@ -193,8 +193,6 @@ TEST_F (BravikPorviscoAudioProcessorConcurrencyTest, SwitchCopyStoreSaveAndResto
 
     EXPECT_EQ (mixedUp, 0) << "of " << checks << " checks";
     EXPECT_GT (checks, 10);
-    EXPECT_EQ (processor.applyingState, 0);
-    EXPECT_EQ (processor.ignoreParamChanges, 0);
 
     // Both slots still work: a round trip brings the live pair back.
     const auto live = pairInSlot (processor.getActiveSlot());
@@ -202,4 +200,5 @@ TEST_F (BravikPorviscoAudioProcessorConcurrencyTest, SwitchCopyStoreSaveAndResto
     processor.switchToA();
     EXPECT_EQ (pairInSlot (0), live);
     EXPECT_GE (pairInSlot (1), 0);
+    expectNoStateChangeLeftOpen (processor);
 }

@@ -78,6 +78,7 @@ juce::ValueTree stateOf (std::initializer_list<std::pair<const char*, juce::var>
 
     return tree;
 }
+
 } // namespace
 
 TEST_F (BravikPorviscoAudioProcessorSlotTest, SwitchRoundTripsRestoreParametersAndDirtyFlagsAndNeverBypass)
@@ -85,33 +86,33 @@ TEST_F (BravikPorviscoAudioProcessorSlotTest, SwitchRoundTripsRestoreParametersA
 
     processor.captureSlotBaseline (0);
     set ("ts9DriveKnob", 2.0f);
-    ASSERT_TRUE (processor.slotDirty[0]);
+    ASSERT_TRUE (processor.isSlotDirty (0));
 
     processor.switchToB();
     EXPECT_EQ (processor.getActiveSlot(), 1);
     EXPECT_FLOAT_EQ (get ("ts9DriveKnob"), 5.0f);
-    EXPECT_TRUE (processor.slotHasBaseline[1]); // switched to without a baseline: takes one
-    EXPECT_FALSE (processor.slotDirty[1]);
-    EXPECT_TRUE (processor.slotDirty[0]);
+    EXPECT_TRUE (processor.hasSlotBaseline (1)); // switched to without a baseline: takes one
+    EXPECT_FALSE (processor.isSlotDirty (1));
+    EXPECT_TRUE (processor.isSlotDirty (0));
 
     set ("ts9DriveKnob", 8.0f);
     set ("bypassOn", 1.0f);
-    EXPECT_TRUE (processor.slotDirty[1]);
+    EXPECT_TRUE (processor.isSlotDirty (1));
 
     processor.switchToA();
     EXPECT_FLOAT_EQ (get ("ts9DriveKnob"), 2.0f);
     EXPECT_FLOAT_EQ (get ("bypassOn"), 1.0f);
-    EXPECT_TRUE (processor.slotDirty[0]);
-    EXPECT_TRUE (processor.slotDirty[1]);
+    EXPECT_TRUE (processor.isSlotDirty (0));
+    EXPECT_TRUE (processor.isSlotDirty (1));
 
     set ("bypassOn", 0.0f);
     processor.switchToB();
     EXPECT_FLOAT_EQ (get ("ts9DriveKnob"), 8.0f);
     EXPECT_FLOAT_EQ (get ("bypassOn"), 0.0f);
-    EXPECT_TRUE (processor.slotDirty[1]);
+    EXPECT_TRUE (processor.isSlotDirty (1));
 
     set ("ts9DriveKnob", 5.0f);
-    EXPECT_FALSE (processor.slotDirty[1]); // back at its baseline
+    EXPECT_FALSE (processor.isSlotDirty (1)); // back at its baseline
 }
 
 TEST_F (BravikPorviscoAudioProcessorSlotTest, SwitchingKeepsBypassWhenTheStoredBlockCarriesAnother)
@@ -120,10 +121,10 @@ TEST_F (BravikPorviscoAudioProcessorSlotTest, SwitchingKeepsBypassWhenTheStoredB
     // A block restored by a host may still hold a bypassOn child.
     auto tree = processor.parameterState.copyState();
     tree.getChildWithProperty ("id", "bypassOn").setProperty ("value", 1.0f, nullptr);
-    {
-        const juce::SpinLock::ScopedLockType lock (processor.slotBlockLock);
-        processor.slotStateBlock[1] = blockOf (tree);
-    }
+    juce::MemoryBlock live;
+    processor.captureStateBlock (live);
+    const auto chunk = hostChunkOf (live, blockOf (tree));
+    processor.setStateInformation (chunk.getData(), (int) chunk.getSize());
 
     processor.switchToB();
     EXPECT_EQ (processor.getActiveSlot(), 1);
@@ -154,12 +155,10 @@ TEST (BravikPorviscoAudioProcessorSlotLifetimeTest, BeforeTheFirstPrepareASwitch
     processor.switchToB();
     EXPECT_EQ (processor.getActiveSlot(), 0);
     EXPECT_FALSE (processor.getSlotBlock (1, block));
-    EXPECT_TRUE (BravikPorviscoAudioProcessor::isValidStateBlock (processor.slotStateBlock[0]));
-    EXPECT_EQ (processor.applyingState, 0);
-    EXPECT_EQ (processor.ignoreParamChanges, 0);
+    expectNoStateChangeLeftOpen (processor);
 }
 
-TEST (BravikPorviscoAudioProcessorSlotLifetimeTest, FirstPrepareFillsOnlyEmptySlots)
+TEST (BravikPorviscoAudioProcessorSlotLifetimeTest, FirstPrepareKeepsUsableSlots)
 {
     BravikPorviscoAudioProcessor processor;
     ASSERT_TRUE (processor.storeSlotBlock (1, blockOf (stateOf ({ { "ts9DriveKnob", 9.0 } })))); // as a host restore would
@@ -168,14 +167,26 @@ TEST (BravikPorviscoAudioProcessorSlotLifetimeTest, FirstPrepareFillsOnlyEmptySl
     processor.parameterState.getParameter ("ts9DriveKnob")->setValueNotifyingHost (0.1f);
     processor.prepareToPlay (44100.0, 256); // only the first prepare fills
 
-    juce::ValueTree a, b;
+    juce::ValueTree b;
     ASSERT_TRUE (processor.getSlotStateTree (1, b));
     EXPECT_FLOAT_EQ ((float) b.getChildWithProperty ("id", "ts9DriveKnob")["value"], 9.0f);
+}
 
-    const juce::SpinLock::ScopedLockType lock (processor.slotBlockLock);
-    const auto stored = SlotStateBlock::decode (processor.slotStateBlock[0], BravikPorviscoAudioProcessor::stateType);
-    EXPECT_FLOAT_EQ ((float) stored.getChildWithProperty ("id", "ts9DriveKnob")["value"], 5.0f);
-    EXPECT_FALSE (stored.getChildWithProperty ("id", "bypassOn").isValid());
+TEST (BravikPorviscoAudioProcessorSlotLifetimeTest, FirstPrepareRefillsAnUnusableSlotARestoreLeft)
+{
+    // A chunk restored before the first prepare, whose inactive slot holds bytes that are no block.
+    BravikPorviscoAudioProcessor processor;
+    setPlainValue (processor, "ts9DriveKnob", 7.0f);
+    juce::MemoryBlock live;
+    processor.captureStateBlock (live);
+    const auto chunk = hostChunkOf (live, juce::MemoryBlock ("not a state block", 17));
+    processor.setStateInformation (chunk.getData(), (int) chunk.getSize());
+
+    processor.prepareToPlay (44100.0, 256);
+    processor.switchToB();
+
+    EXPECT_EQ (processor.getActiveSlot(), 1);
+    EXPECT_FLOAT_EQ (plainValue (processor, "ts9DriveKnob"), 7.0f);
 }
 
 TEST_F (BravikPorviscoAudioProcessorSlotTest, SlotArgumentsAreClamped)
@@ -205,11 +216,11 @@ TEST_F (BravikPorviscoAudioProcessorSlotTest, CopyCarriesBlockNameDirtyFlagAndBa
 
     EXPECT_FLOAT_EQ (valueInSlot (1, "ts9DriveKnob"), 7.25f);
     EXPECT_EQ (nameOf (1), "User/Crunch");
-    EXPECT_TRUE (processor.slotDirty[1]);
-    EXPECT_TRUE (processor.slotHasBaseline[1]);
+    EXPECT_TRUE (processor.isSlotDirty (1));
+    EXPECT_TRUE (processor.hasSlotBaseline (1));
 
     for (size_t i = 0; i < ParameterIds::numTracked; ++i)
-        EXPECT_EQ (processor.slotBaseline[1][i].load(), processor.slotBaseline[0][i].load()) << i;
+        EXPECT_EQ (processor.getSlotBaseline (1)[i], processor.getSlotBaseline (0)[i]) << i;
 
     // Into the active slot: applied at once, bypass kept.
     processor.switchToB();
@@ -220,7 +231,7 @@ TEST_F (BravikPorviscoAudioProcessorSlotTest, CopyCarriesBlockNameDirtyFlagAndBa
     EXPECT_FLOAT_EQ (get ("ts9DriveKnob"), 7.25f);
     EXPECT_FLOAT_EQ (get ("bypassOn"), 1.0f);
     EXPECT_EQ (nameOf (1), "User/Clean");
-    EXPECT_FALSE (processor.slotHasBaseline[1]);
+    EXPECT_FALSE (processor.hasSlotBaseline (1));
 }
 
 TEST (BravikPorviscoAudioProcessorSlotLifetimeTest, ACopyFromAnEmptySlotFailsAndLeavesTheDestination)
@@ -258,9 +269,9 @@ TEST_F (BravikPorviscoAudioProcessorSlotTest, ResetGivesDefaultsUnderTheDefaultN
     EXPECT_FLOAT_EQ (get ("globalMix"), 100.0f);
     EXPECT_FLOAT_EQ (get ("bypassOn"), 1.0f);
     EXPECT_EQ (nameOf (0), "Factory/Default");
-    EXPECT_TRUE (processor.slotHasBaseline[0]);
-    EXPECT_FALSE (processor.slotDirty[0]);
-    EXPECT_FLOAT_EQ (processor.slotBaseline[0][2], 0.5f); // Drive 5 of 0..10
+    EXPECT_TRUE (processor.hasSlotBaseline (0));
+    EXPECT_FALSE (processor.isSlotDirty (0));
+    EXPECT_FLOAT_EQ (processor.getSlotBaseline (0)[2], 0.5f); // Drive 5 of 0..10
 }
 
 TEST_F (BravikPorviscoAudioProcessorSlotTest, StoringRefusesBadBlocksAndChangesNothing)
@@ -281,7 +292,6 @@ TEST_F (BravikPorviscoAudioProcessorSlotTest, StoringRefusesBadBlocksAndChangesN
         EXPECT_FALSE (processor.storeSlotBlock (0, bad));
         EXPECT_FALSE (processor.storeSlotBlock (1, bad));
         EXPECT_FALSE (processor.applyStateBlock (bad));
-        EXPECT_EQ (processor.applyingState, 0);
     }
 
     EXPECT_FLOAT_EQ (get ("ts9DriveKnob"), 3.0f);
@@ -289,6 +299,7 @@ TEST_F (BravikPorviscoAudioProcessorSlotTest, StoringRefusesBadBlocksAndChangesN
 
     EXPECT_TRUE (processor.storeSlotBlock (0, exact));
     EXPECT_FLOAT_EQ (get ("ts9DriveKnob"), 9.0f);
+    expectNoStateChangeLeftOpen (processor);
 }
 
 TEST_F (BravikPorviscoAudioProcessorSlotTest, ABlockWithoutSomeParametersGivesThoseTheirDefaults)
@@ -328,18 +339,18 @@ TEST_F (BravikPorviscoAudioProcessorSlotTest, SlotMetadataAndNames)
 
     processor.setSlotMeta (1, "  User/Short  ", true, true, { 0.25f, 2.0f, -1.0f });
     EXPECT_EQ (nameOf (1), "User/Short");
-    EXPECT_TRUE (processor.slotDirty[1]);
-    EXPECT_FLOAT_EQ (processor.slotBaseline[1][0], 0.25f);
-    EXPECT_FLOAT_EQ (processor.slotBaseline[1][1], 1.0f);
-    EXPECT_FLOAT_EQ (processor.slotBaseline[1][2], 0.0f);
+    EXPECT_TRUE (processor.isSlotDirty (1));
+    EXPECT_FLOAT_EQ (processor.getSlotBaseline (1)[0], 0.25f);
+    EXPECT_FLOAT_EQ (processor.getSlotBaseline (1)[1], 1.0f);
+    EXPECT_FLOAT_EQ (processor.getSlotBaseline (1)[2], 0.0f);
 
     for (size_t i = 3; i < ParameterIds::numTracked; ++i)
-        EXPECT_EQ (processor.slotBaseline[1][i].load(), 0.0f) << i;
+        EXPECT_EQ (processor.getSlotBaseline (1)[i], 0.0f) << i;
 
     EXPECT_GE (drainUpdates(), 1);
 
     processor.setSlotMeta (1, "", true, false, {});
-    EXPECT_FALSE (processor.slotDirty[1]);
+    EXPECT_FALSE (processor.isSlotDirty (1));
     EXPECT_EQ (nameOf (1), "Factory/Default");
 
     processor.setSlotPresetName (0, "   ");
@@ -348,21 +359,50 @@ TEST_F (BravikPorviscoAudioProcessorSlotTest, SlotMetadataAndNames)
     processor.setSlotPresetNames (" User/A ", "");
     EXPECT_EQ (nameOf (0), "User/A");
     EXPECT_EQ (nameOf (1), "Factory/Default");
+
+    // Longer than any preset's name: counts as no name.
+    const auto longest = "User/" + juce::String::repeatedString ("x", BravikPorviscoAudioProcessor::maxSlotNameLength - 5);
+    processor.setSlotPresetNames (longest, longest + "x");
+    EXPECT_EQ (nameOf (0), longest);
+    EXPECT_EQ (nameOf (1), "Factory/Default");
 }
 
 TEST_F (BravikPorviscoAudioProcessorSlotTest, ALoadedPresetNamesTheActiveSlotAndTakesItsBaseline)
 {
     processor.switchToB();
-    set ("ts9DriveKnob", 6.5f);
     processor.setSlotMeta (1, "User/Old", true, true, std::vector<float> (14, 0.0f));
 
-    processor.onPresetLoaded ("User/Fuzz");
+    auto& presets = processor.getPresetManager();
+    const auto file = presets.getUserPresetFile ("Fuzz");
+    ASSERT_TRUE (file.replaceWithText ("<PORVISCOParamsV3_RESET><PARAM id=\"ts9DriveKnob\" value=\"6.5\"/></PORVISCOParamsV3_RESET>"));
+    presets.loadPresetFile (file);
 
     EXPECT_EQ (nameOf (1), "User/Fuzz");
     EXPECT_EQ (nameOf (0), "Factory/Default");
-    EXPECT_FALSE (processor.slotDirty[1]);
-    EXPECT_FLOAT_EQ (processor.slotBaseline[1][2], 0.65f);
-    EXPECT_FALSE (processor.slotHasBaseline[0]);
+    EXPECT_FALSE (processor.isSlotDirty (1));
+    EXPECT_FLOAT_EQ (processor.getSlotBaseline (1)[2], 0.65f);
+    EXPECT_FALSE (processor.hasSlotBaseline (0));
+}
+
+TEST_F (BravikPorviscoAudioProcessorSlotTest, APresetSavedAfterASwitchLoadsLikeAnyOther)
+{
+    processor.switchToB();
+    set ("ts9DriveKnob", 3.3f);
+    set ("hpfHz", 120.0f);
+
+    auto& presets = processor.getPresetManager();
+    const auto file = presets.getUserPresetFile ("After Switch");
+    juce::String error;
+    ASSERT_TRUE (presets.savePresetFile (file, error)) << error;
+
+    processor.switchToA();
+    ASSERT_FLOAT_EQ (get ("ts9DriveKnob"), 5.0f);
+    presets.loadPresetFile (file);
+
+    EXPECT_FLOAT_EQ (get ("ts9DriveKnob"), 3.3f);
+    EXPECT_NEAR (get ("hpfHz"), 120.0f, 0.01f);
+    EXPECT_EQ (nameOf (0), "User/After Switch");
+    EXPECT_FALSE (processor.isSlotDirty (0));
 }
 
 //==============================================================================
@@ -371,7 +411,7 @@ TEST_F (BravikPorviscoAudioProcessorSlotTest, WithoutABaselineASlotIsNeverDirty)
     set ("ts9DriveKnob", 9.0f);
     set ("hpfHz", 900.0f);
 
-    EXPECT_FALSE (processor.slotDirty[0]);
+    EXPECT_FALSE (processor.isSlotDirty (0));
     EXPECT_EQ (drainUpdates(), 0);
 }
 
@@ -406,13 +446,10 @@ TEST_F (BravikPorviscoAudioProcessorSlotTest, DirtyFlagFollowsTheReadableResolut
     for (const auto& step : steps)
     {
         set (step.id, step.plainValue);
-        EXPECT_EQ (processor.slotDirty[0].load(), step.dirtyAfter) << step.id << " " << step.plainValue;
+        EXPECT_EQ (processor.isSlotDirty (0), step.dirtyAfter) << step.id << " " << step.plainValue;
         EXPECT_EQ (drainUpdates(), step.dirtyAfter != wasDirty ? 1 : 0) << step.id << " " << step.plainValue;
         wasDirty = step.dirtyAfter;
     }
-
-    EXPECT_TRUE (processor.paramValuesEquivalent ("ts9DriveKnob", 0.5f, 0.5004f));
-    EXPECT_FALSE (processor.paramValuesEquivalent ("ts9DriveKnob", 0.5f, 0.5006f));
 }
 
 TEST_F (BravikPorviscoAudioProcessorSlotTest, StateReplacementsDoNotMarkTheSlotDirty)
@@ -421,8 +458,10 @@ TEST_F (BravikPorviscoAudioProcessorSlotTest, StateReplacementsDoNotMarkTheSlotD
 
     ASSERT_TRUE (processor.storeSlotBlock (1, blockOf (stateOf ({ { "ts9DriveKnob", 9.0 } }))));
     ASSERT_TRUE (processor.applyStateBlock (blockOf (stateOf ({ { "ts9DriveKnob", 9.0 } }))));
-    EXPECT_FALSE (processor.slotDirty[0]);
+    EXPECT_FALSE (processor.isSlotDirty (0));
 
-    processor.updateSlotDirty (0);
-    EXPECT_TRUE (processor.slotDirty[0]); // the explicit re-evaluation sees it
+    // The next change is judged against the whole baseline, and sees the replaced Drive.
+    set ("ts9ToneKnob", 6.0f);
+    set ("ts9ToneKnob", 5.0f);
+    EXPECT_TRUE (processor.isSlotDirty (0));
 }

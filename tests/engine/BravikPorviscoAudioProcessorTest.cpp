@@ -114,16 +114,6 @@ TEST_F (BravikPorviscoAudioProcessorTest, ChoiceTextsAreTheModesNames)
     EXPECT_EQ (choicesOf (ParameterIds::filterButton), juce::StringArray ("Pre Pedal", "Post Pedal"));
 }
 
-TEST_F (BravikPorviscoAudioProcessorTest, RawValueCacheFollowsTheParameters)
-{
-    for (size_t i = 0; i < ParameterIds::rawOrder.size(); ++i)
-    {
-        auto* parameter = processor.parameterState.getParameter (ParameterIds::rawOrder[i]);
-        parameter->setValueNotifyingHost (0.75f);
-        EXPECT_FLOAT_EQ (processor.rawParamValues[i]->load(), parameter->convertFrom0to1 (0.75f)) << ParameterIds::rawOrder[i];
-    }
-}
-
 TEST_F (BravikPorviscoAudioProcessorTest, AcceptsOnlyMatchingMonoOrStereoBuses)
 {
     for (const auto& c : busLayoutCases)
@@ -176,54 +166,79 @@ TEST (BravikPorviscoAudioProcessorLifetimeTest, DeletingWithAnUpdatePendingSends
     EXPECT_EQ (counter.count, 0);
 }
 
-TEST_F (BravikPorviscoAudioProcessorTest, FreshProcessorHoldsTheDefaultPreset)
+TEST_F (BravikPorviscoAudioProcessorTest, FreshProcessorHoldsTheEmbeddedDefaultPreset)
 {
-    ASSERT_NE (processor.presetManager, nullptr);
-
+    // "Default.kam" holds the layout's defaults, so its values alone cannot show that it was
+    // loaded: the live tree must be the preset's own, with the values as the file writes them.
     int numBytes = 0;
     const auto* data = BinaryData::getNamedResource ("Default_kam", numBytes);
     const auto xml = juce::parseXML (juce::String::createStringFromData (data, numBytes));
     ASSERT_NE (xml, nullptr);
 
+    const auto live = processor.parameterState.copyState();
     int numValues = 0;
 
     for (const auto* param : xml->getChildWithTagNameIterator ("PARAM"))
     {
         const auto id = param->getStringAttribute ("id");
-        ASSERT_NE (processor.parameterState.getRawParameterValue (id), nullptr) << id;
-        EXPECT_EQ (processor.parameterState.getRawParameterValue (id)->load(), (float) param->getDoubleAttribute ("value")) << id;
+        const auto text = param->getStringAttribute ("value");
+        EXPECT_TRUE (live.getChildWithProperty ("id", id)["value"].equalsWithSameType (text)) << id;
+        EXPECT_EQ (plainValue (processor, id.toRawUTF8()), text.getFloatValue()) << id;
         ++numValues;
     }
 
     EXPECT_EQ (numValues, 15);
 }
 
-TEST_F (BravikPorviscoAudioProcessorTest, PresetLoadsRaiseTheProcessorsStateFlags)
+TEST_F (BravikPorviscoAudioProcessorTest, APresetLoadIsNeverHeardHalfway)
 {
-    struct FlagRecorder : juce::AudioProcessorValueTreeState::Listener
+    BravikPorviscoAudioProcessor twin;
+
+    for (auto* each : { &processor, &twin })
     {
-        explicit FlagRecorder (BravikPorviscoAudioProcessor& p) : processor (p) {}
+        setPlainValue (*each, "ts9DriveKnob", 9.0f);
+        each->prepareToPlay (48000.0, 64);
+    }
+
+    // Every block the audio thread runs while the load replaces the parameters passes unprocessed.
+    struct BlockDuringLoad : juce::AudioProcessorValueTreeState::Listener
+    {
+        explicit BlockDuringLoad (BravikPorviscoAudioProcessor& p) : processor (p) {}
 
         void parameterChanged (const juce::String&, float) override
         {
+            const auto input = ChainTestSignals::makeNoise (2, 64, 0.5f);
+            auto output = input;
+            juce::MidiBuffer midi;
+            processor.processBlock (output, midi);
+            passedUnprocessed += ChainTestSignals::isBitIdentical (output, input) ? 1 : 0;
             ++changes;
-            changesWithBothFlags += (processor.applyingState > 0 && processor.ignoreParamChanges > 0) ? 1 : 0;
         }
 
         BravikPorviscoAudioProcessor& processor;
-        int changes = 0, changesWithBothFlags = 0;
-    } recorder (processor);
+        int changes = 0, passedUnprocessed = 0;
+    } listener (processor);
 
-    const auto presetFile = processor.presetManager->getUserPresetFile ("Flags");
+    auto& presets = processor.getPresetManager();
+    const auto presetFile = presets.getUserPresetFile ("Halfway");
     ASSERT_TRUE (presetFile.replaceWithText ("<PORVISCOParamsV3_RESET><PARAM id=\"ts9DriveKnob\" value=\"1.5\"/></PORVISCOParamsV3_RESET>"));
 
-    processor.parameterState.addParameterListener ("ts9DriveKnob", &recorder);
-    processor.presetManager->loadPresetFile (presetFile);
-    processor.parameterState.removeParameterListener ("ts9DriveKnob", &recorder);
+    processor.parameterState.addParameterListener ("ts9DriveKnob", &listener);
+    presets.loadPresetFile (presetFile);
+    processor.parameterState.removeParameterListener ("ts9DriveKnob", &listener);
 
-    EXPECT_EQ (recorder.changes, 1);
-    EXPECT_EQ (recorder.changesWithBothFlags, 1);
-    EXPECT_EQ (processor.parameterState.getRawParameterValue ("ts9DriveKnob")->load(), 1.5f);
-    EXPECT_EQ (processor.applyingState, 0);
-    EXPECT_EQ (processor.ignoreParamChanges, 0);
+    EXPECT_EQ (listener.changes, 1);
+    EXPECT_EQ (listener.passedUnprocessed, 1);
+    EXPECT_EQ (plainValue (processor, "ts9DriveKnob"), 1.5f);
+
+    // Nothing of the chain moved meanwhile: it goes on as one that ran no block during the load.
+    twin.getPresetManager().loadPresetFile (presetFile);
+    const auto input = ChainTestSignals::makeSweep (2, 2048, 48000.0, 0.5f);
+    auto fromProcessor = input, fromTwin = input;
+    juce::MidiBuffer midi;
+    processor.processBlock (fromProcessor, midi);
+    twin.processBlock (fromTwin, midi);
+    EXPECT_TRUE (ChainTestSignals::isBitIdentical (fromProcessor, fromTwin));
+
+    expectNoStateChangeLeftOpen (processor);
 }

@@ -7,7 +7,6 @@
 namespace
 {
 constexpr auto notANumber = std::numeric_limits<float>::quiet_NaN();
-constexpr auto infinity = std::numeric_limits<float>::infinity();
 } // namespace
 
 TEST (ChainLawsTest, DriveLaw)
@@ -36,43 +35,19 @@ TEST (ChainLawsTest, DriveLaw)
     EXPECT_EQ (ChainLaws::unitToDriveScale (3.0f), 1.5f);
 }
 
-TEST (ChainLawsTest, RawValuesFallBackWhenMissingOrNotFinite)
+TEST (ChainLawsTest, MovableCutoffsStayBetweenTenHertzAndTheRatesLimit)
 {
-    std::atomic<float> value { 0.0f };
-
-    struct Case
-    {
-        float raw;
-        float clamped; // fallback 5 in 0..10
-        int choice;    // maximum 2
-        float cutoff;  // fallback 20000 at 44100 Hz
+    const std::tuple<float, float, float> cases[] {
+        // cutoff, rate, limited cutoff
+        { 3.0f, 44100.0f, 10.0f },
+        { -4.0f, 44100.0f, 10.0f },
+        { 12.0f, 44100.0f, 12.0f },
+        { 30000.0f, 44100.0f, 21609.0f }, // 0.49 x 44100
+        { 20000.0f, 8000.0f, 3920.0f },
     };
 
-    const Case cases[] {
-        { 3.0f, 3.0f, 2, 10.0f },
-        { -4.0f, 0.0f, 0, 10.0f },
-        { 12.0f, 10.0f, 2, 12.0f },
-        { 1.49f, 1.49f, 1, 10.0f },
-        { 1.5f, 1.5f, 2, 10.0f },
-        { 30000.0f, 10.0f, 2, 21609.0f }, // 0.49 x 44100
-        { notANumber, 5.0f, 0, 20000.0f },
-        { infinity, 5.0f, 0, 20000.0f },
-        { -infinity, 5.0f, 0, 20000.0f },
-    };
-
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE (c.raw);
-        value = c.raw;
-        EXPECT_EQ (ChainLaws::clampParamValue (&value, 5.0f, 0.0f, 10.0f), c.clamped);
-        EXPECT_EQ (ChainLaws::choiceIndexOf (&value, 2), c.choice);
-        EXPECT_EQ (ChainLaws::cutoffFor (&value, 20000.0f, 44100.0f), c.cutoff);
-    }
-
-    EXPECT_EQ (ChainLaws::clampParamValue (nullptr, 5.0f, 0.0f, 10.0f), 5.0f);
-    EXPECT_EQ (ChainLaws::choiceIndexOf (nullptr, 2), 0);
-    EXPECT_EQ (ChainLaws::cutoffFor (nullptr, 10.0f, 44100.0f), 10.0f);
-    EXPECT_EQ (ChainLaws::cutoffFor (nullptr, 20000.0f, 8000.0f), 3920.0f);
+    for (const auto& [cutoff, rate, limited] : cases)
+        EXPECT_EQ (ChainLaws::limitCutoff (cutoff, rate), limited) << cutoff << " at " << rate;
 }
 
 TEST (ChainLawsTest, Conversions)

@@ -120,17 +120,57 @@ TEST (EmbeddedResourcesTest, FactoryPresetsHaveTheExactFileLayout)
 
 TEST (EmbeddedResourcesTest, FactoryPresetValuesAreWrittenAsTheyWereSaved)
 {
-    // One line per column of the preset table, so a typo in any value text shows up here.
-    EXPECT_TRUE (resourceText ("Crunchy_Vox_kam").contains ("<PARAM id=\"hpfHz\" value=\"85.28446197509766\"/>\n"));
-    EXPECT_TRUE (resourceText ("Bass_Grind_kam").contains ("<PARAM id=\"lpfHz\" value=\"7353.8955078125\"/>\r\n"));
-    EXPECT_TRUE (resourceText ("Drum_Rooms_Push_kam").contains ("<PARAM id=\"channelMode\" value=\"1.0\"/>\r\n"));
-    EXPECT_TRUE (resourceText ("All_At_Eleven_kam").contains ("<PARAM id=\"ts9LevelKnob\" value=\"-3.790000438690186\"/>\r\n"));
-    EXPECT_TRUE (resourceText ("Default_kam").contains ("<PARAM id=\"globalMix\" value=\"100.0\"/>\n"));
+    // Every value text of every preset, so a typo of the same length shows up too.
+    struct PresetValues
+    {
+        const char* resourceName;
+        const char *drive, *tone, *level, *bite, *hpf, *lpf, *limiter, *channelMode;
+    };
 
-    const auto defaults = juce::XmlDocument::parse (resourceText ("Default_kam"));
-    ASSERT_NE (defaults, nullptr);
-    EXPECT_EQ (defaults->getChildByAttribute ("id", "ts9DriveKnob")->getDoubleAttribute ("value"), 5.0);
-    EXPECT_EQ (defaults->getChildByAttribute ("id", "lpfHz")->getDoubleAttribute ("value"), 20000.0);
+    const PresetValues presets[] = {
+        { "All_At_Eleven_kam", "10.0", "10.0", "-3.790000438690186", "10.0", "10.0", "20000.0", "1.0", "0.0" },
+        { "Bass_Grind_kam", "6.309999942779541", "5.0", "-4.000000476837158", "5.489999771118164", "10.0", "7353.8955078125", "1.0", "0.0" },
+        { "Classic_Tubescreamer_kam", "1.990000009536743", "6.25", "2.479999303817749", "2.730000019073486", "10.0", "20000.0", "0.0", "0.0" },
+        { "Clicky_Kick_kam", "2.919999837875366", "4.579999923706055", "0.0", "6.210000038146973", "10.0", "20000.0", "1.0", "0.0" },
+        { "Crunchy_Vox_kam", "4.009999752044678", "6.509999752044678", "-3.190000534057617", "3.769999980926514", "85.28446197509766", "9412.1650390625", "2.0", "0.0" },
+        { "Default_kam", "5.0", "5.0", "0.0", "0.0", "10.0", "20000.0", "0.0", "0.0" },
+        { "Drum_Rooms_Push_kam", "3.559999942779541", "2.599999904632568", "-3.540000438690186", "0.0", "67.11747741699219", "8827.8603515625", "1.0", "1.0" },
+        { "Porvisc_Push_kam", "1.029999971389771", "4.049999713897705", "3.959999322891235", "2.200000047683716", "10.0", "20000.0", "0.0", "0.0" },
+        { "Overheads_Detail_kam", "1.079999923706055", "5.380000114440918", "-1.440000534057617", "1.629999995231628", "217.1660919189453", "20000.0", "1.0", "0.0" },
+        { "Snappy_Snare_kam", "2.200000047683716", "5.650000095367432", "-3.550000429153442", "4.819999694824219", "94.44406890869141", "11707.58984375", "1.0", "0.0" },
+    };
+
+    for (const auto& preset : presets)
+    {
+        SCOPED_TRACE (preset.resourceName);
+        const auto xml = juce::XmlDocument::parse (resourceText (preset.resourceName));
+        ASSERT_NE (xml, nullptr);
+
+        const std::pair<const char*, const char*> expected[] = {
+            { "bypassOn", "0.0" },
+            { "filterButton", "0.0" },
+            { "globalMix", "100.0" },
+            { "inputGain", "0.0" },
+            { "msDelayForPhase", "0.0" },
+            { "outputGain", "0.0" },
+            { "wetPolarity", "0.0" },
+            { "ts9DriveKnob", preset.drive },
+            { "ts9ToneKnob", preset.tone },
+            { "ts9LevelKnob", preset.level },
+            { "ts9BiteKnob", preset.bite },
+            { "hpfHz", preset.hpf },
+            { "lpfHz", preset.lpf },
+            { "limiterButton", preset.limiter },
+            { "channelMode", preset.channelMode },
+        };
+
+        for (const auto& [id, value] : expected)
+        {
+            const auto* param = xml->getChildByAttribute ("id", id);
+            ASSERT_NE (param, nullptr) << id;
+            EXPECT_EQ (param->getStringAttribute ("value"), value) << id;
+        }
+    }
 }
 
 TEST (EmbeddedResourcesTest, LookUpOfUnknownEmptyOrNullNamesGivesNothing)

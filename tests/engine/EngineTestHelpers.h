@@ -1,7 +1,10 @@
 #pragma once
 
 #include "BravikPorviscoAudioProcessor.h"
+#include "ChainTestSignals.h"
+#include "HostStateChunk.h"
 
+#include <gtest/gtest.h>
 #include <juce_events/juce_events.h>
 
 /** Counts the change messages a processor sends. */
@@ -55,4 +58,34 @@ inline juce::MemoryBlock binaryXmlOfText (const void* utf8, size_t numBytes)
 inline juce::MemoryBlock binaryXmlOfText (const juce::String& text)
 {
     return binaryXmlOfText (text.toRawUTF8(), text.getNumBytesAsUTF8());
+}
+
+/** A host chunk whose slots hold the given blocks as they are, with the given slot active. */
+inline juce::MemoryBlock hostChunkOf (const juce::MemoryBlock& blockOfA, const juce::MemoryBlock& blockOfB, int activeSlot = 0)
+{
+    HostStateChunk::Contents contents;
+    contents.activeSlot = activeSlot;
+    contents.blocks = { blockOfA, blockOfB };
+
+    juce::MemoryBlock chunk;
+    HostStateChunk::write (contents, chunk);
+    return chunk;
+}
+
+/** No state change was left open: parameter changes are judged again, and audio runs through
+    the chain. Prepares the processor and takes a baseline of its active slot on the way. */
+inline void expectNoStateChangeLeftOpen (BravikPorviscoAudioProcessor& processor)
+{
+    setPlainValue (processor, "bypassOn", 0.0f);
+    setPlainValue (processor, "globalMix", 100.0f);
+    processor.prepareToPlay (48000.0, 64);
+    processor.captureSlotBaseline (processor.getActiveSlot());
+    setPlainValue (processor, "ts9DriveKnob", plainValue (processor, "ts9DriveKnob") < 5.0f ? 9.0f : 1.0f);
+    EXPECT_TRUE (processor.isSlotDirty (processor.getActiveSlot()));
+
+    const auto input = ChainTestSignals::makeNoise (2, 64, 0.5f);
+    auto output = input;
+    juce::MidiBuffer midi;
+    processor.processBlock (output, midi);
+    EXPECT_FALSE (ChainTestSignals::isBitIdentical (output, input));
 }

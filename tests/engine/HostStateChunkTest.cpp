@@ -47,8 +47,7 @@ protected:
         source.setSlotPresetName (1, "Factory/Bass Grind");
         source.captureSlotBaseline (1);
         setPlainValue (source, "ts9ToneKnob", 9.0f);
-        source.updateSlotDirty (1);
-        source.uiShortcutsEnabled = false;
+        source.setUiShortcutsEnabled (false);
         return save (source);
     }
 
@@ -113,30 +112,6 @@ TEST (HostStateChunkTest, DecodesOnlyBlocksWhoseCountTheTextCanCarry)
         EXPECT_TRUE (HostStateChunk::decodeStateBlock (text).isEmpty()) << text.substring (0, 40);
 }
 
-TEST (HostStateChunkTest, SanitizingRemovesSessionPropertiesOnly)
-{
-    juce::ValueTree tree (BravikPorviscoAudioProcessor::stateType);
-    tree.setProperty ("isStateA", 1, nullptr);
-    tree.setProperty ("presetName", "x", nullptr);
-    tree.setProperty ("other", 2, nullptr);
-    tree.appendChild (juce::ValueTree ("PARAM", { { "id", "bypassOn" }, { "value", 1.0 } }), nullptr);
-
-    juce::MemoryBlock block;
-    juce::AudioProcessor::copyXmlToBinary (*tree.createXml(), block);
-    HostStateChunk::sanitizeStateBlock (block);
-
-    const auto cleaned = juce::ValueTree::fromXml (*xmlOf (block));
-    EXPECT_FALSE (cleaned.hasProperty ("isStateA"));
-    EXPECT_FALSE (cleaned.hasProperty ("presetName"));
-    EXPECT_TRUE (cleaned.hasProperty ("other"));
-    EXPECT_EQ (cleaned.getNumChildren(), 1);
-
-    juce::MemoryBlock garbage ("not xml at all", 14);
-    auto unchanged = garbage;
-    HostStateChunk::sanitizeStateBlock (unchanged);
-    EXPECT_EQ (unchanged, garbage);
-}
-
 //==============================================================================
 TEST_F (HostStateChunkProcessorTest, WritesTheAttributesInOrder)
 {
@@ -171,16 +146,16 @@ TEST_F (HostStateChunkProcessorTest, RoundTripRestoresBothSlotsNamesFlagsAndBase
     EXPECT_EQ (processor.getActiveSlot(), 1);
     EXPECT_FLOAT_EQ (plainValue (processor, "ts9DriveKnob"), 8.0f);
     EXPECT_FLOAT_EQ (plainValue (processor, "ts9ToneKnob"), 9.0f);
-    EXPECT_FALSE (processor.uiShortcutsEnabled);
+    EXPECT_FALSE (processor.areUiShortcutsEnabled());
 
     juce::String nameOfA, nameOfB;
     processor.getSlotPresetNames (nameOfA, nameOfB);
     EXPECT_EQ (nameOfA, "User/Alpha");
     EXPECT_EQ (nameOfB, "Factory/Bass Grind");
-    EXPECT_FALSE (processor.slotDirty[0]);
-    EXPECT_TRUE (processor.slotDirty[1]);
-    EXPECT_TRUE (processor.slotHasBaseline[0]);
-    EXPECT_TRUE (processor.slotHasBaseline[1]);
+    EXPECT_FALSE (processor.isSlotDirty (0));
+    EXPECT_TRUE (processor.isSlotDirty (1));
+    EXPECT_TRUE (processor.hasSlotBaseline (0));
+    EXPECT_TRUE (processor.hasSlotBaseline (1));
 
     // Saving again gives the same chunk: baselines survive to nine decimals.
     const auto original = xmlOf (chunk), again = xmlOf (save (processor));
@@ -260,9 +235,9 @@ TEST_F (HostStateChunkProcessorTest, AChunkWithNoUsableSlotChangesNothing)
     juce::String nameOfA, nameOfB;
     processor.getSlotPresetNames (nameOfA, nameOfB);
     EXPECT_EQ (nameOfB, "User/Kept");
-    EXPECT_TRUE (processor.uiShortcutsEnabled);
-    EXPECT_TRUE (processor.slotHasBaseline[0]);
-    EXPECT_FALSE (processor.slotHasBaseline[1]);
+    EXPECT_TRUE (processor.areUiShortcutsEnabled());
+    EXPECT_TRUE (processor.hasSlotBaseline (0));
+    EXPECT_FALSE (processor.hasSlotBaseline (1));
     EXPECT_FLOAT_EQ (plainValue (processor, "ts9DriveKnob"), 3.0f);
 
     juce::MemoryBlock slotBAfter;
@@ -280,10 +255,10 @@ TEST_F (HostStateChunkProcessorTest, RestoresBlankNamesAndHostileBaselinesSafely
     juce::String nameOfA, nameOfB;
     processor.getSlotPresetNames (nameOfA, nameOfB);
     EXPECT_EQ (nameOfA, "Factory/Default");
-    EXPECT_FLOAT_EQ (processor.slotBaseline[0][0], 0.0f);
-    EXPECT_FLOAT_EQ (processor.slotBaseline[0][1], 1.0f);
-    EXPECT_FLOAT_EQ (processor.slotBaseline[0][2], 0.0f);
-    EXPECT_FLOAT_EQ (processor.slotBaseline[0][3], 0.5f);
+    EXPECT_FLOAT_EQ (processor.getSlotBaseline (0)[0], 0.0f);
+    EXPECT_FLOAT_EQ (processor.getSlotBaseline (0)[1], 1.0f);
+    EXPECT_FLOAT_EQ (processor.getSlotBaseline (0)[2], 0.0f);
+    EXPECT_FLOAT_EQ (processor.getSlotBaseline (0)[3], 0.5f);
 }
 
 TEST_F (HostStateChunkProcessorTest, AChunkSavedBeforePreparingStillSwitchesAfterwards)
@@ -303,6 +278,17 @@ TEST_F (HostStateChunkProcessorTest, AChunkSavedBeforePreparingStillSwitchesAfte
     processor.switchToB();
     EXPECT_EQ (processor.getActiveSlot(), 1);
     EXPECT_FLOAT_EQ (plainValue (processor, "ts9DriveKnob"), 6.0f);
+}
+
+TEST_F (HostStateChunkProcessorTest, AMissingShortcutSwitchRestoresAsOn)
+{
+    juce::XmlElement xml (*xmlOf (twoSlotChunk())); // saved with the shortcuts off
+    restore (processor, chunkOf (xml));
+    ASSERT_FALSE (processor.areUiShortcutsEnabled());
+
+    xml.removeAttribute ("uiShortcutsEnabled");
+    restore (processor, chunkOf (xml));
+    EXPECT_TRUE (processor.areUiShortcutsEnabled());
 }
 
 TEST_F (HostStateChunkProcessorTest, RestoringKeepsTheCurrentBypass)
@@ -368,4 +354,30 @@ TEST_F (HostStateChunkProcessorTest, AChunkRestoredWithAnUnusableSlotStillSavesO
     restore (fresh, saved);
     EXPECT_EQ (fresh.getActiveSlot(), 1);
     EXPECT_FLOAT_EQ (plainValue (fresh, "ts9DriveKnob"), 2.0f);
+}
+
+TEST_F (HostStateChunkProcessorTest, AChunkWithHugeNamesStillSavesOneThatLoads)
+{
+    // Line breaks, which JUCE's writer escapes to five bytes each: taken as they are, names of
+    // this size would make the next save larger than any restore accepts.
+    juce::XmlElement xml (*xmlOf (twoSlotChunk()));
+    xml.setAttribute ("slotPresetA", "hugeNameOfA");
+    xml.setAttribute ("slotPresetB", "hugeNameOfB");
+    const auto huge = "a" + juce::String::repeatedString ("\na", 700000);
+    const auto text = xml.toString (juce::XmlElement::TextFormat().singleLine())
+                          .replace ("hugeNameOfA", huge)
+                          .replace ("hugeNameOfB", huge);
+    const auto chunk = binaryXmlOfText (text);
+    ASSERT_LE (chunk.getSize(), (size_t) HostStateChunk::maxChunkSize);
+
+    restore (processor, chunk);
+    EXPECT_FLOAT_EQ (plainValue (processor, "ts9DriveKnob"), 8.0f);
+
+    const auto saved = save (processor);
+    EXPECT_LE (saved.getSize(), (size_t) HostStateChunk::maxChunkSize);
+
+    BravikPorviscoAudioProcessor fresh;
+    restore (fresh, saved);
+    EXPECT_FLOAT_EQ (plainValue (fresh, "ts9DriveKnob"), 8.0f);
+    EXPECT_EQ (fresh.getActiveSlot(), 1);
 }

@@ -431,6 +431,17 @@ TEST_F (PresetManagerTest, LoadReplacesTheStateUnderTheLockAndFlagsThenReportsTh
     EXPECT_EQ (loadedNames, juce::StringArray ("User/Sub/Flags"));
 }
 
+TEST_F (PresetManagerTest, ALoadedPresetBringsItsOwnBypass)
+{
+    // Keeping the bypass across a load is the window's business, not the preset library's.
+    for (const auto& [current, inFile] : { std::pair (0.0f, "1.0"), std::pair (1.0f, "0.0") })
+    {
+        setValue ("bypassOn", current);
+        manager.loadPresetFile (writeFile ("User/Bypass.kam", bytesOf (presetText ({ { "bypassOn", inFile } }))));
+        EXPECT_EQ (valueOf ("bypassOn"), 1.0f - current);
+    }
+}
+
 TEST_F (PresetManagerTest, LoadFactoryPresetReplacesTheStateWithoutTheCallback)
 {
     setValue ("ts9DriveKnob", 9.0f);

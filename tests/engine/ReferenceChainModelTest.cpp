@@ -685,8 +685,8 @@ int countMismatches (const Scenario& s)
                     ++mismatches;
                 }
 
-        EXPECT_EQ (processor.meterPosition[0].load(), model.meterPosition (0)) << "input meter, block " << block;
-        EXPECT_EQ (processor.meterPosition[1].load(), model.meterPosition (1)) << "output meter, block " << block;
+        EXPECT_EQ (processor.getMeterPosition (LevelMeters::input), model.meterPosition (0)) << "input meter, block " << block;
+        EXPECT_EQ (processor.getMeterPosition (LevelMeters::output), model.meterPosition (1)) << "output meter, block " << block;
     }
 
     return mismatches;

@@ -142,3 +142,27 @@ TEST (SlotStateBlockTest, NonFiniteValuesTakeTheParametersDefault)
     EXPECT_FLOAT_EQ ((float) valueOf (tree, "lpfHz"), 20000.0f);
     EXPECT_FLOAT_EQ ((float) valueOf (tree, "globalMix"), 42.5f);
 }
+
+TEST (SlotStateBlockTest, RemovingSessionPropertiesFromABlockKeepsEverythingElse)
+{
+    juce::ValueTree tree (BravikPorviscoAudioProcessor::stateType);
+    tree.setProperty ("isStateA", 1, nullptr);
+    tree.setProperty ("presetName", "x", nullptr);
+    tree.setProperty ("other", 2, nullptr);
+    tree.appendChild (juce::ValueTree ("PARAM", { { "id", "bypassOn" }, { "value", 1.0 } }), nullptr);
+
+    juce::MemoryBlock block;
+    juce::AudioProcessor::copyXmlToBinary (*tree.createXml(), block);
+    SlotStateBlock::removeSessionProperties (block);
+
+    const auto cleaned = juce::ValueTree::fromXml (*juce::AudioProcessor::getXmlFromBinary (block.getData(), (int) block.getSize()));
+    EXPECT_FALSE (cleaned.hasProperty ("isStateA"));
+    EXPECT_FALSE (cleaned.hasProperty ("presetName"));
+    EXPECT_TRUE (cleaned.hasProperty ("other"));
+    EXPECT_EQ (cleaned.getNumChildren(), 1);
+
+    juce::MemoryBlock garbage ("not xml at all", 14);
+    auto unchanged = garbage;
+    SlotStateBlock::removeSessionProperties (unchanged);
+    EXPECT_EQ (unchanged, garbage);
+}

@@ -22,7 +22,7 @@ inline void restoreHostChunk (BravikPorviscoAudioProcessor& processor, const uin
 /** Bytes as a preset file in the user folder: loading must never crash, leak or hang. */
 inline void loadPresetFile (BravikPorviscoAudioProcessor& processor, const uint8_t* data, size_t size)
 {
-    auto& presets = *processor.presetManager;
+    auto& presets = processor.getPresetManager();
     const auto file = presets.userFolder.getChildFile ("Fuzzed.kam");
 
     if (file.replaceWithData (data, size))

@@ -84,8 +84,12 @@ TEST_F (PluginBundleTest, AcceptsMonoAndStereoOnly)
 {
     // VST3 switches a bus off by deactivating it, not through its arrangement: that case is the processor test's.
     for (const auto& c : busLayoutCases)
+    {
         if (! c.input.isDisabled())
+        {
             EXPECT_EQ (host.getInstance().checkBusesLayoutSupported (c.layout()), c.accepted) << c.describe();
+        }
+    }
 }
 
 TEST_F (PluginBundleTest, StateSurvivesAFreshInstance)

@@ -83,21 +83,19 @@ TEST (BravikPorviscoAudioProcessorRealTimeTest, ProcessBlockNeitherAllocatesNorL
 
         for (int i = 0; i < 400; ++i)
             expectNothingDone (countWhileProcessing (processor, block, midi));
-
-        {
-            const ScopedStateChange change (&processor.applyingState, nullptr);
-            runAudioThread (processor, numChannels, 20);
-        }
     }
 }
 
 TEST (BravikPorviscoAudioProcessorRealTimeTest, DirtyTrackingOnTheAudioThreadNeitherAllocatesNorLocks)
 {
-    // A VST3 host automates on its audio thread; the slot's dirty flag then flips there.
+    // A VST3 host automates on its audio thread; the slot's dirty flag then flips there, in
+    // what the processor's parameterChanged runs after JUCE has notified it.
     BravikPorviscoAudioProcessor processor;
-    processor.prepareToPlay (48000.0, 256);
-    processor.captureSlotBaseline (0);
-    auto& drive = *processor.parameterState.getParameter ("ts9DriveKnob");
+    DirtyTracker tracker (processor.parameterState);
+    tracker.captureBaseline (0, juce::Time::getMillisecondCounter());
+    const juce::String driveId ("ts9DriveKnob"); // JUCE hands over the ID it holds
+    auto& drive = *processor.parameterState.getParameter (driveId);
+    int flips = 0;
 
     AudioThreadGuard::Counts counts;
 
@@ -107,14 +105,20 @@ TEST (BravikPorviscoAudioProcessorRealTimeTest, DirtyTrackingOnTheAudioThreadNei
                      {
                          drive.setValue (value); // what the host's automation writes
                          const AudioThreadGuard guard;
-                         processor.updateSlotDirty (0);
+
+                         if (tracker.parameterChanged (driveId, juce::Time::getMillisecondCounter()))
+                         {
+                             processor.requestUiUpdate();
+                             ++flips;
+                         }
+
                          counts.allocations += guard.getCounts().allocations;
                          counts.frees += guard.getCounts().frees;
                          counts.locks += guard.getCounts().locks;
-                     }
-                 })
+                     } })
         .join();
 
     expectNothingDone (counts);
-    EXPECT_FALSE (processor.slotDirty[0]); // back at the baseline's 0.5
+    EXPECT_EQ (flips, 2);
+    EXPECT_FALSE (tracker.isDirty (0)); // back at the baseline's 0.5
 }

@@ -1,4 +1,4 @@
-#include "dsp/CompressingLimiter.h"
+#include "dsp/PreClipCompressor.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@ namespace
 float toDb (float gain) { return 20.0f * std::log10 (gain); }
 
 /** Feeds a steady level long enough for the gain to settle; returns the last output. */
-float settle (CompressingLimiter& compressor, float level)
+float settle (PreClipCompressor& compressor, float level)
 {
     auto left = 0.0f, right = 0.0f;
 
@@ -22,7 +22,7 @@ float settle (CompressingLimiter& compressor, float level)
 }
 } // namespace
 
-TEST (CompressingLimiterTest, StaticCurveIsThreeToOneAboveTheThreshold)
+TEST (PreClipCompressorTest, StaticCurveIsThreeToOneAboveTheThreshold)
 {
     for (const auto drive : { 0.0f, 0.5f, 1.0f })
     {
@@ -32,7 +32,7 @@ TEST (CompressingLimiterTest, StaticCurveIsThreeToOneAboveTheThreshold)
         for (const auto inputDb : { -20.0f, -9.0f, -4.0f, 0.0f, 6.0f })
         {
             SCOPED_TRACE (testing::Message() << "drive " << drive << ", input " << inputDb << " dB");
-            CompressingLimiter compressor;
+            PreClipCompressor compressor;
             compressor.reset (48000.0);
             compressor.setDrive (drive);
 
@@ -44,20 +44,20 @@ TEST (CompressingLimiterTest, StaticCurveIsThreeToOneAboveTheThreshold)
     }
 }
 
-TEST (CompressingLimiterTest, FullScaleAtDriveZeroSettlesAtMinusTwoDecibels)
+TEST (PreClipCompressorTest, FullScaleAtDriveZeroSettlesAtMinusTwoDecibels)
 {
-    CompressingLimiter compressor;
+    PreClipCompressor compressor;
     compressor.reset (44100.0);
     compressor.setDrive (0.0f);
     settle (compressor, 1.0f);
 
-    EXPECT_NEAR (compressor.compGainLinked, 0.7943f, 1.0e-4f);
-    EXPECT_EQ (compressor.compGainL, 1.0f);
+    EXPECT_NEAR (compressor.gains.linked, 0.7943f, 1.0e-4f);
+    EXPECT_EQ (compressor.gains.left, 1.0f);
 }
 
-TEST (CompressingLimiterTest, AttackIsFastAndReleaseSlow)
+TEST (PreClipCompressorTest, AttackIsFastAndReleaseSlow)
 {
-    CompressingLimiter compressor;
+    PreClipCompressor compressor;
     compressor.reset (48000.0);
     compressor.setDrive (0.0f);
 
@@ -71,9 +71,9 @@ TEST (CompressingLimiterTest, AttackIsFastAndReleaseSlow)
     }
 
     const auto target = 0.7943f;
-    EXPECT_NEAR (compressor.compGainLinked, 1.0f - (1.0f - target) * 0.632f, 0.002f);
+    EXPECT_NEAR (compressor.gains.linked, 1.0f - (1.0f - target) * 0.632f, 0.002f);
 
-    const auto compressed = compressor.compGainLinked;
+    const auto compressed = compressor.gains.linked;
 
     for (int i = 0; i < 240; ++i)
     {
@@ -81,45 +81,30 @@ TEST (CompressingLimiterTest, AttackIsFastAndReleaseSlow)
         compressor.process (left, right, true, true);
     }
 
-    EXPECT_NEAR (compressor.compGainLinked, compressed + (1.0f - compressed) * (1.0f - std::exp (-0.005f / 0.2f)), 1.0e-4f);
+    EXPECT_NEAR (compressor.gains.linked, compressed + (1.0f - compressed) * (1.0f - std::exp (-0.005f / 0.2f)), 1.0e-4f);
 }
 
-TEST (CompressingLimiterTest, LinkedUsesTheLouderChannelAndDualMonoEachOwn)
+TEST (PreClipCompressorTest, LinkedUsesTheLouderChannelAndDualMonoEachOwn)
 {
-    CompressingLimiter compressor;
+    PreClipCompressor compressor;
     compressor.reset (48000.0);
     compressor.setDrive (0.0f);
 
     auto left = 1.0f, right = 0.1f;
     compressor.process (left, right, true, true);
-    EXPECT_LT (compressor.compGainLinked, 1.0f);
+    EXPECT_LT (compressor.gains.linked, 1.0f);
     EXPECT_FLOAT_EQ (left / 1.0f, right / 0.1f);
 
     left = 1.0f;
     right = 0.1f;
     compressor.process (left, right, true, false);
-    EXPECT_LT (compressor.compGainL, 1.0f);
-    EXPECT_EQ (compressor.compGainR, 1.0f);
+    EXPECT_LT (compressor.gains.left, 1.0f);
+    EXPECT_EQ (compressor.gains.right, 1.0f);
     EXPECT_EQ (right, 0.1f);
 
     // Without a right sample the right state and sample stay untouched.
     right = 5.0f;
     compressor.process (left, right, false, false);
     EXPECT_EQ (right, 5.0f);
-    EXPECT_EQ (compressor.compGainR, 1.0f);
-}
-
-TEST (CompressingLimiterTest, HandOverCarriesTheGainAcrossChannelModes)
-{
-    CompressingLimiter compressor;
-    compressor.compGainLinked = 0.4f;
-    compressor.handOver (true);
-    EXPECT_EQ (compressor.compGainL, 0.4f);
-    EXPECT_EQ (compressor.compGainR, 0.4f);
-
-    compressor.compGainL = 0.9f;
-    compressor.compGainR = std::numeric_limits<float>::quiet_NaN();
-    compressor.handOver (false);
-    EXPECT_EQ (compressor.compGainLinked, 0.9f);
-    EXPECT_EQ (compressor.compGainR, 1.0f);
+    EXPECT_EQ (compressor.gains.right, 1.0f);
 }

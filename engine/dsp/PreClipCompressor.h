@@ -1,19 +1,18 @@
 #pragma once
 
-#include <algorithm>
-#include <cmath>
+#include "ChannelGains.h"
 
 /** The compressor in front of the pedal's clipper: 3:1 above a threshold that the Drive knob
     lowers from -3 to -8 dBFS, 5 ms attack, 200 ms release, and a make-up gain of 0..+5 dB.
     It detects the instantaneous sample level. Call reset from prepareToPlay, setDrive once per
     block, then process for every sample frame.
 */
-class CompressingLimiter
+class PreClipCompressor
 {
 public:
     void reset (double sampleRate) noexcept
     {
-        compGainL = compGainR = compGainLinked = 1.0f;
+        gains.reset();
         compAttack = (float) std::exp (-1.0 / (sampleRate * 0.005));
         compRelease = (float) std::exp (-1.0 / (sampleRate * 0.2));
     }
@@ -32,32 +31,19 @@ public:
     {
         if (linked)
         {
-            const auto factor = follow (compGainLinked, std::max ({ std::abs (left), std::abs (right), levelFloor })) * makeUp;
+            const auto factor = follow (gains.linked, std::max ({ std::abs (left), std::abs (right), levelFloor })) * makeUp;
             left *= factor;
             right *= factor;
             return;
         }
 
-        left *= follow (compGainL, std::max (std::abs (left), levelFloor)) * makeUp;
+        left *= follow (gains.left, std::max (std::abs (left), levelFloor)) * makeUp;
 
         if (rightPresent)
-            right *= follow (compGainR, std::max (std::abs (right), levelFloor)) * makeUp;
+            right *= follow (gains.right, std::max (std::abs (right), levelFloor)) * makeUp;
     }
 
-    /** Carries the gain over when the channel mode changes while audio plays. */
-    void handOver (bool toDualMono) noexcept
-    {
-        for (auto* gain : { &compGainL, &compGainR, &compGainLinked })
-            if (! std::isfinite (*gain))
-                *gain = 1.0f;
-
-        if (toDualMono)
-            compGainL = compGainR = compGainLinked;
-        else
-            compGainLinked = std::min (compGainL, compGainR);
-    }
-
-    float compGainL = 1.0f, compGainR = 1.0f, compGainLinked = 1.0f;
+    ChannelGains gains;
     float compAttack = 0.0f, compRelease = 0.0f;
 
 private:

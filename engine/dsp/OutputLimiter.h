@@ -1,21 +1,20 @@
 #pragma once
 
-#include <algorithm>
-#include <cmath>
+#include "ChannelGains.h"
 
 /** The output limiter: holds peaks under -0.01 dBFS with an instant attack and a release of
     150 ms ("Safe") or 10 ms ("Aggro"), then clips at -0.003 dBFS so nothing above can pass.
     Mode 0 ("Off") passes samples untouched. Call reset from prepareToPlay, setMode once per
     block, then process for every sample frame.
 */
-class CeilingLimiter
+class OutputLimiter
 {
 public:
     static constexpr int off = 0, safe = 1, aggro = 2;
 
     void reset (double sampleRate, int mode) noexcept
     {
-        limiterGainL = limiterGainR = limiterGainLinked = 1.0f;
+        gains.reset();
         applyMode (sampleRate, mode);
     }
 
@@ -35,35 +34,22 @@ public:
 
         if (linked)
         {
-            const auto gain = follow (limiterGainLinked, std::max (std::abs (left), std::abs (right)));
+            const auto gain = follow (gains.linked, std::max (std::abs (left), std::abs (right)));
             left = clip (left * gain);
             right = clip (right * gain);
             return;
         }
 
-        left = clip (left * follow (limiterGainL, std::abs (left)));
+        left = clip (left * follow (gains.left, std::abs (left)));
 
         if (rightPresent)
-            right = clip (right * follow (limiterGainR, std::abs (right)));
-    }
-
-    /** Carries the gain over when the channel mode changes while audio plays. */
-    void handOver (bool toDualMono) noexcept
-    {
-        for (auto* gain : { &limiterGainL, &limiterGainR, &limiterGainLinked })
-            if (! std::isfinite (*gain))
-                *gain = 1.0f;
-
-        if (toDualMono)
-            limiterGainL = limiterGainR = limiterGainLinked;
-        else
-            limiterGainLinked = std::min (limiterGainL, limiterGainR);
+            right = clip (right * follow (gains.right, std::abs (right)));
     }
 
     static inline const float ceiling = std::pow (10.0f, -0.0005f);
     static inline const float clipLevel = std::pow (10.0f, -0.00015f);
 
-    float limiterGainL = 1.0f, limiterGainR = 1.0f, limiterGainLinked = 1.0f;
+    ChannelGains gains;
     float limiterRelease = 0.0f;
     int limiterMode = -1;
 

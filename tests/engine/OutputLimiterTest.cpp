@@ -1,0 +1,84 @@
+#include "dsp/OutputLimiter.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+TEST (OutputLimiterTest, OffPassesEverything)
+{
+    OutputLimiter limiter;
+    limiter.reset (44100.0, OutputLimiter::off);
+
+    auto left = 2.0f, right = -3.0f;
+    limiter.process (left, right, true, true);
+
+    EXPECT_EQ (left, 2.0f);
+    EXPECT_EQ (right, -3.0f);
+    EXPECT_EQ (limiter.gains.linked, 1.0f);
+}
+
+TEST (OutputLimiterTest, InstantAttackThenRelease)
+{
+    OutputLimiter limiter;
+    limiter.reset (44100.0, OutputLimiter::safe);
+
+    auto left = 2.0f, right = 0.5f;
+    limiter.process (left, right, true, true);
+
+    EXPECT_NEAR (OutputLimiter::ceiling, 0.998849f, 1.0e-6f);
+    EXPECT_EQ (limiter.gains.linked, OutputLimiter::ceiling / 2.0f);
+    EXPECT_NEAR (left, 0.998849f, 1.0e-6f);
+    EXPECT_NEAR (right, 0.249712f, 1.0e-6f);
+
+    left = right = 0.0f;
+    limiter.process (left, right, true, true);
+    EXPECT_FLOAT_EQ (limiter.gains.linked, limiter.limiterRelease * (OutputLimiter::ceiling / 2.0f) + (1.0f - limiter.limiterRelease));
+}
+
+TEST (OutputLimiterTest, SampleAtTheCeilingIsNotReduced)
+{
+    OutputLimiter limiter;
+    limiter.reset (44100.0, OutputLimiter::aggro);
+
+    auto left = OutputLimiter::ceiling, right = 0.0f;
+    limiter.process (left, right, false, false);
+
+    EXPECT_EQ (left, OutputLimiter::ceiling);
+    EXPECT_EQ (limiter.gains.left, 1.0f);
+}
+
+TEST (OutputLimiterTest, NothingAboveTheClipLevelPassesInAnyMode)
+{
+    for (const auto mode : { OutputLimiter::safe, OutputLimiter::aggro })
+    {
+        for (const auto linked : { true, false })
+        {
+            OutputLimiter limiter;
+            limiter.reset (48000.0, mode);
+            std::mt19937 random (7);
+            std::uniform_real_distribution<float> level (-40.0f, 40.0f);
+            auto loudest = 0.0f;
+
+            for (int i = 0; i < 48000; ++i)
+            {
+                auto left = level (random), right = level (random) * 0.01f;
+                limiter.process (left, right, true, linked);
+                loudest = std::max ({ loudest, std::abs (left), std::abs (right) });
+            }
+
+            EXPECT_LE (loudest, OutputLimiter::clipLevel);
+            EXPECT_GT (loudest, 0.99f);
+        }
+    }
+}
+
+TEST (OutputLimiterTest, ModeChangeRecomputesTheRelease)
+{
+    OutputLimiter limiter;
+    limiter.reset (44100.0, OutputLimiter::safe);
+    EXPECT_NEAR (limiter.limiterRelease, 0.999849f, 1.0e-6f);
+
+    limiter.setMode (44100.0, OutputLimiter::aggro);
+    EXPECT_EQ (limiter.limiterMode, OutputLimiter::aggro);
+    EXPECT_NEAR (limiter.limiterRelease, 0.997735f, 1.0e-6f);
+}
