@@ -1,0 +1,18 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <juce_graphics/juce_graphics.h>
+
+/** Reading pixels of snapshots and rendered images in tests. */
+namespace PixelProbe
+{
+/** The pixel as the image stores it: premultiplied, opaque for RGB images. */
+juce::PixelARGB storedPixel (const juce::Image& image, int x, int y);
+
+/** Whether the pixel at (x, y) matches the expected colour within `tolerance` in each of its
+    premultiplied channels (so the hue of an almost transparent pixel hardly counts). On failure
+    the message gives both colours and the path of a PNG of the whole image, written for
+    inspection to the temporary folder under the running test's name.
+*/
+::testing::AssertionResult pixelNear (const juce::Image& image, int x, int y, juce::Colour expected, int tolerance);
+} // namespace PixelProbe
