@@ -47,11 +47,6 @@ int alphaAt (const juce::Image& image, int x, int y)
     return PixelProbe::storedPixel (image, x, y).getAlpha();
 }
 
-float brightnessAt (const juce::Image& image, int x, int y)
-{
-    return image.getPixelAt (x, y).getPerceivedBrightness();
-}
-
 // drawShadow alone on a transparent image, with the context's colour set beforehand.
 juce::Image shadowImage (juce::Colour contextColour, float offsetY)
 {
@@ -121,31 +116,78 @@ TEST (GlassPanelTest, AShadowOfAlphaZeroDrawsNothing)
             ASSERT_EQ (alphaAt (image, x, y), 0);
 }
 
-TEST (GlassPanelTest, PanelSnapshot)
+TEST (GlassPanelTest, RoundedCornersStayTransparentAndTheContextComesBack)
 {
-    const auto style = defaultPanelStyle();
-    const auto image = snapshotOfPanel (style);
+    const auto image = snapshotOfPanel (defaultPanelStyle());
     const juce::Rectangle<int> panel (20, 20, 320, 240);
 
-    // The context was handed back intact.
     EXPECT_TRUE (PixelProbe::pixelNear (image, 0, 0, juce::Colours::red, 0));
 
-    // The rounded corners (corner 18) stay transparent; just inside the edges the panel shows.
+    // Corner 18: the corner pixels stay clear, the edges between them show the panel.
     for (const auto corner : { panel.getTopLeft(), panel.getTopRight().translated (-1, 0), panel.getBottomLeft().translated (0, -1), panel.getBottomRight().translated (-1, -1) })
         EXPECT_TRUE (PixelProbe::pixelNear (image, corner.x, corner.y, juce::Colours::transparentBlack, 0));
 
     EXPECT_TRUE (PixelProbe::pixelNear (image, 19, 140, juce::Colours::transparentBlack, 0));
     EXPECT_GT (alphaAt (image, 20, 140), 0x80);
     EXPECT_GT (alphaAt (image, 180, 20), 0x80);
+    EXPECT_GT (alphaAt (image, 180, 259), 0x80);
+    EXPECT_TRUE (PixelProbe::pixelNear (image, 180, 260, juce::Colours::transparentBlack, 0));
+}
 
-    // The outline: the edge pixel is lighter than the fill just inside it.
-    EXPECT_GT (brightnessAt (image, 180, 20), brightnessAt (image, 180, 23));
+TEST (GlassPanelTest, EachLayerShowsOnlyWhereItBelongs)
+{
+    // A 240-pixel-high panel from y = 20: the inner area starts 1.5 pixels in; the highlight band
+    // is 0.46 x 240 = 110.4 high (to 131.9), the shade band 0.52 x 240 = 124.8 high (from 133.7);
+    // the outline runs along rows 20 and 259. Compared down the column x = 180.
+    auto noHighlight = defaultPanelStyle(), noShade = defaultPanelStyle(), noOutline = defaultPanelStyle();
+    noHighlight.topHighlightColour = juce::Colours::transparentWhite;
+    noShade.bottomShadeColour = juce::Colours::transparentBlack;
+    noOutline.outlineColour = juce::Colours::transparentWhite;
 
-    // The highlight band: lighter at the top than below the band (0.46 of the height).
-    EXPECT_GT (brightnessAt (image, 180, 23), brightnessAt (image, 180, 20 + 130) + 0.02f);
+    const auto with = snapshotOfPanel (defaultPanelStyle());
+    const auto withoutHighlight = snapshotOfPanel (noHighlight);
+    const auto withoutShade = snapshotOfPanel (noShade);
+    const auto withoutOutline = snapshotOfPanel (noOutline);
 
-    // The shade band: darker towards the bottom.
-    EXPECT_LT (brightnessAt (image, 180, 256), brightnessAt (image, 180, 20 + 130));
+    const auto pixel = [] (const juce::Image& image, int y)
+    { return PixelProbe::storedPixel (image, 180, y); };
+    const auto same = [&] (const juce::Image& other, int y)
+    { return pixel (with, y).getNativeARGB() == pixel (other, y).getNativeARGB(); };
+
+    // Outside its band a layer changes nothing; inside, it shows except within 20 rows of the end
+    // where it fades out, too faint there to survive rounding.
+    const auto expectBand = [&] (const char* layer, const juce::Image& without, int y, int top, int bottom, int faint)
+    {
+        if (y < top || y > bottom)
+        {
+            EXPECT_TRUE (same (without, y)) << layer << ", row " << y;
+        }
+        else if (std::abs (y - faint) > 20)
+        {
+            EXPECT_FALSE (same (without, y)) << layer << ", row " << y;
+        }
+    };
+
+    for (int y = 10; y < 270; ++y)
+    {
+        expectBand ("highlight", withoutHighlight, y, 21, 131, 131);
+        expectBand ("shade", withoutShade, y, 134, 258, 134);
+        EXPECT_EQ (same (withoutOutline, y), y != 20 && y != 259) << "outline, row " << y;
+    }
+
+    // The highlight fades from the top down; the shade grows towards the bottom.
+    const auto lift = [&] (int y)
+    { return pixel (with, y).getRed() - pixel (withoutHighlight, y).getRed(); };
+    EXPECT_GE (lift (22), 15);
+
+    for (int y = 23; y < 132; ++y)
+        EXPECT_LE (lift (y), lift (y - 1)) << y;
+
+    const auto shade = [&] (int y)
+    { return pixel (with, y).getAlpha() - pixel (withoutShade, y).getAlpha(); };
+    EXPECT_GE (shade (257), 3);
+    EXPECT_GE (shade (257), shade (180));
+    EXPECT_GE (shade (180), 0);
 }
 
 TEST (GlassPanelTest, ShadowsDarkenThePanelBelowItsTop)
