@@ -1,6 +1,7 @@
 #include "StackBlur.h"
 
 #include <array>
+#include <vector>
 
 namespace
 {
@@ -57,7 +58,8 @@ public:
     }
 
 private:
-    // The running sums reach 255 * (r + 1)^2; times the multiplier that needs 64 bits.
+    // The running sums reach 255 (r + 1)^2, and times the multiplier nearly 2^32 at the largest
+    // radius: unsigned sums, and the product in 64 bits.
     void blurChannel (juce::uint8* p, int count, int step)
     {
         const auto at = [p, step] (int index) -> juce::uint8&
@@ -109,6 +111,8 @@ private:
     const juce::uint32 multiplier;
     const int shift;
     std::vector<juce::uint8> stack;
+
+    JUCE_DECLARE_NON_COPYABLE (LineBlur)
 };
 } // namespace
 
