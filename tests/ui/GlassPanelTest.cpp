@@ -32,7 +32,7 @@ struct PanelComponent : public juce::Component
 juce::Image snapshotOfPanel (const PanelStyle& style, juce::Rectangle<int> area = { 20, 20, 320, 240 })
 {
     PanelComponent panel (style, area);
-    return panel.createComponentSnapshot (panel.getLocalBounds());
+    return PixelProbe::snapshotOf (panel);
 }
 
 PanelStyle withoutShadows (PanelStyle style)

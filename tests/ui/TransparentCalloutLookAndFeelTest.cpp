@@ -26,7 +26,7 @@ struct BoxOnParent
 
     bool snapshotIsTransparentOverTheBox()
     {
-        const auto image = parent.createComponentSnapshot (parent.getLocalBounds());
+        const auto image = PixelProbe::snapshotOf (parent);
         const auto area = box.getBounds();
 
         for (int y = area.getY(); y < area.getBottom(); ++y)

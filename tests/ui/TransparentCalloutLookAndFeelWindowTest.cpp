@@ -54,7 +54,7 @@ TEST (TransparentCalloutLookAndFeelWindowTest, ALaunchedBoxStaysOpenAndShowsOnly
     const auto& content = *box->getChildComponent (0);
     EXPECT_EQ (content.getBounds(), box->getLocalBounds());
 
-    const auto image = editor.createComponentSnapshot (editor.getLocalBounds());
+    const auto image = PixelProbe::snapshotOf (editor);
     const auto area = box->getBounds();
 
     // The panel's rounded corner shows the editor beneath: no box background, arrow or border.

@@ -30,6 +30,11 @@ juce::File writeForInspection (const juce::Image& image)
 
 namespace PixelProbe
 {
+juce::Image snapshotOf (juce::Component& component)
+{
+    return component.createComponentSnapshot (component.getLocalBounds(), true, 1.0f);
+}
+
 juce::PixelARGB storedPixel (const juce::Image& image, int x, int y)
 {
     const juce::Image::BitmapData data (image, x, y, 1, 1);

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <juce_graphics/juce_graphics.h>
+#include <juce_gui_basics/juce_gui_basics.h>
 
-/** Reading pixels of snapshots and rendered images in tests. */
+/** Taking snapshots of components and reading the pixels of snapshots and rendered images. */
 namespace PixelProbe
 {
+/** The component with its children as they paint now, pixel for pixel; transparent where nothing
+    paints, unless the component is opaque. Needs no window. */
+juce::Image snapshotOf (juce::Component& component);
+
 /** The pixel as the image stores it: premultiplied, opaque for RGB images. */
 juce::PixelARGB storedPixel (const juce::Image& image, int x, int y);
 
