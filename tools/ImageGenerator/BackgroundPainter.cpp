@@ -1,15 +1,17 @@
 #include "BackgroundPainter.h"
 
 #include "CircleArea.h"
-#include "EditorLayout.h"
-#include "EmbeddedFonts.h"
 #include "FootSwitchPainter.h"
+#include "ImageColours.h"
 #include "LedPainter.h"
 #include "NoiseTexture.h"
 #include "OverdriveKnobPainter.h"
-#include "Palette.h"
 #include "ScrewPainter.h"
 #include "Shading.h"
+
+#include "EditorLayout.h"
+#include "lookandfeel/EmbeddedFonts.h"
+#include "lookandfeel/Palette.h"
 
 namespace
 {
@@ -42,8 +44,8 @@ juce::Path roundedRect (juce::Rectangle<float> area, float corner)
 // The maker's mark, "kam" light and "VOX" bold, read as one word.
 void drawMakerMark (juce::Graphics& g, juce::Rectangle<float> area, float height, juce::Colour kamColour, juce::Colour voxColour, bool centred)
 {
-    const auto kam = EmbeddedFonts::montserratLight (height).withExtraKerningFactor (0.08f);
-    const auto vox = EmbeddedFonts::montserratBold (height).withExtraKerningFactor (0.08f);
+    const auto kam = fontLightWithFallback (height).withExtraKerningFactor (0.08f);
+    const auto vox = fontBold (height).withExtraKerningFactor (0.08f);
     const auto kamWidth = kam.getStringWidthFloat ("kam");
     const auto width = kamWidth + vox.getStringWidthFloat ("VOX") - 0.08f * height;
     const auto line = centred ? area.withSizeKeepingCentre (width, area.getHeight()) : area;
@@ -130,7 +132,7 @@ void BackgroundPainter::paintTopBar (juce::Graphics& g)
     const auto trough = roundedRect (buttonTrough, buttonTrough.getHeight() / 2.0f - 6.0f);
     g.setColour (juce::Colours::white.withAlpha (0.06f));
     g.fillPath (trough, juce::AffineTransform::translation (0.0f, 1.0f));
-    g.setColour (Palette::recess);
+    g.setColour (ImageColours::recess);
     g.fillPath (trough);
     Shading::innerShadow (g, trough, juce::Colours::black.withAlpha (0.9f), 4, { 0, 2 });
 }
@@ -139,12 +141,12 @@ void BackgroundPainter::paintLogo (juce::Graphics& g)
 {
     const auto area = EditorLayout::logoArea.withTrimmedLeft (6.0f).withTrimmedRight (20.0f);
 
-    const auto title = EmbeddedFonts::jostBlack (25.0f);
+    const auto title = fontJostBlack (25.0f);
     g.setFont (title.withExtraKerningFactor (0.02f));
-    g.setColour (Palette::offWhite);
+    g.setColour (colourOffWhite());
     g.drawText ("PORVISCO", area.withTrimmedTop (12.0f).withHeight (26.0f), juce::Justification::centredLeft, false);
 
-    drawMakerMark (g, area.withTrimmedTop (38.0f).withHeight (14.0f).withTrimmedLeft (1.0f), 12.0f, Palette::midGrey, Palette::accentPink, false);
+    drawMakerMark (g, area.withTrimmedTop (38.0f).withHeight (14.0f).withTrimmedLeft (1.0f), 12.0f, colourMidGrey(), colourAccentPink(), false);
 }
 
 void BackgroundPainter::paintSliderWell (juce::Graphics& g, juce::Rectangle<float> slider, juce::Rectangle<float> meter)
@@ -174,7 +176,7 @@ void BackgroundPainter::paintSliderWell (juce::Graphics& g, juce::Rectangle<floa
         const auto y = meter.getY() + meter.getHeight() * (float) i / (float) (meterScaleTicks - 1);
         const auto major = i % 5 == 0;
         const auto length = major ? 8.0f : 5.0f;
-        g.setColour (major ? Palette::midGrey.withAlpha (0.7f) : Palette::grey);
+        g.setColour (major ? colourMidGrey().withAlpha (0.7f) : colourGrey());
         g.fillRect (juce::Rectangle<float> (meter.getX() - 13.0f - (major ? 3.0f : 0.0f), y - 0.5f, length, 1.0f));
         g.fillRect (juce::Rectangle<float> (meter.getRight() + 13.0f - length + (major ? 3.0f : 0.0f), y - 0.5f, length, 1.0f));
     }
@@ -264,7 +266,7 @@ void BackgroundPainter::paintPedalBody (juce::Graphics& g)
 
     const auto mark = juce::Rectangle<float> (120.0f, 14.0f).withCentre ({ faceArea.getCentreX(), faceArea.getBottom() - inset });
     drawMakerMark (g, mark.translated (0.0f, 0.6f), 11.0f, juce::Colours::white.withAlpha (0.7f), juce::Colours::white.withAlpha (0.7f), true);
-    drawMakerMark (g, mark, 11.0f, Palette::charcoal.withAlpha (0.8f), Palette::charcoal, true);
+    drawMakerMark (g, mark, 11.0f, colourCharcoal().withAlpha (0.8f), colourCharcoal(), true);
 }
 
 void BackgroundPainter::paintKnobSeat (juce::Graphics& g, juce::Rectangle<float> knob, const juce::String& caption)
@@ -290,17 +292,17 @@ void BackgroundPainter::paintKnobSeat (juce::Graphics& g, juce::Rectangle<float>
         const juce::PathStrokeType stroke (major ? 1.6f : 1.1f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded);
         g.setColour (juce::Colours::white.withAlpha (0.8f));
         g.strokePath (mark, stroke, juce::AffineTransform::translation (0.0f, 0.6f));
-        g.setColour (Palette::charcoal);
+        g.setColour (colourCharcoal());
         g.strokePath (mark, stroke);
     }
 
     // Caption between the ends of the scale, printed as on the real thing.
-    const auto font = EmbeddedFonts::montserratBold (11.0f).withExtraKerningFactor (0.14f);
+    const auto font = fontBold (11.0f).withExtraKerningFactor (0.14f);
     const auto area = juce::Rectangle<float> (80.0f, 14.0f).withCentre (centre.translated (font.getHeight() * 0.07f, captionDrop));
     g.setFont (font);
     g.setColour (juce::Colours::white.withAlpha (0.7f));
     g.drawText (caption, area.translated (0.0f, 0.6f), juce::Justification::centred, false);
-    g.setColour (Palette::charcoal);
+    g.setColour (colourCharcoal());
     g.drawText (caption, area, juce::Justification::centred, false);
 }
 
@@ -310,23 +312,23 @@ void BackgroundPainter::paintNamePlate (juce::Graphics& g)
 
     g.setColour (juce::Colours::white.withAlpha (0.8f));
     g.fillPath (plate, juce::AffineTransform::translation (0.0f, 0.8f));
-    g.setGradientFill (juce::ColourGradient (Palette::charcoal, namePlateArea.getTopLeft(), Palette::nearBlack, namePlateArea.getBottomLeft(), false));
+    g.setGradientFill (juce::ColourGradient (colourCharcoal(), namePlateArea.getTopLeft(), colourNearBlack(), namePlateArea.getBottomLeft(), false));
     g.fillPath (plate);
     NoiseTexture::paintGrain (g, namePlateArea, 0.04f, 4);
     Shading::innerShadow (g, plate, juce::Colours::black.withAlpha (0.8f), 3, { 0, 1 });
 
-    const auto title = EmbeddedFonts::jostBlack (21.0f).withExtraKerningFactor (0.06f);
+    const auto title = fontJostBlack (21.0f).withExtraKerningFactor (0.06f);
     g.setFont (title);
-    g.setColour (Palette::offWhite);
+    g.setColour (colourOffWhite());
     g.drawText ("PORVISCO", namePlateArea.withTrimmedBottom (12.0f).withTrimmedTop (3.0f).translated (title.getHeight() * 0.03f, 0.0f),
                 juce::Justification::centred, false);
 
     // Pink rule either side of the subtitle.
     const auto subtitleArea = namePlateArea.withTop (namePlateArea.getBottom() - 13.0f).withTrimmedBottom (4.0f);
-    const auto subtitle = EmbeddedFonts::montserratBold (7.0f).withExtraKerningFactor (0.4f);
+    const auto subtitle = fontBold (7.0f).withExtraKerningFactor (0.4f);
     const auto width = subtitle.getStringWidthFloat ("OVERDRIVE") - 0.4f * subtitle.getHeight();
     g.setFont (subtitle);
-    g.setColour (Palette::accentPink);
+    g.setColour (colourAccentPink());
     g.drawText ("OVERDRIVE", subtitleArea.translated (0.2f * subtitle.getHeight(), 0.0f), juce::Justification::centred, false);
 
     const auto ruleY = subtitleArea.getCentreY() - 0.5f;

@@ -1,9 +1,11 @@
 #include "LedPainter.h"
 
 #include "CircleArea.h"
-#include "EditorLayout.h"
-#include "Palette.h"
+#include "ImageColours.h"
 #include "Shading.h"
+
+#include "EditorLayout.h"
+#include "lookandfeel/Palette.h"
 
 namespace
 {
@@ -38,7 +40,7 @@ void LedPainter::paintSocket (juce::Graphics& g, juce::Point<float> centre)
                                              juce::Colour (0xffb8b8b8), centre.translated (0.0f, bezelRadius * 0.8f), false));
     g.fillEllipse (circleArea (centre, bezelRadius - 1.8f));
 
-    g.setColour (Palette::recess);
+    g.setColour (ImageColours::recess);
     g.fillEllipse (circleArea (centre, lensRadius + 0.8f));
 
     g.setGradientFill (juce::ColourGradient (juce::Colour (0xff6a1420), centre.translated (-1.0f, -1.5f),
@@ -50,7 +52,7 @@ void LedPainter::paintSocket (juce::Graphics& g, juce::Point<float> centre)
 void LedPainter::paint (juce::Graphics& g) const
 {
     const auto centre = juce::Rectangle<float> (EditorLayout::bypassLed.getWidth(), EditorLayout::bypassLed.getHeight()).getCentre();
-    const auto red = Palette::meterRed;
+    const auto red = colourMeterRed();
 
     // The halo fades to nothing well inside the image, so its edges stay fully transparent.
     juce::ColourGradient glow (red.brighter (0.6f).withAlpha (0.75f), centre, red.withAlpha (0.0f), centre.translated (glowRadius, 0.0f), true);

@@ -1,8 +1,9 @@
 #include "OverdriveKnobPainter.h"
 
 #include "CircleArea.h"
+
 #include "EditorLayout.h"
-#include "Palette.h"
+#include "lookandfeel/Palette.h"
 
 namespace
 {
@@ -68,6 +69,6 @@ void OverdriveKnobPainter::paint (juce::Graphics& g) const
     pointer.lineTo (centre.translated (0.0f, -(skirtRadius - 3.0f)));
     g.setColour (juce::Colours::black.withAlpha (0.6f));
     g.strokePath (pointer, juce::PathStrokeType (4.6f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
-    g.setColour (Palette::offWhite);
+    g.setColour (colourOffWhite());
     g.strokePath (pointer, juce::PathStrokeType (3.0f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
 }

@@ -1,9 +1,10 @@
 #include "PreviewComposer.h"
 
-#include "EditorLayout.h"
-#include "EmbeddedFonts.h"
 #include "ImagePainter.h"
-#include "Palette.h"
+
+#include "EditorLayout.h"
+#include "lookandfeel/EmbeddedFonts.h"
+#include "lookandfeel/Palette.h"
 
 namespace
 {
@@ -26,7 +27,7 @@ void drawKnob (juce::Graphics& g, const juce::Image& knob, juce::Rectangle<float
 
 void drawSliderAndMeter (juce::Graphics& g, juce::Rectangle<float> slider, juce::Rectangle<float> meter, float level, float value, const juce::String& label)
 {
-    g.setColour (Palette::charcoal);
+    g.setColour (colourCharcoal());
     g.fillRoundedRectangle (meter, 3.0f);
     const auto bar = meter.withTrimmedTop (meter.getHeight() * (1.0f - level));
     g.setColour (juce::Colours::white);
@@ -35,16 +36,16 @@ void drawSliderAndMeter (juce::Graphics& g, juce::Rectangle<float> slider, juce:
     const auto thumbY = meter.getBottom() - value * meter.getHeight();
     g.fillEllipse (juce::Rectangle<float> (24.0f, 24.0f).withCentre ({ slider.getCentreX(), thumbY }));
 
-    g.setFont (EmbeddedFonts::montserratMedium (18.0f));
+    g.setFont (fontMedium (18.0f));
     g.drawText (label, juce::Rectangle<float> (slider.getX(), slider.getY() + 190.0f, 60.0f, 60.0f), juce::Justification::centred, false);
 }
 
 void drawBarButton (juce::Graphics& g, juce::Rectangle<float> area, const juce::String& text, float fontHeight, bool lightText)
 {
-    g.setColour (Palette::darkGrey);
+    g.setColour (colourDarkGrey());
     g.fillRoundedRectangle (area, 12.0f);
-    g.setColour (lightText ? Palette::offWhite : Palette::nearBlack);
-    g.setFont (EmbeddedFonts::montserratMedium (fontHeight));
+    g.setColour (lightText ? colourOffWhite() : colourNearBlack());
+    g.setFont (fontMedium (fontHeight));
     g.drawText (text, area, juce::Justification::centred, true);
 }
 } // namespace

@@ -1,7 +1,8 @@
 #include "WhiteKnobPainter.h"
 
 #include "CircleArea.h"
-#include "Palette.h"
+
+#include "lookandfeel/Palette.h"
 
 namespace
 {
@@ -19,8 +20,8 @@ void WhiteKnobPainter::paint (juce::Graphics& g) const
 {
     const juce::Point<float> centre (logicalSize / 2.0f, logicalSize / 2.0f);
 
-    juce::ColourGradient disc (Palette::offWhite, centre, juce::Colour (0xffc4c5c6), centre.translated (discRadius, 0.0f), true);
-    disc.addColour (0.7, Palette::lightGrey);
+    juce::ColourGradient disc (colourOffWhite(), centre, juce::Colour (0xffc4c5c6), centre.translated (discRadius, 0.0f), true);
+    disc.addColour (0.7, colourLightGrey());
     g.setGradientFill (disc);
     g.fillEllipse (circleArea (centre, discRadius));
 
@@ -32,6 +33,6 @@ void WhiteKnobPainter::paint (juce::Graphics& g) const
     g.drawEllipse (circleArea (centre, discRadius - 0.4f), 0.8f);
 
     // The same dot as the vector knobs: radius r / 8, at 0.625 r straight up.
-    g.setColour (Palette::charcoal);
+    g.setColour (colourCharcoal());
     g.fillEllipse (circleArea (centre.translated (0.0f, -0.625f * discRadius), discRadius / 8.0f));
 }

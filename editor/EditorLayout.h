@@ -11,6 +11,7 @@ inline constexpr float topBarHeight = 64.0f;
 
 inline const juce::Rectangle<float> logoArea { 16.0f, 0.0f, 128.0f, 64.0f };
 inline const juce::Rectangle<float> topBarButtons { 136.0f, 15.0f, 360.0f, 34.0f };
+inline const juce::Rectangle<float> presetDisplay { 168.0f, 15.0f, 176.0f, 34.0f };
 
 inline const juce::Rectangle<float> driveKnob { 160.0f, 112.0f, 80.0f, 80.0f };
 inline const juce::Rectangle<float> levelKnob { 272.0f, 112.0f, 80.0f, 80.0f };
@@ -24,6 +25,10 @@ inline const juce::Rectangle<float> inputSlider { 38.0f, 162.0f, 60.0f, 266.0f }
 inline const juce::Rectangle<float> outputSlider { 414.0f, 162.0f, 60.0f, 266.0f };
 inline const juce::Rectangle<float> inputMeter { 64.0f, 176.0f, 8.0f, 176.0f };
 inline const juce::Rectangle<float> outputMeter { 440.0f, 176.0f, 8.0f, 176.0f };
+
+// The fold-out panels, hidden until opened.
+inline const juce::Rectangle<float> infoPanel { 8.0f, 72.0f, 240.0f, 288.0f };
+inline const juce::Rectangle<float> advancedPanel { 256.0f, 72.0f, 240.0f, 344.0f };
 
 // A rotary juce::Slider's default sweep, clockwise from 12 o'clock; the pedal knobs keep it.
 inline constexpr float knobStartAngle = juce::MathConstants<float>::pi * 1.2f;

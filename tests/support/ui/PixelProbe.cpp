@@ -1,0 +1,80 @@
+#include "PixelProbe.h"
+
+#include <cstdlib>
+
+namespace
+{
+juce::String describe (juce::PixelARGB pixel)
+{
+    return juce::String::formatted ("a %d r %d g %d b %d", pixel.getAlpha(), pixel.getRed(), pixel.getGreen(), pixel.getBlue());
+}
+
+juce::File writeForInspection (const juce::Image& image)
+{
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const auto name = test != nullptr ? juce::String (test->test_suite_name()) + "." + test->name() : juce::String ("image");
+    const auto file = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                          .getChildFile ("porvisco-ui-test-images")
+                          .getChildFile (juce::File::createLegalFileName (name) + ".png");
+
+    file.getParentDirectory().createDirectory();
+    file.deleteFile();
+    juce::FileOutputStream stream (file);
+
+    if (! stream.openedOk() || ! juce::PNGImageFormat().writeImageToStream (image, stream))
+        return {};
+
+    return file;
+}
+} // namespace
+
+namespace PixelProbe
+{
+juce::Image snapshotOf (juce::Component& component)
+{
+    return component.createComponentSnapshot (component.getLocalBounds(), true, 1.0f);
+}
+
+juce::PixelARGB storedPixel (const juce::Image& image, int x, int y)
+{
+    const juce::Image::BitmapData data (image, x, y, 1, 1);
+    juce::PixelARGB pixel;
+
+    switch (image.getFormat())
+    {
+        case juce::Image::ARGB:
+            pixel.set (*reinterpret_cast<const juce::PixelARGB*> (data.data));
+            break;
+        case juce::Image::RGB:
+            pixel.set (*reinterpret_cast<const juce::PixelRGB*> (data.data));
+            break;
+        case juce::Image::SingleChannel:
+            pixel.set (*reinterpret_cast<const juce::PixelAlpha*> (data.data));
+            break;
+        case juce::Image::UnknownFormat:
+            break;
+    }
+
+    return pixel;
+}
+
+::testing::AssertionResult pixelNear (const juce::Image& image, int x, int y, juce::Colour expected, int tolerance)
+{
+    if (! image.getBounds().contains (x, y))
+        return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") lies outside the "
+                                             << image.getWidth() << " x " << image.getHeight() << " image";
+
+    const auto actual = storedPixel (image, x, y);
+    const auto wanted = expected.getPixelARGB();
+
+    const auto worst = juce::jmax (std::abs (actual.getAlpha() - wanted.getAlpha()), std::abs (actual.getRed() - wanted.getRed()),
+                                   std::abs (actual.getGreen() - wanted.getGreen()), std::abs (actual.getBlue() - wanted.getBlue()));
+
+    if (worst <= tolerance)
+        return ::testing::AssertionSuccess();
+
+    return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << describe (actual)
+                                         << ", expected " << describe (wanted) << " within " << tolerance
+                                         << " (premultiplied); image: " << writeForInspection (image).getFullPathName();
+}
+} // namespace PixelProbe

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** Taking snapshots of components and reading the pixels of snapshots and rendered images. */
+namespace PixelProbe
+{
+/** The component with its children as they paint now, pixel for pixel; transparent where nothing
+    paints, unless the component is opaque. Needs no window. */
+juce::Image snapshotOf (juce::Component& component);
+
+/** The pixel as the image stores it: premultiplied, opaque for RGB images. */
+juce::PixelARGB storedPixel (const juce::Image& image, int x, int y);
+
+/** Whether the pixel at (x, y) matches the expected colour within `tolerance` in each of its
+    premultiplied channels (so the hue of an almost transparent pixel hardly counts). On failure
+    the message gives both colours and the path of a PNG of the whole image, written for
+    inspection to the temporary folder under the running test's name.
+*/
+::testing::AssertionResult pixelNear (const juce::Image& image, int x, int y, juce::Colour expected, int tolerance);
+} // namespace PixelProbe

@@ -1,0 +1,15 @@
+#include "GalleryPages.h"
+
+const std::vector<GalleryPage>& galleryPages()
+{
+    static const std::vector<GalleryPage> pages {
+        { "palette.png", "the shared colours, with their names and values", renderPalette },
+        { "fonts.png", "the six font getters at the sizes the kit uses", renderFonts },
+        { "glass-panels.png", "glass panels: default style, corner 12, without shadows, small", renderGlassPanels },
+        { "glass-panels-in-window.png", "the information and mixing panels where the window puts them", renderGlassPanelsInWindow },
+        { "shadows.png", "the two shadow layers alone, and the radius clamps", renderShadows },
+        { "callout-boxes.png", "a call-out box with the transparent look-and-feel, and JUCE's own for comparison", renderCalloutBoxes },
+    };
+
+    return pages;
+}
