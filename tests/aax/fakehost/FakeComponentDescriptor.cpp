@@ -19,14 +19,6 @@ const char* textOf (const char* text)
 }
 } // namespace
 
-void* FakeComponentDescriptor::interfaceFor (const acfIID& iid)
-{
-    if (iid == IID_IACFUnknown || iid == IID_IAAXComponentDescriptorV1 || iid == IID_IAAXComponentDescriptorV2 || iid == IID_IAAXComponentDescriptorV3)
-        return static_cast<AAX_IACFComponentDescriptor_V3*> (this);
-
-    return nullptr;
-}
-
 AAX_Result FakeComponentDescriptor::Clear()
 {
     return record (3, "Clear");

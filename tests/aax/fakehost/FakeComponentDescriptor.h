@@ -8,7 +8,9 @@
 
 /** A host descriptor of one algorithm component (all three versions): records each call as a
     line of text and hands out procedure identifiers 1, 2, 3 ... for registered procedures. */
-class FakeComponentDescriptor final : public FakeHostInterfaces<AAX_IACFComponentDescriptor_V3>
+class FakeComponentDescriptor final : public FakeVersionedHostInterfaces<FakeInterfaceVersion<AAX_IACFComponentDescriptor, IID_IAAXComponentDescriptorV1>,
+                                                                         FakeInterfaceVersion<AAX_IACFComponentDescriptor_V2, IID_IAAXComponentDescriptorV2>,
+                                                                         FakeInterfaceVersion<AAX_IACFComponentDescriptor_V3, IID_IAAXComponentDescriptorV3>>
 {
 public:
     struct ProcessProc
@@ -19,7 +21,7 @@ public:
     };
 
     FakeComponentDescriptor (FakeHost& owner, std::string descriptorName)
-        : FakeHostInterfaces (owner, std::move (descriptorName))
+        : FakeVersionedHostInterfaces (owner, std::move (descriptorName))
     {
     }
 
@@ -29,8 +31,6 @@ public:
 
     /** What the process-procedure registrations answer. */
     AAX_Result addProcessProcResult = AAX_SUCCESS;
-
-    void* interfaceFor (const acfIID& iid) override;
 
     AAX_Result Clear() override;
     AAX_Result AddReservedField (AAX_CFieldIndex fieldIndex, uint32_t fieldType) override;

@@ -32,19 +32,8 @@ std::string argumentsText (const Arguments&... arguments)
 } // namespace
 
 FakeController::FakeController (FakeHost& owner)
-    : FakeHostInterfaces (owner, "controller")
+    : FakeVersionedHostInterfaces (owner, "controller")
 {
-}
-
-void* FakeController::interfaceFor (const acfIID& iid)
-{
-    if (iid == IID_IACFUnknown || iid == IID_IAAXControllerV1 || iid == IID_IAAXControllerV2 || iid == IID_IAAXControllerV3 || iid == IID_IAAXControllerV4 || iid == IID_IAAXControllerV5)
-        return static_cast<AAX_IACFController_V5*> (this);
-
-    if (iid == IID_IAAXPageTableControllerV1 || iid == IID_IAAXPageTableControllerV2)
-        return static_cast<AAX_IACFPageTableController_V2*> (this);
-
-    return nullptr;
 }
 
 AAX_Result FakeController::GetEffectID (AAX_IString* effectIDOut)

@@ -10,7 +10,13 @@
 /** The host's controller of one effect instance (all five versions) and its maker of page-table
     copies (both versions). Answers with the values a test sets, records packets, notifications
     and page-table copy requests. */
-class FakeController final : public FakeHostInterfaces<AAX_IACFController_V5, AAX_IACFPageTableController_V2>
+class FakeController final : public FakeVersionedHostInterfaces<FakeInterfaceVersion<AAX_IACFController, IID_IAAXControllerV1>,
+                                                                FakeInterfaceVersion<AAX_IACFController_V2, IID_IAAXControllerV2>,
+                                                                FakeInterfaceVersion<AAX_IACFController_V3, IID_IAAXControllerV3>,
+                                                                FakeInterfaceVersion<AAX_IACFController_V4, IID_IAAXControllerV4>,
+                                                                FakeInterfaceVersion<AAX_IACFController_V5, IID_IAAXControllerV5>,
+                                                                FakeInterfaceVersion<AAX_IACFPageTableController, IID_IAAXPageTableControllerV1>,
+                                                                FakeInterfaceVersion<AAX_IACFPageTableController_V2, IID_IAAXPageTableControllerV2>>
 {
 public:
     struct Packet
@@ -60,8 +66,6 @@ public:
     std::vector<Notification> notifications;
     std::vector<int32_t> latencyRequests;
     std::vector<TableCopy> tableCopies;
-
-    void* interfaceFor (const acfIID& iid) override;
 
     // AAX_IACFController
     AAX_Result GetEffectID (AAX_IString* effectIDOut) override;

@@ -10,14 +10,6 @@ std::string textOf (const char* text)
 }
 } // namespace
 
-void* FakeEffectDescriptor::interfaceFor (const acfIID& iid)
-{
-    if (iid == IID_IACFUnknown || iid == IID_IAAXEffectDescriptorV1 || iid == IID_IAAXEffectDescriptorV2)
-        return static_cast<AAX_IACFEffectDescriptor_V2*> (this);
-
-    return nullptr;
-}
-
 AAX_Result FakeEffectDescriptor::AddComponent (IACFUnknown* componentDescriptor)
 {
     components.push_back (componentDescriptor);

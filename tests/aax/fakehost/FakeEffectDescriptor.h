@@ -9,11 +9,12 @@
 
 /** A host descriptor of one effect (both versions): keeps the components, names, procedures
     and properties it is given. */
-class FakeEffectDescriptor final : public FakeHostInterfaces<AAX_IACFEffectDescriptor_V2>
+class FakeEffectDescriptor final : public FakeVersionedHostInterfaces<FakeInterfaceVersion<AAX_IACFEffectDescriptor, IID_IAAXEffectDescriptorV1>,
+                                                                      FakeInterfaceVersion<AAX_IACFEffectDescriptor_V2, IID_IAAXEffectDescriptorV2>>
 {
 public:
     FakeEffectDescriptor (FakeHost& owner, std::string descriptorName)
-        : FakeHostInterfaces (owner, std::move (descriptorName))
+        : FakeVersionedHostInterfaces (owner, std::move (descriptorName))
     {
     }
 
@@ -23,8 +24,6 @@ public:
     std::map<AAX_CProcPtrID, void*> procPtrs;
     IACFUnknown* properties = nullptr;
     std::vector<std::string> log;
-
-    void* interfaceFor (const acfIID& iid) override;
 
     AAX_Result AddComponent (IACFUnknown* componentDescriptor) override;
     AAX_Result AddName (const char* effectName) override;

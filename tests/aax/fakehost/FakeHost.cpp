@@ -10,20 +10,31 @@ std::vector<FakeHostObject*> FakeHost::servicesOfUnknown()
     return { &factory, &controller, &automation, &transport, &privateData, &processorDelegate, &descriptionHost };
 }
 
+FakePropertyMap& FakeHost::newPropertyMap()
+{
+    auto& map = make (propertyMaps, "property map");
+
+    if (prepareNewPropertyMap)
+        prepareNewPropertyMap (map);
+
+    return map;
+}
+
 std::vector<std::string> FakeHost::unbalancedReferences() const
 {
     std::vector<std::string> problems;
 
     for (const auto* object : ledger)
     {
-        if (object->overReleased)
-            problems.push_back (object->name + ": released without a reference");
+        for (const auto& interfaceName : object->overReleased)
+            problems.push_back (object->labelFor (interfaceName) + ": released without a reference");
 
         if (object->calledWithoutReference)
             problems.push_back (object->name + ": called without a reference");
 
-        if (object->references != 0 && ! object->referencesStayWithHost)
-            problems.push_back (object->name + ": " + std::to_string (object->references) + " references left");
+        for (const auto& [interfaceName, count] : object->referencesByInterface)
+            if (count != 0 && ! object->referencesStayWithHost)
+                problems.push_back (object->labelFor (interfaceName) + ": " + std::to_string (count) + " references left");
     }
 
     return problems;

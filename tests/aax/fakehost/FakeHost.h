@@ -18,6 +18,7 @@
 #include "FakeViewContainer.h"
 #include "HostProfile.h"
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -60,7 +61,7 @@ public:
     FakeCollection& newCollection() { return make (collections, "collection"); }
     FakeEffectDescriptor& newEffectDescriptor() { return make (effectDescriptors, "effect descriptor"); }
     FakeComponentDescriptor& newComponentDescriptor() { return make (componentDescriptors, "component descriptor"); }
-    FakePropertyMap& newPropertyMap() { return make (propertyMaps, "property map"); }
+    FakePropertyMap& newPropertyMap();
     FakeFeatureInfo& newFeatureInfo (const AAX_Feature_UID& feature) { return make (featureInfos, "feature info", feature); }
 
     /** What every host operation answers while answersCarrySlot is set: unique per slot. */
@@ -76,9 +77,15 @@ public:
     /** Makes every host operation answer slotAnswer (slot) instead of its usual result. */
     bool answersCarrySlot = false;
 
+    /** Sets up each property map the host makes from now on (to make it refuse, say). */
+    std::function<void (FakePropertyMap&)> prepareNewPropertyMap;
+
     std::vector<HostCall> calls;
     std::vector<std::string> queries;
     std::vector<FakeHostObject*> ledger;
+
+    /** Every Release the library made, in order, as "object" or "object (interface version)". */
+    std::vector<std::string> releaseLog;
 
     FakeHostUnknown hostUnknown { *this };
     FakeComponentFactory factory { *this };

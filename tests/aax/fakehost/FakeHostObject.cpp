@@ -23,7 +23,8 @@ acfResult FakeHostObject::giveInterface (const acfIID& iid, void** interfacePoin
     if (found == nullptr)
         return ACF_E_NOINTERFACE;
 
-    addReference();
+    // The reference goes to the pointer handed out, so that it is given back through it.
+    static_cast<IACFUnknown*> (found)->AddRef();
     return ACF_OK;
 }
 
@@ -33,22 +34,31 @@ acfResult FakeHostObject::queryInterface (const acfIID& iid, void** interfacePoi
     return giveInterface (iid, interfacePointer);
 }
 
-acfUInt32 FakeHostObject::addReference()
+acfUInt32 FakeHostObject::addReference (const std::string& interfaceName)
 {
+    ++referencesByInterface[interfaceName];
     return static_cast<acfUInt32> (++references);
 }
 
-acfUInt32 FakeHostObject::releaseReference()
+acfUInt32 FakeHostObject::releaseReference (const std::string& interfaceName)
 {
     ++releases;
+    host.releaseLog.push_back (labelFor (interfaceName));
+    auto& count = referencesByInterface[interfaceName];
 
-    if (references == 0)
+    if (count == 0)
     {
-        overReleased = true;
+        overReleased.insert (interfaceName);
         return 0;
     }
 
+    --count;
     return static_cast<acfUInt32> (--references);
+}
+
+std::string FakeHostObject::labelFor (const std::string& interfaceName) const
+{
+    return interfaceName.empty() ? name : name + " (" + interfaceName + ")";
 }
 
 int32_t FakeHostObject::logCall (const std::string& interfaceName, int slot)

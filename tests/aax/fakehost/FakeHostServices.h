@@ -7,7 +7,9 @@
 #include <vector>
 
 /** The host's diagnostic services: records trace lines and assertion reports. */
-class FakeHostServices final : public FakeHostInterfaces<AAX_IACFHostServices_V3>
+class FakeHostServices final : public FakeVersionedHostInterfaces<FakeInterfaceVersion<AAX_IACFHostServices, IID_IAAXHostServicesV1>,
+                                                                  FakeInterfaceVersion<AAX_IACFHostServices_V2, IID_IAAXHostServicesV2>,
+                                                                  FakeInterfaceVersion<AAX_IACFHostServices_V3, IID_IAAXHostServicesV3>>
 {
 public:
     struct TraceLine
@@ -28,7 +30,7 @@ public:
     static constexpr int32_t noFlags = -1;
 
     explicit FakeHostServices (FakeHost& owner)
-        : FakeHostInterfaces (owner, "host services")
+        : FakeVersionedHostInterfaces (owner, "host services")
     {
     }
 
@@ -54,14 +56,6 @@ public:
     {
         assertReports.push_back ({ file, line, expression, flags });
         return answer (6);
-    }
-
-    void* interfaceFor (const acfIID& iid) override
-    {
-        if (iid == IID_IACFUnknown || iid == IID_IAAXHostServicesV1 || iid == IID_IAAXHostServicesV2 || iid == IID_IAAXHostServicesV3)
-            return static_cast<AAX_IACFHostServices_V3*> (this);
-
-        return nullptr;
     }
 
     std::vector<TraceLine> traceLines;

@@ -7,20 +7,13 @@
 
 /** A host page table (both versions). Only the routing of calls is of interest: every operation
     answers and is logged under the table's name. */
-class FakePageTable final : public FakeHostInterfaces<AAX_IACFPageTable_V2>
+class FakePageTable final : public FakeVersionedHostInterfaces<FakeInterfaceVersion<AAX_IACFPageTable, IID_IAAXPageTableV1>,
+                                                               FakeInterfaceVersion<AAX_IACFPageTable_V2, IID_IAAXPageTableV2>>
 {
 public:
     FakePageTable (FakeHost& owner, std::string tableName)
-        : FakeHostInterfaces (owner, std::move (tableName))
+        : FakeVersionedHostInterfaces (owner, std::move (tableName))
     {
-    }
-
-    void* interfaceFor (const acfIID& iid) override
-    {
-        if (iid == IID_IACFUnknown || iid == IID_IAAXPageTableV1 || iid == IID_IAAXPageTableV2)
-            return static_cast<AAX_IACFPageTable_V2*> (this);
-
-        return nullptr;
     }
 
     AAX_Result Clear() override { return answer (3); }

@@ -1,13 +1,5 @@
 #include "FakePropertyMap.h"
 
-void* FakePropertyMap::interfaceFor (const acfIID& iid)
-{
-    if (iid == IID_IACFUnknown || iid == IID_IAAXPropertyMapV1 || iid == IID_IAAXPropertyMapV2 || iid == IID_IAAXPropertyMapV3)
-        return static_cast<AAX_IACFPropertyMap_V3*> (this);
-
-    return nullptr;
-}
-
 AAX_CBoolean FakePropertyMap::GetProperty (AAX_EProperty property, AAX_CPropertyValue* value)
 {
     const auto found = values.find (property);
@@ -28,9 +20,13 @@ AAX_Result FakePropertyMap::AddProperty (AAX_EProperty property, AAX_CPropertyVa
 
 AAX_Result FakePropertyMap::RemoveProperty (AAX_EProperty property)
 {
-    values.erase (property);
-    pointers.erase (property);
-    return answer (5);
+    if (removePropertyResult == AAX_SUCCESS)
+    {
+        values.erase (property);
+        pointers.erase (property);
+    }
+
+    return answer (5, removePropertyResult);
 }
 
 AAX_Result FakePropertyMap::AddPropertyWithIDArray (AAX_EProperty property, const uint32_t* identifiers, uint32_t numIdentifiers)

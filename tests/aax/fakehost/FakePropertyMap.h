@@ -8,11 +8,13 @@
 #include <vector>
 
 /** A host property map (all three versions) that keeps what it is given. */
-class FakePropertyMap final : public FakeHostInterfaces<AAX_IACFPropertyMap_V3>
+class FakePropertyMap final : public FakeVersionedHostInterfaces<FakeInterfaceVersion<AAX_IACFPropertyMap, IID_IAAXPropertyMapV1>,
+                                                                 FakeInterfaceVersion<AAX_IACFPropertyMap_V2, IID_IAAXPropertyMapV2>,
+                                                                 FakeInterfaceVersion<AAX_IACFPropertyMap_V3, IID_IAAXPropertyMapV3>>
 {
 public:
     FakePropertyMap (FakeHost& owner, std::string mapName)
-        : FakeHostInterfaces (owner, std::move (mapName))
+        : FakeVersionedHostInterfaces (owner, std::move (mapName))
     {
     }
 
@@ -20,10 +22,9 @@ public:
     std::map<int32_t, const void*> pointers;
     std::map<int32_t, std::vector<uint32_t>> idArrays;
 
-    /** What AddProperty answers; set a failure to test the caller's handling. */
+    /** What AddProperty and RemoveProperty answer; set a failure to test the caller's handling. */
     AAX_Result addPropertyResult = AAX_SUCCESS;
-
-    void* interfaceFor (const acfIID& iid) override;
+    AAX_Result removePropertyResult = AAX_SUCCESS;
 
     AAX_CBoolean GetProperty (AAX_EProperty property, AAX_CPropertyValue* value) override;
     AAX_Result AddProperty (AAX_EProperty property, AAX_CPropertyValue value) override;

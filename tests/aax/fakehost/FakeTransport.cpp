@@ -10,17 +10,6 @@ void store (Value* target, Value value)
 }
 } // namespace
 
-void* FakeTransport::interfaceFor (const acfIID& iid)
-{
-    if (iid == IID_IACFUnknown || iid == IID_IAAXTransportV1 || iid == IID_IAAXTransportV2 || iid == IID_IAAXTransportV3 || iid == IID_IAAXTransportV4 || iid == IID_IAAXTransportV5)
-        return static_cast<AAX_IACFTransport_V5*> (this);
-
-    if (iid == IID_IAAXTransportControlV1)
-        return static_cast<AAX_IACFTransportControl*> (this);
-
-    return nullptr;
-}
-
 AAX_Result FakeTransport::GetCurrentMeter (int32_t* numerator, int32_t* denominator)
 {
     store (numerator, state.meterNumerator);

@@ -5,7 +5,12 @@
 
 /** The host's transport (all five versions and the transport-control interface): answers with
     the position a test scripts in `state` and counts start and stop requests. */
-class FakeTransport final : public FakeHostInterfaces<AAX_IACFTransport_V5, AAX_IACFTransportControl>
+class FakeTransport final : public FakeVersionedHostInterfaces<FakeInterfaceVersion<AAX_IACFTransport, IID_IAAXTransportV1>,
+                                                               FakeInterfaceVersion<AAX_IACFTransport_V2, IID_IAAXTransportV2>,
+                                                               FakeInterfaceVersion<AAX_IACFTransport_V3, IID_IAAXTransportV3>,
+                                                               FakeInterfaceVersion<AAX_IACFTransport_V4, IID_IAAXTransportV4>,
+                                                               FakeInterfaceVersion<AAX_IACFTransport_V5, IID_IAAXTransportV5>,
+                                                               FakeInterfaceVersion<AAX_IACFTransportControl, IID_IAAXTransportControlV1>>
 {
 public:
     struct State
@@ -38,15 +43,13 @@ public:
     static constexpr const char* controlName = "transport control";
 
     explicit FakeTransport (FakeHost& owner)
-        : FakeHostInterfaces (owner, "transport")
+        : FakeVersionedHostInterfaces (owner, "transport")
     {
     }
 
     State state;
     int startRequests = 0;
     int stopRequests = 0;
-
-    void* interfaceFor (const acfIID& iid) override;
 
     AAX_Result GetCurrentTempo (double* tempo) override { return report (3, tempo, state.tempo); }
     AAX_Result GetCurrentMeter (int32_t* numerator, int32_t* denominator) override;

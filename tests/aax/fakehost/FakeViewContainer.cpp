@@ -1,17 +1,9 @@
 #include "FakeViewContainer.h"
 
 FakeViewContainer::FakeViewContainer (FakeHost& owner)
-    : FakeHostInterfaces (owner, "view container")
+    : FakeVersionedHostInterfaces (owner, "view container")
 {
     referencesStayWithHost = true;
-}
-
-void* FakeViewContainer::interfaceFor (const acfIID& iid)
-{
-    if (iid == IID_IACFUnknown || iid == IID_IAAXViewContainerV1 || iid == IID_IAAXViewContainerV2 || iid == IID_IAAXViewContainerV3)
-        return static_cast<AAX_IACFViewContainer_V3*> (this);
-
-    return nullptr;
 }
 
 AAX_Result FakeViewContainer::GetModifiers (uint32_t* modifiersOut)

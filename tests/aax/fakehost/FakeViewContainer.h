@@ -10,7 +10,9 @@
 /** The host's view container (all three versions): a native window of a given type, the
     modifier keys held, and records of size requests and parameter gestures. The host keeps its
     lifetime, so the library's references to it are not expected back. */
-class FakeViewContainer final : public FakeHostInterfaces<AAX_IACFViewContainer_V3>
+class FakeViewContainer final : public FakeVersionedHostInterfaces<FakeInterfaceVersion<AAX_IACFViewContainer, IID_IAAXViewContainerV1>,
+                                                                   FakeInterfaceVersion<AAX_IACFViewContainer_V2, IID_IAAXViewContainerV2>,
+                                                                   FakeInterfaceVersion<AAX_IACFViewContainer_V3, IID_IAAXViewContainerV3>>
 {
 public:
     struct Gesture
@@ -29,8 +31,6 @@ public:
 
     std::vector<AAX_Point> sizeRequests;
     std::vector<Gesture> gestures;
-
-    void* interfaceFor (const acfIID& iid) override;
 
     int32_t GetType() override { return answer (3, type); }
     void* GetPtr() override { return answer (4, nativeWindow); }
