@@ -3,6 +3,7 @@
 #include "AAX_IACFHostServices.h"
 #include "FakeHostObject.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,10 @@ public:
     AAX_Result Trace (int32_t priority, const char* message) override
     {
         traceLines.push_back ({ priority, message });
+
+        if (tracesThrow)
+            throw std::runtime_error ("the host's trace failed");
+
         return answer (4);
     }
 
@@ -60,4 +65,7 @@ public:
 
     std::vector<TraceLine> traceLines;
     std::vector<AssertReport> assertReports;
+
+    /** A host that breaks the rules: its trace throws a C++ exception into the module. */
+    bool tracesThrow = false;
 };

@@ -28,6 +28,21 @@ acfResult FakeHostObject::giveInterface (const acfIID& iid, void** interfacePoin
     return ACF_OK;
 }
 
+bool FakeHostObject::handsOut (const void* pointer)
+{
+    if (pointer == nullptr)
+        return false;
+
+    if (interfaceFor (IID_IACFUnknown) == pointer)
+        return true;
+
+    for (const auto& known : knownHostInterfaces())
+        if (interfaceFor (known.iid) == pointer)
+            return true;
+
+    return false;
+}
+
 acfResult FakeHostObject::queryInterface (const acfIID& iid, void** interfacePointer)
 {
     host.queries.push_back (name + ": " + hostInterfaceName (iid));

@@ -6,16 +6,29 @@
 #include <string>
 #include <vector>
 
-/** A host descriptor of one algorithm component (all three versions): records each call as a
-    line of text and hands out procedure identifiers 1, 2, 3 ... for registered procedures. */
+/** A host descriptor of one algorithm component (all three versions): keeps the fields of the
+    context structure and the process procedures it is given, records each call as a line of
+    text, and hands out procedure identifiers 1, 2, 3 ... for registered procedures. */
 class FakeComponentDescriptor final : public FakeVersionedHostInterfaces<FakeInterfaceVersion<AAX_IACFComponentDescriptor, IID_IAAXComponentDescriptorV1>,
                                                                          FakeInterfaceVersion<AAX_IACFComponentDescriptor_V2, IID_IAAXComponentDescriptorV2>,
                                                                          FakeInterfaceVersion<AAX_IACFComponentDescriptor_V3, IID_IAAXComponentDescriptorV3>>
 {
 public:
+    /** One field of the algorithm's context structure: its index, what it carries ("audio in",
+        "private data" ...) and its size in bytes (or count, for meters), 0 where there is none. */
+    struct Field
+    {
+        AAX_CFieldIndex index;
+        std::string kind;
+        uint32_t size;
+    };
+
+    /** A registered process procedure: "native", "TI" (its procedure then null) or "any" (all
+        that the properties name at once), with the host map of its properties. */
     struct ProcessProc
     {
         AAX_CSelector identifier;
+        std::string kind;
         AAX_CProcessProc procedure;
         IACFUnknown* properties;
     };
@@ -27,6 +40,7 @@ public:
 
     /** The calls received, e.g. "AddAudioIn 1". */
     std::vector<std::string> log;
+    std::vector<Field> fields;
     std::vector<ProcessProc> processProcs;
 
     /** What the process-procedure registrations answer. */
@@ -55,5 +69,6 @@ public:
 
 private:
     AAX_Result record (int slot, std::string line, AAX_Result result = AAX_SUCCESS);
-    AAX_Result registerProcedure (int slot, const std::string& line, AAX_CProcessProc procedure, IACFUnknown* properties, AAX_CSelector* procID);
+    AAX_Result addField (int slot, std::string line, AAX_CFieldIndex index, const char* kind, uint32_t size = 0);
+    AAX_Result registerProcedure (int slot, const std::string& line, const char* kind, AAX_CProcessProc procedure, IACFUnknown* properties, AAX_CSelector* procID);
 };

@@ -28,6 +28,9 @@ public:
         stores null and returns ACF_E_NOINTERFACE. Not logged. */
     acfResult giveInterface (const acfIID& iid, void** interfacePointer);
 
+    /** Whether the pointer is one of the interfaces this object hands out. */
+    bool handsOut (const void* pointer);
+
     /** The object as the host would pass it to the library, without a reference. */
     IACFUnknown* asUnknown() { return static_cast<IACFUnknown*> (interfaceFor (IID_IACFUnknown)); }
 

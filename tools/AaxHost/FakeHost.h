@@ -64,6 +64,18 @@ public:
     FakePropertyMap& newPropertyMap();
     FakeFeatureInfo& newFeatureInfo (const AAX_Feature_UID& feature) { return make (featureInfos, "feature info", feature); }
 
+    /** The object among `made` that handed out the pointer (the library gives the host back the
+        interfaces it got), or null. */
+    template<typename Fake>
+    static Fake* objectBehind (const std::vector<std::unique_ptr<Fake>>& made, const void* pointer)
+    {
+        for (const auto& object : made)
+            if (object->handsOut (pointer))
+                return object.get();
+
+        return nullptr;
+    }
+
     /** What every host operation answers while answersCarrySlot is set: unique per slot. */
     static int32_t slotAnswer (int slot) { return 1000 + slot; }
 
