@@ -137,14 +137,14 @@ void printDescription (std::ostream& out, const ModuleDescription& description)
         for (const auto category : effect.categories)
             out << "  category: " << categoryNames (category) << "\n";
 
-        out << "  create functions:";
+        std::vector<std::string> createFunctions;
 
         for (const auto& [id, procedure] : effect.createFunctions)
-            out << " " << id << (id == 0 ? " data model " : id == 1 ? " GUI "
-                                                                    : " ")
-                << procedureText (procedure) << ";";
+            createFunctions.push_back (std::to_string (id) + (id == 0 ? " (data model) " : id == 1 ? " (GUI) "
+                                                                                                   : " ") +
+                                       procedureText (procedure));
 
-        out << "\n";
+        out << "  create functions: " << joined (createFunctions, ", ") << "\n";
 
         for (size_t i = 0; i < effect.components.size(); ++i)
             printComponent (out, i + 1, effect.components[i]);
