@@ -37,12 +37,7 @@ public:
 
     acfResult InternalQueryInterface (const acfIID& iid, void** interfacePointer) override
     {
-        if (iid != IID_ITestService || interfacePointer == nullptr)
-            return CACFUnknown::InternalQueryInterface (iid, interfacePointer);
-
-        *interfacePointer = static_cast<ITestService*> (this);
-        AddRef();
-        return ACF_OK;
+        return QueryOwnInterface (iid, interfacePointer, { IID_ITestService }, static_cast<ITestService*> (this));
     }
 
     void ReleaseHook() override

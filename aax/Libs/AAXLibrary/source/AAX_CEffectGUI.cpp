@@ -40,14 +40,7 @@ acfUInt32 AAX_CEffectGUI::Release()
 
 acfResult AAX_CEffectGUI::InternalQueryInterface (const acfIID& iid, void** interfacePointer)
 {
-    const bool isOwnInterface = iid == IID_IAAXEffectGUIV1 || iid == IID_IAAXEffectGUIV2;
-
-    if (! isOwnInterface || interfacePointer == nullptr)
-        return CACFUnknown::InternalQueryInterface (iid, interfacePointer);
-
-    *interfacePointer = static_cast<AAX_IEffectGUI*> (this);
-    AddRef();
-    return ACF_OK;
+    return QueryOwnInterface (iid, interfacePointer, { IID_IAAXEffectGUIV1, IID_IAAXEffectGUIV2 }, static_cast<AAX_IEffectGUI*> (this));
 }
 
 AAX_Result AAX_CEffectGUI::Initialize (IACFUnknown*) { return AAX_ERROR_UNIMPLEMENTED; }

@@ -39,14 +39,7 @@ acfUInt32 AAX_CEffectParameters::Release()
 
 acfResult AAX_CEffectParameters::InternalQueryInterface (const acfIID& iid, void** interfacePointer)
 {
-    const bool isOwnInterface = iid == IID_IAAXEffectParametersV1 || iid == IID_IAAXEffectParametersV2 || iid == IID_IAAXEffectParametersV3 || iid == IID_IAAXEffectParametersV4;
-
-    if (! isOwnInterface || interfacePointer == nullptr)
-        return CACFUnknown::InternalQueryInterface (iid, interfacePointer);
-
-    *interfacePointer = static_cast<AAX_IEffectParameters*> (this);
-    AddRef();
-    return ACF_OK;
+    return QueryOwnInterface (iid, interfacePointer, { IID_IAAXEffectParametersV1, IID_IAAXEffectParametersV2, IID_IAAXEffectParametersV3, IID_IAAXEffectParametersV4 }, static_cast<AAX_IEffectParameters*> (this));
 }
 
 AAX_Result AAX_CEffectParameters::Initialize (IACFUnknown*) { return AAX_ERROR_UNIMPLEMENTED; }

@@ -62,6 +62,21 @@ acfUInt32 CACFUnknown::InternalRelease()
     return count;
 }
 
+acfResult CACFUnknown::QueryOwnInterface (const acfIID& iid, void** interfacePointer, std::initializer_list<acfIID> ownInterfaces, IACFUnknown* hostInterface)
+{
+    for (const auto& own : ownInterfaces)
+    {
+        if (iid == own && interfacePointer != nullptr)
+        {
+            *interfacePointer = hostInterface;
+            hostInterface->AddRef();
+            return ACF_OK;
+        }
+    }
+
+    return CACFUnknown::InternalQueryInterface (iid, interfacePointer);
+}
+
 IACFUnknown* CACFUnknown::GetOuterUnknown() const
 {
     return mOuterUnknown;
