@@ -9,6 +9,7 @@ endif()
 set(expectedLines
     "exports: ACFCanUnloadNow ACFGetClassFactory ACFGetSDKVersion ACFRegisterComponent ACFRegisterPlugin ACFShutdown ACFStartup"
     "SDK version: 0x0000020901345d68"
+    "start-up: 0"
     "registration: 0 (AAX_SUCCESS)"
     "manufacturer: kamVOX"
     "packages: PORVISCO, PORVISCO"

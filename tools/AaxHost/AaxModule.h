@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IACFUnknown.h"
+#include "AAX_Exports.h"
 
 #include <string>
 #include <vector>
@@ -45,13 +45,13 @@ private:
     acfResult call (const char* entryPoint, Function function, Arguments... arguments);
 
     void* handle;
-    acfResult (*registerPlugin) (IACFUnknown*, IACFUnknown**);
-    acfResult (*registerComponent) (IACFUnknown*, acfUInt32, IACFUnknown**);
-    acfResult (*getClassFactory) (IACFUnknown*, const acfCLSID&, const acfIID&, void**);
-    acfResult (*canUnloadNow) (IACFUnknown*);
-    acfResult (*startup) (IACFUnknown*);
-    acfResult (*shutdown) (IACFUnknown*);
-    acfResult (*getSDKVersion) (uint64_t*);
+    decltype (&ACFRegisterPlugin) registerPlugin;
+    decltype (&ACFRegisterComponent) registerComponent;
+    decltype (&ACFGetClassFactory) getClassFactory;
+    decltype (&ACFCanUnloadNow) canUnloadNow;
+    decltype (&ACFStartup) startup;
+    decltype (&ACFShutdown) shutdown;
+    decltype (&ACFGetSDKVersion) getSDKVersion;
 
     AaxModule (const AaxModule&) = delete;
     AaxModule& operator= (const AaxModule&) = delete;

@@ -123,6 +123,7 @@ void printDescription (std::ostream& out, const ModuleDescription& description)
     out << "module: " << description.path << "\n"
         << "exports: " << joined (description.exports, " ") << "\n"
         << "SDK version: " << hex (description.sdkVersion, 16) << "\n"
+        << "start-up: " << description.startup << "\n"
         << "registration: " << description.registration << " (" << AAX_ResultToString (description.registration) << ")\n"
         << "manufacturer: " << description.manufacturer << "\n"
         << "packages: " << joined (description.packageNames, ", ") << "\n"

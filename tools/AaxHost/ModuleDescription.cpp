@@ -52,7 +52,7 @@ ModuleDescription ModuleDescription::of (const std::string& modulePath, FakeHost
 
     AaxModule module (modulePath);
     module.GetSDKVersion (&description.sdkVersion);
-    module.Startup (host.unknown());
+    description.startup = module.Startup (host.unknown());
 
     IACFUnknown* pluginDefinition = nullptr;
     description.registration = module.RegisterPlugin (host.unknown(), &pluginDefinition);
@@ -85,5 +85,5 @@ ModuleDescription ModuleDescription::of (const std::string& modulePath, FakeHost
 
 bool ModuleDescription::cleanRegistration() const
 {
-    return registration == 0 && gotPluginDefinition && canUnloadNow == 0 && unbalancedReferences.empty() && exceptionsCrossed.empty() && exports == AaxModule::entryPointNames();
+    return startup == 0 && registration == 0 && gotPluginDefinition && canUnloadNow == 0 && unbalancedReferences.empty() && exceptionsCrossed.empty() && exports == AaxModule::entryPointNames();
 }

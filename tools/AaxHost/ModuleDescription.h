@@ -60,6 +60,7 @@ struct ModuleDescription
     std::string path;
     std::vector<std::string> exports;
     uint64_t sdkVersion = 0;
+    acfResult startup = 0;
     acfResult registration = 0;
     bool gotPluginDefinition = false;
     std::string manufacturer;

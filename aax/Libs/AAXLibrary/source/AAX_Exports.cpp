@@ -1,15 +1,8 @@
 // The module's exported entry points. This file is compiled into the plug-in's own translation
 // unit (JUCE's AAX client includes it), so that the exports live in the deliverable itself.
 
+#include "AAX_Exports.h"
 #include "AAX_Init.h"
-
-#include <cstdint>
-
-#if defined(_WIN32)
-#define AAX_ACF_EXPORT extern "C" __declspec(dllexport)
-#else
-#define AAX_ACF_EXPORT extern "C" __attribute__ ((visibility ("default")))
-#endif
 
 namespace
 {

@@ -11,7 +11,6 @@
 #include "IACFDefinition.h"
 
 #include <exception>
-#include <memory>
 #include <utility>
 
 namespace
@@ -21,7 +20,7 @@ constexpr const char* registrationFailure = "AAXRegisterPlugin exception caught:
 void deleteHostServices()
 {
     // Cleared before the deletion, so that nothing traces into a half-deleted object.
-    std::unique_ptr<AAX_IHostServices> (std::exchange (gHostServices, nullptr));
+    delete std::exchange (gHostServices, nullptr);
 }
 
 /** Hands the host the plug-in definition that its collection now holds. */
