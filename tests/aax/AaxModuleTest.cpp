@@ -203,14 +203,21 @@ TEST_F (AaxModuleTest, CountsTheObjectsItsCreateFunctionsMakeUntilTheirLastRelea
     IACFUnknown* const gui = createGUI();
     EXPECT_EQ (module.CanUnloadNow (nullptr), 2);
 
-    // Each answers its own interfaces with its host interface pointer, and IACFUnknown with
-    // another one; every answer carries a reference.
+    // Each answers its own interfaces with its host interface pointer, IACFUnknown with another
+    // one, and the other object's not at all; every answer carries a reference.
+    struct Object
+    {
+        IACFUnknown* object;
+        std::vector<acfIID> own;
+        acfIID foreign;
+    };
+
     std::vector<IACFUnknown*> references;
 
-    for (const auto& [object, iids] : { std::pair { dataModel, std::vector<acfIID> { IID_IAAXEffectParametersV1, IID_IAAXEffectParametersV2, IID_IAAXEffectParametersV3, IID_IAAXEffectParametersV4 } },
-                                        std::pair { gui, std::vector<acfIID> { IID_IAAXEffectGUIV1, IID_IAAXEffectGUIV2 } } })
+    for (const auto& [object, own, foreign] : { Object { dataModel, { IID_IAAXEffectParametersV1, IID_IAAXEffectParametersV2, IID_IAAXEffectParametersV3, IID_IAAXEffectParametersV4 }, IID_IAAXEffectGUIV1 },
+                                                Object { gui, { IID_IAAXEffectGUIV1, IID_IAAXEffectGUIV2 }, IID_IAAXEffectParametersV1 } })
     {
-        for (const auto& iid : iids)
+        for (const auto& iid : own)
         {
             void* found = nullptr;
             ASSERT_EQ (object->QueryInterface (iid, &found), ACF_OK);
@@ -224,7 +231,7 @@ TEST_F (AaxModuleTest, CountsTheObjectsItsCreateFunctionsMakeUntilTheirLastRelea
         references.push_back (static_cast<IACFUnknown*> (unknown));
 
         void* refused = object;
-        EXPECT_EQ (object->QueryInterface (IID_IAAXEffectGUIV1 == iids[0] ? IID_IAAXEffectParametersV1 : IID_IAAXEffectGUIV1, &refused), static_cast<acfResult> (0x80000004));
+        EXPECT_EQ (object->QueryInterface (foreign, &refused), static_cast<acfResult> (0x80000004));
         EXPECT_EQ (refused, nullptr);
     }
 
