@@ -4,7 +4,11 @@
 #include "AAX_Errors.h"
 
 #include <iomanip>
+#include <iterator>
+#include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace
 {
