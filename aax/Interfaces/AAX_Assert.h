@@ -26,9 +26,17 @@ AAX_Result AAX_Trace (int32_t priority, const char* format, ...) AAX_PRINTF_FORM
 AAX_Result AAX_HandleAssertFailure (const char* file, int32_t line, const char* expression);
 
 /** Reports `condition` to the host when it is false, with this source file and line. */
-#define AAX_ASSERT(condition)                                         \
-    do                                                                \
-    {                                                                 \
-        if (! (condition))                                            \
-            AAX_HandleAssertFailure (__FILE__, __LINE__, #condition); \
+#define AAX_ASSERT(condition) AAX_ASSERT_REPORT (__LINE__, condition, #condition)
+
+/** The same with a fixed line: for the assertion sites whose reports the host knows by line,
+    which must not move when the source around them is edited. */
+#define AAX_ASSERT_AT_LINE(line, condition) AAX_ASSERT_REPORT (line, condition, #condition)
+
+/** The body of both: the expression text is made by the macro the site calls, so that it reads
+    as written there. */
+#define AAX_ASSERT_REPORT(line, condition, expression)            \
+    do                                                            \
+    {                                                             \
+        if (! (condition))                                        \
+            AAX_HandleAssertFailure (__FILE__, line, expression); \
     } while (false)

@@ -34,7 +34,8 @@ public:
     /** Appends a copy of the text. */
     void Append (const char* text);
 
-    /** Appends the value in fixed notation with `precision` digits after the decimal point. */
+    /** Appends the value in fixed notation with `precision` digits after the decimal point, at
+        most 1074: no double has more, and a larger precision only adds zeros. */
     void AppendNumber (double value, int32_t precision);
 
     /** Removes up to `count` bytes from `position` on, never past the end.

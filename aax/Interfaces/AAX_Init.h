@@ -8,7 +8,8 @@ class AAX_ICollection;
     AAX_SUCCESS, or any other result to refuse registration. JUCE's AAX client defines it. */
 AAX_Result GetEffectDescriptions (AAX_ICollection* collection);
 
-/** The library's side of the module entry points (AAX_Exports.cpp forwards to them). */
+/** The library's side of the module entry points (AAX_Exports.cpp forwards to them). Each one
+    that writes through an out pointer returns ACF_E_POINTER for a null one and writes nothing. */
 AAX_Result AAXRegisterPlugin (IACFUnknown* hostUnknown, IACFUnknown** pluginDefinition);
 acfResult AAXStartup (IACFUnknown* hostUnknown);
 acfResult AAXShutdown (IACFUnknown* hostUnknown);

@@ -3,6 +3,7 @@
 #include "IACFUnknown.h"
 
 #include <atomic>
+#include <initializer_list>
 
 /** The number of live CACFUnknown objects; 0 lets the host unload the module. */
 extern std::atomic<int32_t> gActiveObjectCount;
@@ -50,6 +51,12 @@ public:
     private:
         CACFUnknown* mOwner;
     };
+
+protected:
+    /** What a derived class's InternalQueryInterface() answers: for one of its own identifiers,
+        its host interface pointer with a reference added through it; for any other, what this
+        class answers. */
+    acfResult QueryOwnInterface (const acfIID& iid, void** interfacePointer, std::initializer_list<acfIID> ownInterfaces, IACFUnknown* hostInterface);
 
 private:
     std::atomic<acfUInt32> mReferenceCount;

@@ -137,6 +137,21 @@ TEST_F (AAX_TraceTest, AssertMacroReportsOnlyABrokenConditionAndGoesOn)
     EXPECT_EQ (host.assertReports[0].flags, 1);
 }
 
+TEST_F (AAX_TraceTest, FixedLineAssertReportsTheGivenLineAndTheTextAsWritten)
+{
+    const void* parameter = nullptr;
+
+    AAX_ASSERT_AT_LINE (692, NULL != &host);
+    EXPECT_TRUE (host.assertReports.empty());
+
+    AAX_ASSERT_AT_LINE (844, NULL != parameter);
+
+    ASSERT_EQ (host.assertReports.size(), 1u);
+    EXPECT_EQ (host.assertReports[0].file, __FILE__);
+    EXPECT_EQ (host.assertReports[0].line, 844);
+    EXPECT_EQ (host.assertReports[0].expression, "NULL != parameter");
+}
+
 TEST (AAX_Trace, IsSilentWithoutHostServices)
 {
     ASSERT_EQ (gHostServices, nullptr);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <locale>
 #include <stdexcept>
 #include <string>
@@ -145,20 +146,24 @@ TEST (AAX_CString, CopiesAreIndependent)
 
 TEST (AAX_CString, SelfAssignmentLeavesTheContentsUnchanged)
 {
+    // A NUL inside the text shows a self-assignment that went through Get(): it would cut the
+    // text there.
     AAX_CString text ("Level");
+    text[2] = '\0';
     auto& sameText = text; // keeps the compiler from flagging the deliberate self-assignment
 
     text = sameText;
-    EXPECT_STREQ (text.Get(), "Level");
+    EXPECT_EQ (text.Length(), 5u);
 
     text = static_cast<const AAX_IString&> (sameText);
-    EXPECT_STREQ (text.Get(), "Level");
+    EXPECT_EQ (text.Length(), 5u);
+    EXPECT_EQ (text[3], 'e');
 
     text = sameText.Get();
-    EXPECT_STREQ (text.Get(), "Level");
+    EXPECT_STREQ (text.Get(), "Le");
 
     text.Set (sameText.Get());
-    EXPECT_STREQ (text.Get(), "Level");
+    EXPECT_STREQ (text.Get(), "Le");
 }
 
 TEST (AAX_CString, ClearAndAppend)
@@ -260,6 +265,26 @@ TEST (AAX_CString, AppendNumberWritesFixedNotationWithTheGivenDigits)
         AAX_CString text;
         text.AppendNumber (c.value, c.precision);
         EXPECT_STREQ (text.Get(), c.expected) << c.value << " with precision " << c.precision;
+    }
+}
+
+TEST (AAX_CString, AppendNumberStopsAtTheDigitsADoubleCanHave)
+{
+    // The smallest double is 2^-1074: exactly 1074 digits after the point, the last one a 5.
+    const auto smallest = std::numeric_limits<double>::denorm_min();
+
+    AAX_CString exact;
+    exact.AppendNumber (smallest, 1074);
+    const std::string digits (exact.Get());
+    ASSERT_EQ (digits.size(), 2u + 1074u);
+    EXPECT_EQ (digits.substr (0, 8), "0.000000");
+    EXPECT_EQ (digits.back(), '5');
+
+    for (const int32_t precision : { 1075, 100000, std::numeric_limits<int32_t>::max() })
+    {
+        AAX_CString text;
+        text.AppendNumber (smallest, precision);
+        EXPECT_STREQ (text.Get(), exact.Get()) << "precision " << precision;
     }
 }
 

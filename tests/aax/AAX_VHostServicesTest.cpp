@@ -97,15 +97,3 @@ TEST_F (AAX_VHostServicesTest, CarriesTheLibrarysTracesAndAssertionReportsToTheH
     EXPECT_EQ (host.hostServices.assertReports[0].expression, "0 < numSteps");
     EXPECT_EQ (host.hostServices.assertReports[0].flags, 1);
 }
-
-TEST_F (AAX_VHostServicesTest, TracesAndReportsAreSilentWithoutHostServices)
-{
-    ASSERT_EQ (gHostServices, nullptr);
-
-    EXPECT_EQ (AAX_Trace (AAX_eTracePriority_Error, "nobody hears %d", 1), AAX_SUCCESS);
-    EXPECT_EQ (AAX_HandleAssertFailure ("file.cpp", 1, "false"), AAX_SUCCESS);
-
-    EXPECT_TRUE (host.calls.empty());
-    EXPECT_TRUE (host.hostServices.traceLines.empty());
-    EXPECT_TRUE (host.hostServices.assertReports.empty());
-}

@@ -47,7 +47,7 @@ TEST_F (AAX_VPageTableTest, ForwardsEachOperationToItsHostSlotOrGivesItsFixedRes
     ASSERT_EQ (table.name, tableName);
 
     const auto makeWrapper = [&table]
-    { return std::make_unique<AAX_VPageTable> (&table); };
+    { return std::make_unique<AAX_VPageTable> (table.asUnknown()); };
     expectForwarding<AAX_VPageTable> (host, makeWrapper, pageTableTable());
 }
 
@@ -64,7 +64,7 @@ TEST_F (AAX_VPageTableTest, HoldsBothVersionsUntilDeleted)
     auto& hostTable = host.newPageTable();
 
     {
-        AAX_VPageTable table (&hostTable);
+        AAX_VPageTable table (hostTable.asUnknown());
 
         EXPECT_TRUE (table.IsSupported());
         EXPECT_EQ (host.queries, (std::vector<std::string> { "page table 1: page table V1", "page table 1: page table V2" }));

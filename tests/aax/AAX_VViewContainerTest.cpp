@@ -44,7 +44,7 @@ TEST_F (AAX_VViewContainerTest, ForwardsEachOperationToItsHostSlotOrGivesItsFixe
     profiles.push_back (HostProfile::only ({ IID_IAAXViewContainerV1, IID_IAAXViewContainerV3 }));
 
     const auto makeWrapper = [this]
-    { return std::make_unique<AAX_VViewContainer> (&host.viewContainer); };
+    { return std::make_unique<AAX_VViewContainer> (host.viewContainer.asUnknown()); };
     expectForwarding<AAX_VViewContainer> (host, makeWrapper, viewContainerTable(), profiles);
 }
 
@@ -57,7 +57,7 @@ TEST_F (AAX_VViewContainerTest, NullContainerGivesEveryFixedResult)
 TEST_F (AAX_VViewContainerTest, DroppingTheContainerNeverReleasesIt)
 {
     {
-        AAX_VViewContainer container (&host.viewContainer);
+        AAX_VViewContainer container (host.viewContainer.asUnknown());
 
         EXPECT_EQ (host.queries, (std::vector<std::string> { "view container: view container V1", "view container: view container V2",
                                                              "view container: view container V3" }));
@@ -74,7 +74,7 @@ TEST_F (AAX_VViewContainerTest, GivesTheNativeWindowAndPassesGesturesThrough)
     host.viewContainer.type = AAX_eViewContainer_Type_NSView;
     host.viewContainer.nativeWindow = &window;
     host.viewContainer.modifiers = AAX_eModifiers_Shift;
-    AAX_VViewContainer container (&host.viewContainer);
+    AAX_VViewContainer container (host.viewContainer.asUnknown());
 
     uint32_t modifiers = 0;
     const AAX_CParamID identifiers[] = { "hpfHz", "lpfHz" };
@@ -103,7 +103,7 @@ TEST_F (AAX_VViewContainerTest, GivesTheNativeWindowAndPassesGesturesThrough)
 TEST_F (AAX_VViewContainerTest, SetViewSizeGivesTheHostsRefusal)
 {
     host.viewContainer.setViewSizeResult = AAX_ERROR_INVALID_VIEW_SIZE;
-    AAX_VViewContainer container (&host.viewContainer);
+    AAX_VViewContainer container (host.viewContainer.asUnknown());
 
     EXPECT_EQ (container.SetViewSize (AAX_Point { 10.0f, 10.0f }), AAX_ERROR_INVALID_VIEW_SIZE);
 }

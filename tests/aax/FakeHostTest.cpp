@@ -39,7 +39,7 @@ TEST (FakeHost, LedgerReportsReferencesNotGivenBack)
     auto* controller = static_cast<AAX_IACFController*> (query (*host.unknown(), IID_IAAXControllerV1, ACF_OK));
     ASSERT_NE (controller, nullptr);
 
-    EXPECT_EQ (host.unbalancedReferences(), std::vector<std::string> { "controller: 1 references left" });
+    EXPECT_EQ (host.unbalancedReferences(), std::vector<std::string> { "controller (controller V1): 1 references left" });
 
     controller->Release();
     EXPECT_EQ (host.unbalancedReferences(), std::vector<std::string> {});
@@ -53,18 +53,39 @@ TEST (FakeHost, LedgerReportsReleasesAndCallsWithoutAReference)
     controller->Release();
     controller->SetSignalLatency (1);
 
-    EXPECT_EQ (host.unbalancedReferences(), (std::vector<std::string> { "controller: released without a reference", "controller: called without a reference" }));
+    EXPECT_EQ (host.unbalancedReferences(), (std::vector<std::string> { "controller (controller V1): released without a reference", "controller: called without a reference" }));
+}
+
+TEST (FakeHost, EachVersionIsAPointerOfItsOwnWithItsOwnReferences)
+{
+    FakeHost host;
+    auto* first = static_cast<AAX_IACFController*> (query (*host.unknown(), IID_IAAXControllerV1, ACF_OK));
+    auto* second = static_cast<AAX_IACFController_V2*> (query (*host.unknown(), IID_IAAXControllerV2, ACF_OK));
+    ASSERT_NE (static_cast<void*> (first), static_cast<void*> (second));
+
+    // Both reach the one controller behind them.
+    AAX_CSampleRate rate = 0.0;
+    EXPECT_EQ (second->GetSampleRate (&rate), AAX_SUCCESS);
+    EXPECT_EQ (rate, host.controller.sampleRate);
+
+    // A version released twice and another never is a mistake, though the sum is right.
+    second->Release();
+    second->Release();
+    EXPECT_EQ (host.unbalancedReferences(), (std::vector<std::string> { "controller (controller V2): released without a reference", "controller (controller V1): 1 references left" }));
+
+    first->Release();
+    EXPECT_EQ (host.releaseLog, (std::vector<std::string> { "controller (controller V2)", "controller (controller V2)", "controller (controller V1)" }));
 }
 
 TEST (FakeHost, ViewContainerKeepsTheLibrarysReferencesButNotItsMistakes)
 {
     FakeHost host;
-    query (host.viewContainer, IID_IAAXViewContainerV1, ACF_OK);
+    auto* container = static_cast<AAX_IACFViewContainer*> (query (*host.viewContainer.asUnknown(), IID_IAAXViewContainerV1, ACF_OK));
     EXPECT_EQ (host.unbalancedReferences(), std::vector<std::string> {});
 
-    host.viewContainer.Release();
-    host.viewContainer.Release();
-    EXPECT_EQ (host.unbalancedReferences(), std::vector<std::string> { "view container: released without a reference" });
+    container->Release();
+    container->Release();
+    EXPECT_EQ (host.unbalancedReferences(), std::vector<std::string> { "view container (view container V1): released without a reference" });
 }
 
 TEST (FakeHost, ProfileDecidesWhichVersionsAnswer)
@@ -73,7 +94,7 @@ TEST (FakeHost, ProfileDecidesWhichVersionsAnswer)
 
     EXPECT_EQ (query (*host.unknown(), IID_IAAXControllerV2, ACF_E_NOINTERFACE), nullptr);
     auto* controller = static_cast<AAX_IACFController*> (query (*host.unknown(), IID_IAAXControllerV1, ACF_OK));
-    EXPECT_EQ (static_cast<void*> (controller), static_cast<void*> (static_cast<AAX_IACFController_V5*> (&host.controller)));
+    EXPECT_EQ (static_cast<void*> (controller), host.controller.interfaceFor (IID_IAAXControllerV1));
     controller->Release();
 
     host.profile = HostProfile::none();

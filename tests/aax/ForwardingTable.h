@@ -76,3 +76,26 @@ void expectAllAbsent (FakeHost& host, Wrapper& wrapper, const std::vector<Forwar
     for (const auto& row : table)
         expectRow (host, wrapper, row, false);
 }
+
+/** The same for wrappers of objects the host creates (and names by number): under each profile
+    a fresh host, a wrapper made by `makeWrapper` from it, every row, and a balanced ledger once
+    the wrapper is gone. */
+template<typename Wrapper, typename MakeWrapper>
+void expectForwardingOnFreshHosts (MakeWrapper makeWrapper, const std::vector<Forwarding<Wrapper>>& table,
+                                   const std::vector<HostProfile>& profiles = standardProfiles())
+{
+    for (const auto& profile : profiles)
+    {
+        SCOPED_TRACE (profile.label);
+        FakeHost host (profile);
+
+        {
+            const std::unique_ptr<Wrapper> wrapper = makeWrapper (host);
+
+            for (const auto& row : table)
+                expectRow (host, *wrapper, row, profile.offers (row.needs) && profile.offers (IID_IACFComponentFactory));
+        }
+
+        EXPECT_EQ (host.unbalancedReferences(), std::vector<std::string> {});
+    }
+}

@@ -1,7 +1,9 @@
 #include "AAX_CString.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iomanip>
+#include <limits>
 #include <locale>
 #include <sstream>
 
@@ -9,6 +11,11 @@ namespace
 {
 // The value hosts expect: one below the largest 32-bit count, not the largest itself.
 constexpr uint32_t maxLength = 0xFFFFFFFEu;
+
+// Every double is a whole number of 2^-1074, so no double has more digits after the point:
+// a larger precision would only add zeros, and the standard library sizes a buffer on the
+// stack by the precision.
+constexpr int32_t maxFractionDigits = std::numeric_limits<double>::digits - std::numeric_limits<double>::min_exponent;
 
 const char* orEmpty (const char* text)
 {
@@ -90,7 +97,7 @@ void AAX_CString::AppendNumber (double value, int32_t precision)
     // A new stream takes the global locale, which may use a comma or group digits.
     std::ostringstream stream;
     stream.imbue (std::locale::classic());
-    stream << std::fixed << std::setprecision (precision) << value;
+    stream << std::fixed << std::setprecision (std::min (precision, maxFractionDigits)) << value;
     mString.append (stream.str());
 }
 

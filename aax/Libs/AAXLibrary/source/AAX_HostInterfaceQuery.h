@@ -45,3 +45,26 @@ Interface* AAX_CreateHostObject (IACFComponentFactory& factory, const acfCLSID& 
     A host that reports success but delivers no factory is broken: that throws the acfResult
     ACF_E_POINTER. */
 IACFComponentFactory* AAX_QueryComponentFactory (IACFUnknown* hostUnknown);
+
+/** Asks the host unknown for the component factory and has it create an object of a class with
+    its version-1 interface: the pointer with one reference, or null without a factory or when
+    the factory fails. Throws like AAX_QueryComponentFactory(). */
+template<typename Interface>
+Interface* AAX_CreateHostObject (IACFUnknown* hostUnknown, const acfCLSID& clsid, const acfIID& iid)
+{
+    IACFComponentFactory* const factory = AAX_QueryComponentFactory (hostUnknown);
+
+    if (factory == nullptr)
+        return nullptr;
+
+    auto* const created = AAX_CreateHostObject<Interface> (*factory, clsid, iid);
+    factory->Release();
+    return created;
+}
+
+/** Adds the wrapper's own reference to a host object it keeps, if any. */
+inline void AAX_AddHostReference (IACFUnknown* object)
+{
+    if (object != nullptr)
+        object->AddRef();
+}

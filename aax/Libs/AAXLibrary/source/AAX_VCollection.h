@@ -10,8 +10,8 @@
 class AAX_VEffectDescriptor;
 class AAX_VPropertyMap;
 
-/** The wrapper of the host's collection for one registration; deleting it deletes every
-    descriptor and property map it handed out. */
+/** The wrapper of the host's collection for one registration, made through the host's
+    component factory; deleting it deletes every descriptor and property map it handed out. */
 class AAX_VCollection : public AAX_ICollection
 {
 public:
@@ -36,7 +36,7 @@ public:
 private:
     IACFUnknown* mHostUnknown;
     AAX_IACFCollection* mICollection;
-    AAX_VDescriptionHost mDescriptionHost;
+    std::unique_ptr<AAX_VDescriptionHost> mDescriptionHost;
     std::vector<std::unique_ptr<AAX_VEffectDescriptor>> mEffectDescriptors;
     std::vector<std::unique_ptr<AAX_VPropertyMap>> mPropertyMaps;
 

@@ -41,6 +41,9 @@ public:
 
     using AAX_IComponentDescriptor::AddProcessProc_Native;
 
+    /** The host's version-1 descriptor, as the effect descriptor hands it to the host. */
+    IACFUnknown* GetIUnknown() const;
+
 private:
     /** Registers each procedure the map names, for hosts without component version 3. */
     AAX_Result ManuallyAddProcessProcs (AAX_IPropertyMap& properties, AAX_CSelector* procIDs, int32_t procIDsSize);

@@ -5,6 +5,7 @@
 #include "AAX_IPropertyMap.h"
 
 #include <map>
+#include <memory>
 
 /** The wrapper of a host property map. On hosts without version 3 it keeps the pointer
     properties 36 to 42 itself; on hosts without the description-host interface it refuses stem
@@ -12,11 +13,12 @@
 class AAX_VPropertyMap : public AAX_IPropertyMap
 {
 public:
-    /** A new host map made through the host's component factory; null without a factory. */
-    static AAX_VPropertyMap* Create (IACFUnknown* hostUnknown);
+    /** A new host map made through the host's component factory. Without a factory the wrapper
+        holds no host interface, and adding a property answers AAX_ERROR_NULL_OBJECT. */
+    static std::unique_ptr<AAX_VPropertyMap> Create (IACFUnknown* hostUnknown);
 
-    /** A wrapper over an existing host map (a feature's properties). */
-    static AAX_VPropertyMap* Acquire (IACFUnknown* propertyMap);
+    /** A wrapper over an existing host map (a feature's properties), with references of its own. */
+    static std::unique_ptr<AAX_VPropertyMap> Acquire (IACFUnknown* propertyMap);
 
     ~AAX_VPropertyMap() override;
 
@@ -42,3 +44,9 @@ private:
     AAX_VPropertyMap (const AAX_VPropertyMap&) = delete;
     AAX_VPropertyMap& operator= (const AAX_VPropertyMap&) = delete;
 };
+
+/** What the host is given in place of a map: its newest host interface, or null for no map. */
+inline IACFUnknown* AAX_HostInterfaceOf (const AAX_IPropertyMap* properties)
+{
+    return properties != nullptr ? properties->GetIUnknown() : nullptr;
+}
