@@ -2,10 +2,11 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-/** Mouse events made up by the test and handed straight to a component's handlers: exact,
-    repeatable drags without a window or the X server. The left button is held from press to
-    release; positions are in the component's own coordinates. For what needs the real event path
-    (hover, focus, the modifier keys as JUCE reads them from X), use TestWindow. */
+/** Mouse events made up and handed straight to a component's handlers: exact, repeatable presses
+    and drags without a window or the X server, for tests and for showing controls in their pressed
+    states. The left button is held from press to release; positions are in the component's own
+    coordinates. Tests of what needs the real event path (hover, focus, the modifier keys as JUCE
+    reads them from X) use TestWindow. */
 class SyntheticMouse
 {
 public:
