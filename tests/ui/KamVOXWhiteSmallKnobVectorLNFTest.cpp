@@ -1,39 +1,14 @@
 #include "lookandfeel/KamVOXWhiteSmallKnobVectorLNF.h"
 
-#include "InteractiveSlider.h"
-#include "PixelProbe.h"
+#include "DrawnKnob.h"
 #include "lookandfeel/Palette.h"
 
 #include <gtest/gtest.h>
 
-namespace
-{
-struct SmallKnob
-{
-    explicit SmallKnob (juce::Rectangle<int> bounds)
-    {
-        knob.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
-        knob.setRange (0.0, 1.0);
-        knob.setBounds (bounds);
-        knob.setLookAndFeel (&lnf);
-    }
-
-    ~SmallKnob() { knob.setLookAndFeel (nullptr); }
-
-    juce::Image at (double value)
-    {
-        knob.setValue (value);
-        return PixelProbe::snapshotOf (knob);
-    }
-
-    KamVOXWhiteSmallKnobVectorLNF lnf;
-    InteractiveSlider knob;
-};
-} // namespace
-
 TEST (KamVOXWhiteSmallKnobVectorLNFTest, TheDotStandsUpAtMidRangeAndSweepsToBothSides)
 {
-    SmallKnob small ({ 0, 0, 64, 64 });
+    KamVOXWhiteSmallKnobVectorLNF lnf;
+    DrawnKnob small (lnf, { 0, 0, 64, 64 });
 
     struct Case
     {
@@ -62,7 +37,8 @@ TEST (KamVOXWhiteSmallKnobVectorLNFTest, TheDotStandsUpAtMidRangeAndSweepsToBoth
 
 TEST (KamVOXWhiteSmallKnobVectorLNFTest, TheDiscFillsTheShorterSideCentred)
 {
-    SmallKnob small ({ 0, 0, 100, 64 });
+    KamVOXWhiteSmallKnobVectorLNF lnf;
+    DrawnKnob small (lnf, { 0, 0, 100, 64 });
     const auto image = small.at (0.5);
 
     EXPECT_TRUE (PixelProbe::pixelNear (image, 50, 32, colourLightGrey(), 0));

@@ -1,36 +1,12 @@
 #include "lookandfeel/PhatLookAndFeel.h"
 
-#include "InteractiveSlider.h"
-#include "PixelProbe.h"
+#include "DrawnKnob.h"
 #include "lookandfeel/Palette.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-// A pedal knob as the window has one: 80 x 80, JUCE's default sweep from 216 to 144 degrees
-// clockwise through 12 o'clock.
-struct PedalKnob
-{
-    explicit PedalKnob (juce::LookAndFeel& lnf)
-    {
-        knob.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
-        knob.setRange (0.0, 1.0);
-        knob.setBounds (0, 0, 80, 80);
-        knob.setLookAndFeel (&lnf);
-    }
-
-    ~PedalKnob() { knob.setLookAndFeel (nullptr); }
-
-    juce::Image at (double value)
-    {
-        knob.setValue (value);
-        return PixelProbe::snapshotOf (knob);
-    }
-
-    InteractiveSlider knob;
-};
-
 // The point `radius` pixels from the knob's centre, `degrees` clockwise from 12 o'clock.
 juce::Point<int> onDial (float degrees, float radius)
 {
@@ -47,8 +23,9 @@ int brightness (const juce::Image& image, juce::Point<int> p)
 
 TEST (PhatLookAndFeelTest, ThePointerTurnsAboutTheKnobsCentreThroughJucesDefaultSweep)
 {
+    // As the window's pedal knobs: the 160 x 160 image drawn at 80 x 80.
     PhatLookAndFeel lnf;
-    PedalKnob pedal (lnf);
+    DrawnKnob pedal (lnf, { 0, 0, 80, 80 });
 
     struct Case
     {
@@ -82,7 +59,7 @@ TEST (PhatLookAndFeelTest, ThePointerTurnsAboutTheKnobsCentreThroughJucesDefault
 TEST (PhatLookAndFeelTest, DrawsTheWhiteKnobWhenTheSliderAsksForIt)
 {
     PhatLookAndFeel lnf;
-    PedalKnob pedal (lnf);
+    DrawnKnob pedal (lnf, { 0, 0, 80, 80 });
     const juce::Point<int> face (40, 56); // below the centre, away from either pointer
 
     EXPECT_LT (brightness (pedal.at (0.5), face), 100);
@@ -97,18 +74,18 @@ TEST (PhatLookAndFeelTest, DrawsTheWhiteKnobWhenTheSliderAsksForIt)
 TEST (PhatLookAndFeelTest, WithoutAUsableImageDrawsJucesOwnRotary)
 {
     juce::LookAndFeel_V4 plain;
-    PedalKnob plainKnob (plain);
+    DrawnKnob plainKnob (plain, { 0, 0, 80, 80 });
     const auto expected = plainKnob.at (0.3);
 
     PhatLookAndFeel withoutImages ({}, {});
-    PedalKnob knob (withoutImages);
+    DrawnKnob knob (withoutImages, { 0, 0, 80, 80 });
     EXPECT_TRUE (PixelProbe::imagesMatch (knob.at (0.3), expected));
 
     // A missing white image falls back to the black knob, not to JUCE's.
     juce::Image black (juce::Image::ARGB, 16, 16, true);
     black.clear (black.getBounds(), juce::Colours::black);
     PhatLookAndFeel blackOnly (black, {});
-    PedalKnob whiteWanted (blackOnly);
+    DrawnKnob whiteWanted (blackOnly, { 0, 0, 80, 80 });
     whiteWanted.knob.getProperties().set ("knob_image", "bravik_white");
     EXPECT_TRUE (PixelProbe::pixelNear (whiteWanted.at (0.3), 40, 40, juce::Colours::black, 0));
 }
