@@ -36,3 +36,18 @@ TEST (PixelProbeTest, AFailureNamesThePixelAndWritesTheImage)
     EXPECT_TRUE (written.existsAsFile()) << message;
     EXPECT_EQ (juce::ImageFileFormat::loadFrom (written).getBounds(), image.getBounds());
 }
+
+TEST (PixelProbeTest, ImagesMatchPixelForPixelOrNameTheFirstDifference)
+{
+    juce::Image a (juce::Image::ARGB, 3, 2, true), b (juce::Image::ARGB, 3, 2, true);
+    a.setPixelAt (1, 1, juce::Colour (0x80ff0000));
+    b.setPixelAt (1, 1, juce::Colour (0x80ff0000));
+    EXPECT_TRUE (PixelProbe::imagesMatch (a, b));
+
+    b.setPixelAt (2, 1, juce::Colour (0x01000000));
+    const auto result = PixelProbe::imagesMatch (a, b);
+    ASSERT_FALSE (result);
+    EXPECT_TRUE (juce::String (result.message()).contains ("pixel (2, 1) is a 0 r 0 g 0 b 0")) << result.message();
+
+    EXPECT_FALSE (PixelProbe::imagesMatch (a, juce::Image (juce::Image::ARGB, 2, 3, true)));
+}

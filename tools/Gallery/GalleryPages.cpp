@@ -9,6 +9,10 @@ const std::vector<GalleryPage>& galleryPages()
         { "glass-panels-in-window.png", "the information and mixing panels where the window puts them", renderGlassPanelsInWindow },
         { "shadows.png", "the two shadow layers alone, and the radius clamps", renderShadows },
         { "callout-boxes.png", "a call-out box with the transparent look-and-feel, and JUCE's own for comparison", renderCalloutBoxes },
+        { "pedal-knobs.png", "a pedal knob at its minimum, middle and maximum, and the white knob image", renderPedalKnobs },
+        { "small-knobs.png", "the small vector knobs with their captions: idle, dragged, released, fading back", renderSmallKnobs },
+        { "gain-sliders.png", "both gain sliders over their meters: idle, pressed, fading, at the top", renderGainSliders },
+        { "level-meters.png", "a level meter at three levels, and one tick after a step", renderLevelMeters },
     };
 
     return pages;

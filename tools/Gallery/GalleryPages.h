@@ -22,3 +22,7 @@ juce::Image renderGlassPanels();
 juce::Image renderGlassPanelsInWindow();
 juce::Image renderShadows();
 juce::Image renderCalloutBoxes();
+juce::Image renderPedalKnobs();
+juce::Image renderSmallKnobs();
+juce::Image renderGainSliders();
+juce::Image renderLevelMeters();

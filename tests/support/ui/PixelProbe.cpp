@@ -77,4 +77,26 @@ juce::PixelARGB storedPixel (const juce::Image& image, int x, int y)
                                          << ", expected " << describe (wanted) << " within " << tolerance
                                          << " (premultiplied); image: " << writeForInspection (image).getFullPathName();
 }
+
+::testing::AssertionResult imagesMatch (const juce::Image& actual, const juce::Image& expected)
+{
+    if (actual.getBounds() != expected.getBounds())
+        return ::testing::AssertionFailure() << "the images differ in size: " << actual.getBounds().toString()
+                                             << " and " << expected.getBounds().toString();
+
+    for (int y = 0; y < actual.getHeight(); ++y)
+    {
+        for (int x = 0; x < actual.getWidth(); ++x)
+        {
+            const auto a = storedPixel (actual, x, y), e = storedPixel (expected, x, y);
+
+            if (a.getNativeARGB() != e.getNativeARGB())
+                return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << describe (a)
+                                                     << ", expected " << describe (e)
+                                                     << "; image: " << writeForInspection (actual).getFullPathName();
+        }
+    }
+
+    return ::testing::AssertionSuccess();
+}
 } // namespace PixelProbe

@@ -19,4 +19,8 @@ juce::PixelARGB storedPixel (const juce::Image& image, int x, int y);
     inspection to the temporary folder under the running test's name.
 */
 ::testing::AssertionResult pixelNear (const juce::Image& image, int x, int y, juce::Colour expected, int tolerance);
+
+/** Whether two images have the same size and the same stored pixels. On failure the message
+    names the first pixel that differs and the path of a PNG of the first image. */
+::testing::AssertionResult imagesMatch (const juce::Image& actual, const juce::Image& expected);
 } // namespace PixelProbe
