@@ -22,3 +22,4 @@ juce::Image renderGlassPanels();
 juce::Image renderGlassPanelsInWindow();
 juce::Image renderShadows();
 juce::Image renderCalloutBoxes();
+juce::Image renderPresetCallout();
