@@ -102,8 +102,11 @@ TEST_F (PresetCalloutWindowTest, AnAnchoredBoxStaysOpenAndInPlaceUntilARowIsChos
     EXPECT_EQ (box->getBounds(), juce::Rectangle<int> (56, 55, 406, 12 * 28 + 8));
     EXPECT_EQ (content->getBounds(), box->getLocalBounds());
 
-    // Folding "User" shrinks the box; JUCE re-places a box around its resized content, and the
-    // content puts it back at its anchor.
+    // JUCE re-places a box around its content whenever the content's size changes (here by hand,
+    // as it would): folding "User" shrinks the box and puts it back at its anchor.
+    box->updatePosition ({ 56, 49, 406, 1 }, editor.getLocalBounds());
+    ASSERT_EQ (box->getY(), 50);
+
     window.click (rowPoint (4));
     MessageLoop::pumpFor (50);
     ASSERT_NE (box, nullptr);
@@ -134,7 +137,7 @@ TEST_F (PresetCalloutWindowTest, AClickOnEachKindOfRowReachesItsCallback)
         { 11, true, "delete", true },
         { 11, false, "", true }, // disabled, but the box closes all the same
         { 9, true, "", false },  // the separator
-        { 0, true, "", false },  // a header folds its group (last: the folding is checked below)
+        { 4, true, "", false },  // a header folds its group (last: the folding is checked below)
     };
 
     for (const auto& c : cases)
@@ -161,7 +164,7 @@ TEST_F (PresetCalloutWindowTest, AClickOnEachKindOfRowReachesItsCallback)
         }
     }
 
-    EXPECT_FALSE (expansion.at ("Factory"));
+    EXPECT_FALSE (expansion.at ("User"));
 }
 
 TEST_F (PresetCalloutWindowTest, HoveringHighlightsPresetAndActionRowsButNotTheCurrentOne)
