@@ -6,6 +6,7 @@
 #include "PixelProbe.h"
 #include "PresetRows.h"
 #include "TestWindow.h"
+#include "WindowStandIn.h"
 
 #include <gtest/gtest.h>
 
@@ -14,17 +15,6 @@ using namespace PresetRows;
 
 namespace
 {
-struct Editor : public juce::Component
-{
-    Editor()
-    {
-        setOpaque (true);
-        setSize (512, 528);
-    }
-
-    void paint (juce::Graphics& g) override { g.fillAll (colourNearBlack()); }
-};
-
 // The plug-in window with the browser dropped from its preset display, the way the editor opens
 // it: a launched box with the transparent look-and-feel, its corner anchored 6 pixels below the
 // display.
@@ -76,7 +66,7 @@ protected:
 
     const juce::Point<int> anchor { 56, 55 };
     const juce::SharedResourcePointer<TransparentCalloutLookAndFeel> lnf;
-    Editor editor;
+    WindowStandIn editor;
     TestWindow window { editor };
     std::map<juce::String, bool> expansion;
     juce::StringArray chosen;
