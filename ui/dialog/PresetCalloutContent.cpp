@@ -126,7 +126,7 @@ void PresetCalloutContent::paintListBoxItem (int rowNumber, juce::Graphics& g, i
             }
             else
             {
-                // Indented by spaces, so the names line up with the current one's beside its tick.
+                // Indented by spaces to about where the current preset's name starts beside its tick.
                 drawLabel ("       " + row.label, { 10.0f, 0.0f, textWidth, fullHeight });
             }
             break;

@@ -20,8 +20,8 @@ namespace KamDialog
     is marked and, on the first layout, scrolled to just below the top.
 
     A chosen preset or action reaches its callback inside the click; the content then posts the
-    box's dismissal, so a callback must not delete the box or the content itself (to close the box
-    it posts the dismissal too, as CallOutBox::dismiss does). Message thread only.
+    box's dismissal. A callback that closes the box should post it the same way
+    (CallOutBox::dismiss) rather than delete the box inside the click. Message thread only.
 */
 class PresetCalloutContent : public juce::Component,
                              public juce::ListBoxModel
@@ -53,7 +53,7 @@ public:
 
     int getNumRows() override;
     void paintListBoxItem (int rowNumber, juce::Graphics& g, int width, int height, bool rowIsSelected) override;
-    void listBoxItemClicked (int row, const juce::MouseEvent& e) override;
+    void listBoxItemClicked (int rowNumber, const juce::MouseEvent& e) override;
 
 private:
     void rebuildVisibleRows();
