@@ -9,7 +9,7 @@ const std::vector<GalleryPage>& galleryPages()
         { "glass-panels-in-window.png", "the information and mixing panels where the window puts them", renderGlassPanelsInWindow },
         { "shadows.png", "the two shadow layers alone, and the radius clamps", renderShadows },
         { "callout-boxes.png", "a call-out box with the transparent look-and-feel, and JUCE's own for comparison", renderCalloutBoxes },
-        { "preset-callout.png", "the preset browser: two groups, one folded, the current preset marked; a long list scrolled", renderPresetCallout },
+        { "preset-callout.png", "the preset browser: one group folded and the current preset ticked; a long list scrolled to it; both folded", renderPresetCallout },
     };
 
     return pages;
