@@ -5,22 +5,12 @@
 #include "MessageLoop.h"
 #include "PixelProbe.h"
 #include "TestWindow.h"
+#include "WindowStandIn.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-struct Backdrop : public juce::Component
-{
-    Backdrop()
-    {
-        setOpaque (true);
-        setSize (512, 528);
-    }
-
-    void paint (juce::Graphics& g) override { g.fillAll (colourNearBlack()); }
-};
-
 struct PanelContent : public juce::Component
 {
     PanelContent() { setSize (240, 160); }
@@ -36,7 +26,7 @@ struct PanelContent : public juce::Component
 
 TEST (TransparentCalloutLookAndFeelWindowTest, ALaunchedBoxStaysOpenAndShowsOnlyItsContent)
 {
-    Backdrop editor;
+    WindowStandIn editor;
     TestWindow window (editor);
     ASSERT_TRUE (window.isActive());
 

@@ -13,6 +13,7 @@ const std::vector<GalleryPage>& galleryPages()
         { "small-knobs.png", "the small vector knobs with their captions: idle, dragged, released, fading back", renderSmallKnobs },
         { "gain-sliders.png", "both gain sliders over their meters: idle, pressed, fading, at the top", renderGainSliders },
         { "level-meters.png", "a level meter at three levels, and one tick after a step", renderLevelMeters },
+        { "preset-callout.png", "the preset browser: one group folded and the current preset ticked; a long list scrolled to it; both folded", renderPresetCallout },
     };
 
     return pages;

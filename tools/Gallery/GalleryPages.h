@@ -26,3 +26,4 @@ juce::Image renderPedalKnobs();
 juce::Image renderSmallKnobs();
 juce::Image renderGainSliders();
 juce::Image renderLevelMeters();
+juce::Image renderPresetCallout();
