@@ -9,6 +9,11 @@ const std::vector<GalleryPage>& galleryPages()
         { "glass-panels-in-window.png", "the information and mixing panels where the window puts them", renderGlassPanelsInWindow },
         { "shadows.png", "the two shadow layers alone, and the radius clamps", renderShadows },
         { "callout-boxes.png", "a call-out box with the transparent look-and-feel, and JUCE's own for comparison", renderCalloutBoxes },
+        { "bar-buttons.png", "BarButton in both schemes: at rest, hovered, pressed, active, disabled, role colours, corners", renderBarButtons },
+        { "foot-switch.png", "the bypass foot switch at rest and held down", renderFootSwitch },
+        { "info-panel.png", "the information panel with its buttons, and the logo's hit box hovered", renderInfoPanel },
+        { "delay-control.png", "the delay control at 0 and above, hovered and dragged", renderDelayControl },
+        { "overlays.png", "the bypass veil and the button flashes", renderOverlays },
     };
 
     return pages;

@@ -22,3 +22,8 @@ juce::Image renderGlassPanels();
 juce::Image renderGlassPanelsInWindow();
 juce::Image renderShadows();
 juce::Image renderCalloutBoxes();
+juce::Image renderBarButtons();
+juce::Image renderFootSwitch();
+juce::Image renderInfoPanel();
+juce::Image renderDelayControl();
+juce::Image renderOverlays();
