@@ -13,9 +13,10 @@
 
     Two colour schemes. The plain scheme is a grey bar with dark text that turns light while the
     button is toggled on or marked active; on hover it either tints its background or fades in a
-    thin outline. The filled scheme fills the bar with a background colour (dark, custom, or taken
-    from the component property "role") and blends it towards a hover colour. Any corner may be
-    square, so buttons can be joined into one segmented bar.
+    thin outline. The filled scheme fills the bar with a dark or custom background and blends it
+    towards a hover colour: grey or white by the background's brightness, or, with role colours,
+    pink (light pink for the pink shortcut switch, whose component property "role" is
+    "shortcut"). Any corner may be square, so buttons can be joined into one segmented bar.
 
     The hover amount fades over 150 ms on the button's own 33 ms timer, with times from the clock
     seam. While the component property "menuHoverLock" is true (the owner sets it while a menu

@@ -21,7 +21,6 @@ int pixelsPerRange (const juce::ModifierKeys& mods)
 
 MsDelayForPhaseControl::MsDelayForPhaseControl()
 {
-    setOpaque (false);
     setWantsKeyboardFocus (false);
     setMouseClickGrabsKeyboardFocus (false);
 }
