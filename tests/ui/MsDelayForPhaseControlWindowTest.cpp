@@ -114,6 +114,23 @@ TEST_F (MsDelayForPhaseControlWindowTest, ADragIsOneGestureUpLengthensAndShiftIs
     EXPECT_EQ (parameter.takeCalls(), (Calls { "begin", "set 5.80", "set 5.80", "end" }));
 }
 
+TEST_F (MsDelayForPhaseControlWindowTest, ADragCountsWholePixels)
+{
+    // A pointer that reports fractions of a pixel (a touch pad, a scaled display), handed to the
+    // window's peer as a platform would: 0.6 pixels up is the next whole pixel, one step.
+    const auto send = [this] (float pixelsUp, juce::ModifierKeys buttons)
+    {
+        form.getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, onControl.toFloat() - juce::Point<float> (0.0f, pixelsUp),
+                                          buttons, juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                                          juce::Time::currentTimeMillis());
+    };
+
+    send (0.0f, juce::ModifierKeys::leftButtonModifier);
+    send (0.6f, juce::ModifierKeys::leftButtonModifier);
+    send (0.6f, {});
+    EXPECT_EQ (parameter.takeCalls(), (Calls { "begin", "set 0.01", "set 0.01", "end" }));
+}
+
 TEST_F (MsDelayForPhaseControlWindowTest, WhileDraggedItIgnoresOutsideChangesAndDrawsDark)
 {
     parameter.value = 2.0f;
