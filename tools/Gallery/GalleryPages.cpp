@@ -14,6 +14,11 @@ const std::vector<GalleryPage>& galleryPages()
         { "gain-sliders.png", "both gain sliders over their meters: idle, pressed, fading, at the top", renderGainSliders },
         { "level-meters.png", "a level meter at three levels, and one tick after a step", renderLevelMeters },
         { "preset-callout.png", "the preset browser: one group folded and the current preset ticked; a long list scrolled to it; both folded", renderPresetCallout },
+        { "bar-buttons.png", "BarButton in both schemes: at rest, hovered, pressed, active, disabled, role colours, corners", renderBarButtons },
+        { "foot-switch.png", "the bypass foot switch at rest and held down", renderFootSwitch },
+        { "info-panel.png", "the information panel with its buttons, and the logo's hit box hovered", renderInfoPanel },
+        { "delay-control.png", "the delay control at 0 and above, hovered and dragged", renderDelayControl },
+        { "overlays.png", "the bypass veil and the button flashes", renderOverlays },
     };
 
     return pages;

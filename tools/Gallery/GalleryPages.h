@@ -27,3 +27,8 @@ juce::Image renderSmallKnobs();
 juce::Image renderGainSliders();
 juce::Image renderLevelMeters();
 juce::Image renderPresetCallout();
+juce::Image renderBarButtons();
+juce::Image renderFootSwitch();
+juce::Image renderInfoPanel();
+juce::Image renderDelayControl();
+juce::Image renderOverlays();
