@@ -73,7 +73,8 @@ AAX_Result FakeController::SetSignalLatency (int32_t samples)
 
 AAX_Result FakeController::PostPacket (AAX_CFieldIndex portID, const void* payload, uint32_t payloadSize)
 {
-    const auto result = answer (12, postPacketResult);
+    const auto refusal = postPacketResults.find (portID);
+    const auto result = answer (12, refusal != postPacketResults.end() ? refusal->second : postPacketResult);
 
     if (result == AAX_SUCCESS)
         packets.push_back ({ portID, bytesOf (payload, payloadSize) });

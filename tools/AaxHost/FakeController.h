@@ -4,6 +4,7 @@
 #include "AAX_IString.h"
 #include "FakeHostObject.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ public:
     {
         AAX_CFieldIndex port;
         std::vector<uint8_t> bytes;
+
+        bool operator== (const Packet& other) const { return port == other.port && bytes == other.bytes; }
     };
 
     struct Notification
@@ -56,8 +59,10 @@ public:
     int64_t automationTimestamp = 0;
     AAX_CBoolean isAudioSuite = 0;
 
-    /** What PostPacket answers; set a failure to test the sender's handling. */
+    /** What PostPacket answers: the port's entry in postPacketResults, else postPacketResult.
+        Set a failure to test the sender's handling; a refused packet is not recorded. */
     AAX_Result postPacketResult = AAX_SUCCESS;
+    std::map<AAX_CFieldIndex, AAX_Result> postPacketResults;
 
     /** What each page-table copy answers. */
     AAX_Result copyTableResult = AAX_SUCCESS;
