@@ -47,7 +47,7 @@ public:
     /** The name under which page-table copy calls are logged. */
     static constexpr const char* pageTableControllerName = "page-table controller";
 
-    explicit FakeController (FakeHost& owner);
+    explicit FakeController (FakeHost& owner, std::string controllerName = "controller");
 
     // The values the host reports.
     std::string effectID = "com.example.fake";
