@@ -486,6 +486,8 @@ TEST_F (EffectTest, UninitializeDeletesTheParametersThenTheWrappers)
     // Nothing reaches the host through what is gone.
     EXPECT_EQ (effect->GenerateCoefficients(), AAX_ERROR_NOT_INITIALIZED);
     EXPECT_TRUE (host.controller.packets.empty());
+    effect->mParameterManager.AddParameter (makeFloatParameter ("late").release());
+    EXPECT_EQ (host.automation.events.size(), 3u);
 }
 
 TEST_F (EffectTest, AnEffectReleasedWithoutUninitializeCleansUpTheSameWay)
