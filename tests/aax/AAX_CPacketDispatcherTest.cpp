@@ -137,6 +137,7 @@ TEST_F (AAX_CPacketDispatcherTest, IdentifiersSharingAPortShareOnePacketFilledBy
 
     EXPECT_EQ (dispatcher.SetDirty ("mix"), AAX_SUCCESS);
     EXPECT_EQ (dispatcher.SetDirty ("nothing registered"), AAX_SUCCESS);
+    EXPECT_EQ (dispatcher.SetDirty (nullptr), AAX_SUCCESS);
     effect.GenerateCoefficients();
     EXPECT_EQ (takePackets(), (std::vector<Packet> { { 7, bytesOf (0.25f) } }));
 }

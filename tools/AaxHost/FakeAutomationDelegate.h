@@ -4,6 +4,7 @@
 #include "FakeHostObject.h"
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,11 @@ public:
         double value;
 
         bool operator== (const Event& other) const { return kind == other.kind && identifier == other.identifier && value == other.value; }
+
+        friend std::ostream& operator<< (std::ostream& stream, const Event& event)
+        {
+            return stream << event.kind << ' ' << event.identifier << ' ' << event.value;
+        }
     };
 
     enum class Confirmation

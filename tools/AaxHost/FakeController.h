@@ -5,6 +5,7 @@
 #include "FakeHostObject.h"
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,16 @@ public:
         std::vector<uint8_t> bytes;
 
         bool operator== (const Packet& other) const { return port == other.port && bytes == other.bytes; }
+
+        friend std::ostream& operator<< (std::ostream& stream, const Packet& packet)
+        {
+            stream << "port " << packet.port << ':';
+
+            for (const auto byte : packet.bytes)
+                stream << ' ' << static_cast<int> (byte);
+
+            return stream;
+        }
     };
 
     struct Notification
