@@ -1,12 +1,8 @@
 # Runs "AaxHost params" on the built module and fails unless it exits cleanly and lists the
 # plug-in's fifteen parameters and JUCE's master bypass, with names, ranges and steps.
-execute_process(COMMAND ${AAX_HOST} params ${MODULE} OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result)
+include(${CMAKE_CURRENT_LIST_DIR}/AaxHostOutput.cmake)
 
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "AaxHost params exited with ${result}:\n${output}${errors}")
-endif()
-
-set(expectedLines
+check_aax_host_output(params LINES
     "parameters: 16"
     "  0 bypassOn \"Bypass\": 2 steps, discrete, automatable, Off to On, default Off"
     "  1 inputGain \"Input\": 2048 steps, continuous, automatable, -30.00 to 30.00, default 0.00"
@@ -14,14 +10,6 @@ set(expectedLines
     "  7 limiterButton \"Limiter Mode\": 3 steps, discrete, automatable, Off to Aggro, default Off"
     "  14 globalMix \"Global Mix\": 2048 steps, continuous, automatable, 0.00 to 100.00, default 100.00"
     "  15 MasterBypassID \"Master Bypass\": 2 steps, discrete, automatable, Off to On, default Off")
-
-foreach(line IN LISTS expectedLines)
-    string(FIND "${output}" "${line}\n" position)
-
-    if(position EQUAL -1)
-        message(FATAL_ERROR "AaxHost params did not print \"${line}\":\n${output}")
-    endif()
-endforeach()
 
 string(REGEX MATCHALL "\n  [0-9]+ [A-Za-z0-9]+ \"[^\"]+\": [0-9]+ steps, " parameterLines "\n${output}")
 list(LENGTH parameterLines parameterCount)

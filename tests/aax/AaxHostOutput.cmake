@@ -1,0 +1,20 @@
+# Runs "AaxHost <command> ${MODULE}" and fails unless it exits with 0 and prints each of the
+# given lines whole; leaves what it printed in `output` for further checks.
+function(check_aax_host_output command)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINES")
+    execute_process(COMMAND ${AAX_HOST} ${command} ${MODULE} OUTPUT_VARIABLE printed ERROR_VARIABLE errors RESULT_VARIABLE result)
+
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "AaxHost ${command} exited with ${result}:\n${printed}${errors}")
+    endif()
+
+    foreach(line IN LISTS arg_LINES)
+        string(FIND "${printed}" "${line}\n" position)
+
+        if(position EQUAL -1)
+            message(FATAL_ERROR "AaxHost ${command} did not print \"${line}\":\n${printed}")
+        endif()
+    endforeach()
+
+    set(output "${printed}" PARENT_SCOPE)
+endfunction()
