@@ -1,7 +1,7 @@
-# Runs "AaxHost <command> ${MODULE}" and fails unless it exits with 0 and prints each of the
-# given lines whole; leaves what it printed in `output` for further checks.
+# Runs "AaxHost <command> ${MODULE}" and fails unless it exits with 0, prints each of the given
+# LINES whole and matches PATTERN exactly TIMES times.
 function(check_aax_host_output command)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "PATTERN;TIMES" "LINES")
     execute_process(COMMAND ${AAX_HOST} ${command} ${MODULE} OUTPUT_VARIABLE printed ERROR_VARIABLE errors RESULT_VARIABLE result)
 
     if(NOT result EQUAL 0)
@@ -16,5 +16,10 @@ function(check_aax_host_output command)
         endif()
     endforeach()
 
-    set(output "${printed}" PARENT_SCOPE)
+    string(REGEX MATCHALL "${arg_PATTERN}" matches "${printed}")
+    list(LENGTH matches count)
+
+    if(NOT count EQUAL arg_TIMES)
+        message(FATAL_ERROR "AaxHost ${command} printed ${count} times, not ${arg_TIMES}, what matches \"${arg_PATTERN}\":\n${printed}")
+    endif()
 endfunction()

@@ -17,11 +17,6 @@ check_aax_host_output(describe LINES
     "  component 2: stereo to stereo"
     "        10 manufacturer id = 'KMVX'"
     "        11 product id = 'QDX2'"
-    "after release: CanUnloadNow 0, every reference balanced")
-
-string(REGEX MATCHALL "process procedures: 1\n      native procedure in the module" procedures "${output}")
-list(LENGTH procedures procedureCount)
-
-if(NOT procedureCount EQUAL 2)
-    message(FATAL_ERROR "expected one native procedure in the module for each of two components:\n${output}")
-endif()
+    "after release: CanUnloadNow 0, every reference balanced"
+    PATTERN "process procedures: 1\n      native procedure in the module"
+    TIMES 2)

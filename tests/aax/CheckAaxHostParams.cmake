@@ -9,11 +9,6 @@ check_aax_host_output(params LINES
     "  3 ts9DriveKnob \"Drive\": 2048 steps, continuous, automatable, 0.00 to 10.00, default 5.00"
     "  7 limiterButton \"Limiter Mode\": 3 steps, discrete, automatable, Off to Aggro, default Off"
     "  14 globalMix \"Global Mix\": 2048 steps, continuous, automatable, 0.00 to 100.00, default 100.00"
-    "  15 MasterBypassID \"Master Bypass\": 2 steps, discrete, automatable, Off to On, default Off")
-
-string(REGEX MATCHALL "\n  [0-9]+ [A-Za-z0-9]+ \"[^\"]+\": [0-9]+ steps, " parameterLines "\n${output}")
-list(LENGTH parameterLines parameterCount)
-
-if(NOT parameterCount EQUAL 16)
-    message(FATAL_ERROR "expected sixteen parameter lines:\n${output}")
-endif()
+    "  15 MasterBypassID \"Master Bypass\": 2 steps, discrete, automatable, Off to On, default Off"
+    PATTERN "\n  [0-9]+ [A-Za-z0-9]+ \"[^\"]+\": [0-9]+ steps, "
+    TIMES 16)
