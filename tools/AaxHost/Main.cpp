@@ -16,6 +16,7 @@
 #include "ParameterPrinter.h"
 #include "WavFile.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -56,19 +57,17 @@ int withInstance (const std::string& modulePath, AAX_CSampleRate sampleRate, AAX
     FakeHost host;
     AaxModule module (modulePath);
     auto description = ModuleDescription::registered (modulePath, module, host);
-
-    if (description.registration != AAX_SUCCESS || description.effects.empty())
-        return fail ("the module did not register an effect");
-
     auto result = 0;
 
+    if (description.registration != AAX_SUCCESS || description.effects.empty())
+    {
+        result = fail ("the module did not register an effect");
+    }
+    else
     {
         EffectInstance instance (host, description.effects[0], sampleRate, stemFormat);
-
-        if (instance.initialized != AAX_SUCCESS)
-            return fail ("the effect refused to initialise: " + std::to_string (instance.initialized));
-
-        result = use (instance, description.effects[0]);
+        result = instance.initialized == AAX_SUCCESS ? use (instance, description.effects[0])
+                                                     : fail ("the effect refused to initialise: " + std::to_string (instance.initialized));
     }
 
     description.recordShutdown (module, host);
@@ -106,7 +105,7 @@ int render (const std::vector<std::string>& args)
         if (args[i] == "--set" && equals != std::string::npos)
             settings.emplace_back (value.substr (0, equals), value.substr (equals + 1));
         else if (args[i] == "--block")
-            blockSize = std::stoi (value);
+            blockSize = std::atoi (value.c_str());
         else
             return fail (usage);
     }
