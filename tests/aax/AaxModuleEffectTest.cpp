@@ -221,3 +221,16 @@ TEST_F (AaxModuleEffectTest, AnInstanceReleasedWithoutUninitializeLeavesNothingB
     for (const FakeHostObject* object : { static_cast<FakeHostObject*> (&hostSide.controller), static_cast<FakeHostObject*> (&hostSide.automation), static_cast<FakeHostObject*> (&hostSide.transport) })
         EXPECT_EQ (object->references, 0) << object->name;
 }
+
+TEST_F (AaxModuleEffectTest, APageTableTheHostHandsTheInstanceComesBackUntouched)
+{
+    // The plug-in fills no page table of its own: the library's base answers, and gives the
+    // table's interfaces back.
+    const auto instance = makeInstance();
+    auto& table = instance->hostSide.newPageTable();
+    EXPECT_EQ (table.name, instance->hostSide.name + " page table 1");
+
+    EXPECT_EQ (instance->effect().UpdatePageTable (1, 8, instance->hostSide.unknown(), table.asUnknown()), AAX_ERROR_UNIMPLEMENTED);
+    EXPECT_EQ (table.references, 0);
+    EXPECT_EQ (table.releases, 2);
+}
