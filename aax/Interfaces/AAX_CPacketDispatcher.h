@@ -4,8 +4,8 @@
 #include "AAX_CMutex.h"
 #include "AAX_IPacketHandler.h"
 
-#include <map>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -72,8 +72,9 @@ public:
     AAX_Result GenerateSingleValuePacket (AAX_CParamID identifier, AAX_CPacket& packet);
 
 private:
-    // Identifiers are looked up as they come, without making a string of them.
     std::map<AAX_CFieldIndex, std::unique_ptr<AAX_CPacket>> mPackets;
+
+    // Identifiers are looked up as they come, without making a string of them.
     std::multimap<std::string, std::pair<AAX_CPacket*, std::unique_ptr<AAX_IPacketHandler>>, std::less<>> mRegistrations;
     AAX_IController* mController;
     AAX_IEffectParameters* mEffect;
