@@ -26,17 +26,21 @@ AAX_Result AAX_Trace (int32_t priority, const char* format, ...) AAX_PRINTF_FORM
 AAX_Result AAX_HandleAssertFailure (const char* file, int32_t line, const char* expression);
 
 /** Reports `condition` to the host when it is false, with this source file and line. */
-#define AAX_ASSERT(condition) AAX_ASSERT_REPORT (__LINE__, condition, #condition)
+#define AAX_ASSERT(condition) AAX_ASSERT_REPORT (__FILE__, __LINE__, condition, #condition)
 
 /** The same with a fixed line: for the assertion sites whose reports the host knows by line,
     which must not move when the source around them is edited. */
-#define AAX_ASSERT_AT_LINE(line, condition) AAX_ASSERT_REPORT (line, condition, #condition)
+#define AAX_ASSERT_AT_LINE(line, condition) AAX_ASSERT_REPORT (__FILE__, line, condition, #condition)
 
-/** The body of both: the expression text is made by the macro the site calls, so that it reads
-    as written there. */
-#define AAX_ASSERT_REPORT(line, condition, expression)            \
-    do                                                            \
-    {                                                             \
-        if (! (condition))                                        \
-            AAX_HandleAssertFailure (__FILE__, line, expression); \
+/** The same with a fixed file too: for the sites of a class that a header declares and the host
+    knows by that header's lines, while its code is built in a source file. */
+#define AAX_ASSERT_IN_FILE_AT_LINE(file, line, condition) AAX_ASSERT_REPORT (file, line, condition, #condition)
+
+/** The body of all three: the expression text is made by the macro the site calls, so that it
+    reads as written there. */
+#define AAX_ASSERT_REPORT(file, line, condition, expression)  \
+    do                                                        \
+    {                                                         \
+        if (! (condition))                                    \
+            AAX_HandleAssertFailure (file, line, expression); \
     } while (false)

@@ -9,6 +9,7 @@
 #include "AAX_ITransport.h"
 #include "CACFUnknown.h"
 
+#include <atomic>
 #include <set>
 #include <string>
 
@@ -33,7 +34,10 @@ inline constexpr AAX_CTypeID cParameterChunkID = 0x656C636B;
     Derive from it, create the parameters in EffectInit() through mParameterManager and register
     their packets with mPacketDispatcher. It answers the host's parameter queries from the
     parameter manager, counts value changes, keeps the parameter chunk 'elck' and sends packets
-    on GenerateCoefficients().
+    on GenerateCoefficients(). An identifier that names no parameter gets
+    AAX_ERROR_INVALID_PARAMETER_ID, a null string to write to AAX_ERROR_INVALID_STRING_CONVERSION
+    and any other null place to write to AAX_ERROR_NULL_ARGUMENT. A host that releases the
+    object without calling Uninitialize() gets the same clean-up from the destructor.
 */
 class AAX_CEffectParameters : public AAX_IEffectParameters,
                               public CACFUnknown
@@ -120,7 +124,8 @@ public:
     void BuildChunkData() const;
 
 protected:
-    int32_t mNumPlugInChanges;
+    /** Counts changes for the host; the plug-in's own code adds to it from any thread. */
+    std::atomic<int32_t> mNumPlugInChanges;
     mutable int32_t mChunkSize;
     mutable AAX_CChunkDataParser mChunkParser;
     int32_t mNumChunkedParameters;
@@ -129,6 +134,10 @@ protected:
     std::set<std::string> mFilteredParameters;
 
 private:
+    /** Deletes the parameters (which unregister from the automation delegate), then the
+        wrappers of the host's services. */
+    void ReleaseHostServices();
+
     AAX_VController* mController;
     AAX_VTransport* mTransport;
     AAX_VAutomationDelegate* mAutomationDelegate;

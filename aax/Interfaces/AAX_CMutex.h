@@ -1,9 +1,13 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
+class AAX_SystemMutex;
+
 /** A mutex that its owning thread may enter again without waiting (the inner lock then does
-    nothing). When the system refuses to create the mutex, locking and unlocking do nothing. */
+    nothing). When the system refuses to create the mutex, locking and unlocking do nothing.
+    Safe to call from any thread. */
 class AAX_CMutex
 {
 public:
@@ -14,12 +18,13 @@ public:
         no mutex), true when this call took it. */
     bool Lock();
 
-    /** Releases the mutex when the caller owns it. */
+    /** Releases the mutex when the caller owns it; a thread that does not own it releases
+        nothing. */
     void Unlock();
 
 private:
-    uint32_t mOwner;
-    void* mMutexHandle;
+    std::atomic<uint32_t> mOwner;
+    AAX_SystemMutex* mMutexHandle;
 
     AAX_CMutex (const AAX_CMutex&) = delete;
     AAX_CMutex& operator= (const AAX_CMutex&) = delete;
@@ -30,11 +35,11 @@ private:
 class AAX_StLock_Guard
 {
 public:
-    explicit AAX_StLock_Guard (AAX_CMutex* mutex);
+    explicit AAX_StLock_Guard (AAX_CMutex& mutex);
     ~AAX_StLock_Guard();
 
 private:
-    AAX_CMutex* mMutex;
+    AAX_CMutex& mMutex;
     bool mLocked;
 
     AAX_StLock_Guard (const AAX_StLock_Guard&) = delete;

@@ -4,15 +4,21 @@
 #include "AAX_IParameter.h"
 #include "AAX_ITaperDelegate.h"
 
+#include <atomic>
 #include <map>
 
 /** Identifiers longer than this less one character are cut. */
-enum : int32_t
+enum : uint32_t
 {
     eParameterDefaultMaxIdentifierSize = 32
 };
 
-/** A parameter's identifier (at most 31 characters) with a value of type T. */
+/** This header's path as the build knows it. The host knows the parameter's assertion sites as
+    lines of this header, so their reports name it although the code is built elsewhere. */
+inline constexpr char AAX_CParameterHeaderPath[] = __FILE__;
+
+/** A parameter's identifier (at most 31 characters; a null one reads as empty) with a value of
+    type T. The value may be read on one thread while another replaces it. */
 template<typename T>
 class AAX_CParameterValue : public AAX_IParameterValue
 {
@@ -31,21 +37,26 @@ public:
     bool GetValueAsString (AAX_IString* value) const override;
 
     /** The value itself, and its replacement; the identifier never changes. */
-    const T& Get() const;
-    void Set (const T& value);
+    T Get() const;
+    void Set (T value);
 
 private:
     void SetIdentifier (AAX_CParamID identifier);
 
     char mIdentifier[eParameterDefaultMaxIdentifierSize];
-    T mValue;
+    std::atomic<T> mValue;
+
+    AAX_CParameterValue& operator= (const AAX_CParameterValue&) = delete;
 };
 
 /** The library's parameter: a value of type T behind a taper and a display delegate, with a
     name, shortened names, a number of steps, a type and an orientation.
 
     Create one per plug-in parameter while the effect initialises and hand it to the parameter
-    manager, which owns it from then on. The constructor clones both delegates.
+    manager, which owns it from then on. The constructor clones both delegates. The value changes
+    only through UpdateNormalizedValue(): at once while no automation delegate is set, otherwise
+    when the host confirms a request that SetValue() posted. Values that are not finite are
+    ignored wherever they come in.
 */
 template<typename T>
 class AAX_CParameter : public AAX_IParameter

@@ -2,6 +2,7 @@
 
 #include "AAX.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,7 +11,9 @@ class AAX_IAutomationDelegate;
 class AAX_IParameter;
 
 /** Owns an effect's parameters in the order they were added (the index the host sees), finds
-    them by identifier or index, and hands the automation delegate to each one it receives. */
+    them by identifier or index, and hands the automation delegate to each one it receives.
+    Takes no lock: parameters are added and removed while the host makes no parameter calls,
+    and look-ups only read. */
 class AAX_CParameterManager
 {
 public:
@@ -39,7 +42,7 @@ public:
 private:
     AAX_IAutomationDelegate* mAutomationDelegate;
     std::vector<AAX_IParameter*> mParameters;
-    std::map<std::string, AAX_IParameter*> mParametersByID;
+    std::map<std::string, AAX_IParameter*, std::less<>> mParametersByID;
 
     AAX_CParameterManager (const AAX_CParameterManager&) = delete;
     AAX_CParameterManager& operator= (const AAX_CParameterManager&) = delete;

@@ -1,8 +1,16 @@
 #include "AAX_CEffectParameters.h"
 
+#include "AAX_Errors.h"
+#include "FakeHostFixture.h"
+#include "RecordingHostServices.h"
+#include "TestEffect.h"
 #include "VtableSlots.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <utility>
 
 namespace
 {
@@ -93,4 +101,442 @@ TEST (AAX_CEffectParameters, HostInterfaceIsTheObjectsFirstInterface)
 
     EXPECT_EQ (static_cast<void*> (static_cast<AAX_IACFEffectParameters*> (effect)), static_cast<void*> (storage));
     EXPECT_EQ (static_cast<void*> (static_cast<IACFUnknown*> (effect)), static_cast<void*> (storage));
+}
+
+//==============================================================================
+namespace
+{
+using Event = FakeAutomationDelegate::Event;
+
+/** A parameter named "PreviewID" that records the booleans the host's preview notice sets. */
+class PreviewParameter : public AAX_CParameter<float>
+{
+public:
+    PreviewParameter()
+        : AAX_CParameter (cPreviewID, AAX_CString ("Preview"), 0.0f, AAX_CLinearTaperDelegate<float, 0>(), AAX_CNumberDisplayDelegate<float, 3>(), false)
+    {
+    }
+
+    bool SetValueWithBool (bool value) override
+    {
+        received->push_back (value);
+        return true;
+    }
+
+    std::shared_ptr<std::vector<bool>> received = std::make_shared<std::vector<bool>>();
+};
+
+/** The tests' effect, initialised on a fake host whose automation confirms each value request
+    through the effect, as a host does. */
+class EffectTest : public FakeHostFixture
+{
+protected:
+    void SetUp() override
+    {
+        host.automation.confirmTo = [this] (AAX_CParamID identifier, double value)
+        { effect->UpdateParameterNormalizedValue (identifier, value, AAX_eUpdateSource_Unspecified); };
+    }
+
+    void TearDown() override
+    {
+        effect.reset();
+        FakeHostFixture::TearDown();
+    }
+
+    void initialize()
+    {
+        ASSERT_EQ (effect->Initialize (host.unknown()), AAX_SUCCESS);
+        host.automation.events.clear();
+    }
+
+    int32_t changes() const
+    {
+        int32_t count = -1;
+        EXPECT_EQ (effect->GetNumberOfChanges (&count), AAX_SUCCESS);
+        return count;
+    }
+
+    double normalizedValue (AAX_CParamID identifier) const
+    {
+        double value = -1.0;
+        EXPECT_EQ (effect->GetParameterNormalizedValue (identifier, &value), AAX_SUCCESS);
+        return value;
+    }
+
+    RecordingHostServices hostServices;
+    ScopedHostServices installed { hostServices };
+    std::unique_ptr<TestEffect> effect = std::make_unique<TestEffect>();
+};
+
+std::vector<Event> unregistrations (const std::vector<std::string>& identifiers)
+{
+    std::vector<Event> events;
+
+    for (const auto& identifier : identifiers)
+        events.push_back ({ "unregister", identifier, 0.0 });
+
+    return events;
+}
+} // namespace
+
+TEST_F (EffectTest, InitializeWrapsTheHostCreatesTheParametersAndLeavesTheMasterBypassOutOfTheChunk)
+{
+    EXPECT_EQ (effect->Controller(), nullptr);
+    ASSERT_EQ (effect->Initialize (host.unknown()), AAX_SUCCESS);
+
+    EXPECT_NE (effect->Controller(), nullptr);
+    EXPECT_NE (std::as_const (*effect).Transport(), nullptr);
+    EXPECT_EQ (host.automation.events, (std::vector<Event> { { "register", "MasterBypassID", 0.0 }, { "register", "gain", 0.0 }, { "register", "mix", 0.0 } }));
+
+    AAX_CString bypass;
+    EXPECT_EQ (effect->GetMasterBypassParameter (&bypass), AAX_SUCCESS);
+    EXPECT_STREQ (bypass.Get(), "MasterBypassID");
+    EXPECT_EQ (effect->mFilteredParameters, std::set<std::string> { "MasterBypassID" });
+    EXPECT_EQ (effect->mNumChunkedParameters, 2);
+    EXPECT_TRUE (hostServices.assertReports.empty());
+}
+
+TEST_F (EffectTest, AnEffectWithoutAMasterBypassFiltersTheEmptyIdentifier)
+{
+    effect->parameterIDs = { "gain" };
+    initialize();
+
+    AAX_CString bypass ("previous");
+    EXPECT_EQ (effect->GetMasterBypassParameter (&bypass), AAX_SUCCESS);
+    EXPECT_STREQ (bypass.Get(), "");
+    EXPECT_EQ (effect->mFilteredParameters, std::set<std::string> { "" });
+    EXPECT_EQ (effect->mNumChunkedParameters, 0);
+}
+
+TEST_F (EffectTest, MoreFilteredIdentifiersThanParametersAreReportedAndKept)
+{
+    effect->parameterIDs = { "gain" };
+    effect->onEffectInit = [] (TestEffect& e)
+    {
+        e.FilterParameterIDOnSave ("a");
+        e.FilterParameterIDOnSave ("b");
+        e.FilterParameterIDOnSave ("a");
+        e.FilterParameterIDOnSave (nullptr);
+        return AAX_SUCCESS;
+    };
+    initialize();
+
+    EXPECT_EQ (effect->mNumChunkedParameters, -2);
+    ASSERT_EQ (hostServices.assertReports.size(), 1u);
+    EXPECT_NE (hostServices.assertReports[0].file.find ("aax/Libs/AAXLibrary/source/AAX_CEffectParameters.cpp"), std::string::npos);
+    EXPECT_EQ (hostServices.assertReports[0].line, 137);
+    EXPECT_EQ (hostServices.assertReports[0].expression, "mNumChunkedParameters >= 0");
+}
+
+TEST_F (EffectTest, AFailedEffectInitIsReturnedAtOnce)
+{
+    effect->onEffectInit = [] (TestEffect&)
+    { return AAX_ERROR_UNIMPLEMENTED; };
+
+    EXPECT_EQ (effect->Initialize (host.unknown()), AAX_ERROR_UNIMPLEMENTED);
+    EXPECT_TRUE (effect->mFilteredParameters.empty());
+    EXPECT_NE (effect->Controller(), nullptr);
+}
+
+TEST_F (EffectTest, ACountThatCannotBeReadIsTraced)
+{
+    struct Uncountable : TestEffect
+    {
+        AAX_Result GetNumberOfParameters (int32_t*) const override { return AAX_ERROR_NOT_INITIALIZED; }
+    };
+
+    effect = std::make_unique<Uncountable>();
+    initialize();
+
+    ASSERT_EQ (hostServices.traceLines.size(), 1u);
+    EXPECT_EQ (hostServices.traceLines[0].priority, 0x10000000);
+    EXPECT_EQ (hostServices.traceLines[0].message, "AAX_CEffectParameters::Initialize - error getting the number of parameters");
+    EXPECT_EQ (effect->mNumChunkedParameters, 0);
+}
+
+TEST_F (EffectTest, AnIdentifierThatNamesNoParameterGetsItsSlotsAnswer)
+{
+    initialize();
+
+    for (const AAX_CParamID identifier : { "nope", "", static_cast<const char*> (nullptr) })
+    {
+        SCOPED_TRACE (identifier != nullptr ? identifier : "(null)");
+        AAX_CBoolean automatable = 1;
+        int32_t number = 7;
+        double value = 0.0;
+        AAX_CString text ("previous");
+        AAX_IParameter* parameter = effect->GetParameterByID ("gain");
+
+        EXPECT_EQ (effect->GetParameterIsAutomatable (identifier, &automatable), AAX_ERROR_INVALID_PARAMETER_ID);
+        EXPECT_EQ (automatable, 0);
+        EXPECT_EQ (effect->GetParameterNumberOfSteps (identifier, &number), AAX_ERROR_INVALID_PARAMETER_ID);
+        EXPECT_EQ (effect->GetParameterDefaultNormalizedValue (identifier, &value), AAX_ERROR_INVALID_PARAMETER_ID);
+        EXPECT_EQ (effect->SetParameterDefaultNormalizedValue (identifier, 0.5), AAX_ERROR_INVALID_PARAMETER_ID);
+        EXPECT_EQ (effect->GetParameterType (identifier, &number), AAX_ERROR_INVALID_PARAMETER_ID);
+        EXPECT_EQ (effect->GetParameterOrientation (identifier, &number), AAX_ERROR_INVALID_PARAMETER_ID);
+        EXPECT_EQ (effect->GetParameterValueFromString (identifier, &value, AAX_CString ("0.5")), AAX_ERROR_INVALID_PARAMETER_ID);
+        EXPECT_EQ (effect->GetParameterStringFromValue (identifier, 0.5, &text, 8), AAX_ERROR_INVALID_PARAMETER_ID);
+        EXPECT_EQ (effect->GetParameterValueString (identifier, &text, 8), AAX_ERROR_INVALID_PARAMETER_ID);
+        EXPECT_EQ (effect->GetParameterNormalizedValue (identifier, &value), AAX_ERROR_INVALID_PARAMETER_ID);
+        EXPECT_EQ (effect->SetParameterNormalizedValue (identifier, 0.5), AAX_ERROR_INVALID_PARAMETER_ID);
+        EXPECT_EQ (effect->SetParameterNormalizedRelative (identifier, 0.1), AAX_ERROR_INVALID_PARAMETER_ID);
+        EXPECT_EQ (effect->TouchParameter (identifier), AAX_ERROR_INVALID_PARAMETER_ID);
+        EXPECT_EQ (effect->ReleaseParameter (identifier), AAX_ERROR_INVALID_PARAMETER_ID);
+        EXPECT_EQ (effect->UpdateParameterNormalizedValue (identifier, 0.5, AAX_eUpdateSource_Unspecified), AAX_ERROR_INVALID_PARAMETER_ID);
+        EXPECT_EQ (effect->UpdateParameterNormalizedRelative (identifier, 0.1), AAX_ERROR_INVALID_PARAMETER_ID);
+        EXPECT_EQ (effect->GetParameter (identifier, &parameter), AAX_ERROR_INVALID_PARAMETER_ID);
+        EXPECT_EQ (parameter, nullptr);
+        EXPECT_EQ (effect->GetParameterIndex (identifier, &number), AAX_ERROR_INVALID_PARAMETER_ID);
+        EXPECT_EQ (number, -1);
+
+        // These answer every identifier alike.
+        EXPECT_EQ (effect->GetParameterName (identifier, &text), AAX_SUCCESS);
+        EXPECT_STREQ (text.Get(), "");
+        text.Set ("previous");
+        EXPECT_EQ (effect->GetParameterNameOfLength (identifier, &text, 8), AAX_SUCCESS);
+        EXPECT_STREQ (text.Get(), "");
+        EXPECT_EQ (effect->UpdateParameterTouch (identifier, 1), AAX_SUCCESS);
+        EXPECT_EQ (effect->GetParameterValueInfo (identifier, 0, &number), AAX_ERROR_UNIMPLEMENTED);
+        EXPECT_EQ (number, 0);
+    }
+
+    EXPECT_EQ (effect->GetParameterValueInfo ("gain", 0, nullptr), AAX_ERROR_UNIMPLEMENTED);
+    EXPECT_TRUE (host.automation.events.empty());
+    EXPECT_EQ (changes(), 0);
+}
+
+TEST_F (EffectTest, NowhereToWriteTheAnswerIsRefusedOnEverySlot)
+{
+    initialize();
+    const auto* gain = "gain";
+
+    // Strings the host should have given.
+    EXPECT_EQ (effect->GetMasterBypassParameter (nullptr), AAX_ERROR_INVALID_STRING_CONVERSION);
+    EXPECT_EQ (effect->GetParameterName (gain, nullptr), AAX_ERROR_INVALID_STRING_CONVERSION);
+    EXPECT_EQ (effect->GetParameterNameOfLength (gain, nullptr, 4), AAX_ERROR_INVALID_STRING_CONVERSION);
+    EXPECT_EQ (effect->GetParameterIDFromIndex (0, nullptr), AAX_ERROR_INVALID_STRING_CONVERSION);
+    EXPECT_EQ (effect->GetParameterStringFromValue (gain, 0.5, nullptr, 8), AAX_ERROR_INVALID_STRING_CONVERSION);
+    EXPECT_EQ (effect->GetParameterValueString (gain, nullptr, 8), AAX_ERROR_INVALID_STRING_CONVERSION);
+
+    // Everything else.
+    EXPECT_EQ (effect->GetNumberOfParameters (nullptr), AAX_ERROR_NULL_ARGUMENT);
+    EXPECT_EQ (effect->GetParameterIsAutomatable (gain, nullptr), AAX_ERROR_NULL_ARGUMENT);
+    EXPECT_EQ (effect->GetParameterNumberOfSteps (gain, nullptr), AAX_ERROR_NULL_ARGUMENT);
+    EXPECT_EQ (effect->GetParameterDefaultNormalizedValue (gain, nullptr), AAX_ERROR_NULL_ARGUMENT);
+    EXPECT_EQ (effect->GetParameterType (gain, nullptr), AAX_ERROR_NULL_ARGUMENT);
+    EXPECT_EQ (effect->GetParameterOrientation (gain, nullptr), AAX_ERROR_NULL_ARGUMENT);
+    EXPECT_EQ (effect->GetParameter (gain, nullptr), AAX_ERROR_NULL_ARGUMENT);
+    EXPECT_EQ (effect->GetParameterIndex (gain, nullptr), AAX_ERROR_NULL_ARGUMENT);
+    EXPECT_EQ (effect->GetParameterValueFromString (gain, nullptr, AAX_CString ("0.5")), AAX_ERROR_NULL_ARGUMENT);
+    EXPECT_EQ (effect->GetParameterNormalizedValue (gain, nullptr), AAX_ERROR_NULL_ARGUMENT);
+    EXPECT_EQ (effect->GetNumberOfChanges (nullptr), AAX_ERROR_NULL_ARGUMENT);
+    EXPECT_EQ (effect->GetCustomData (0, 0, nullptr, nullptr), AAX_SUCCESS);
+}
+
+TEST_F (EffectTest, AnswersTheHostsQueriesFromTheParameters)
+{
+    initialize();
+    int32_t number = 0;
+    double value = 0.0;
+    AAX_CBoolean automatable = 0;
+    AAX_CString text;
+
+    EXPECT_EQ (effect->GetNumberOfParameters (&number), AAX_SUCCESS);
+    EXPECT_EQ (number, 3);
+    EXPECT_EQ (effect->GetParameterIndex ("mix", &number), AAX_SUCCESS);
+    EXPECT_EQ (number, 2);
+    EXPECT_EQ (effect->GetParameterIDFromIndex (1, &text), AAX_SUCCESS);
+    EXPECT_STREQ (text.Get(), "gain");
+
+    for (const auto index : { -1, 3 })
+    {
+        text.Set ("previous");
+        EXPECT_EQ (effect->GetParameterIDFromIndex (index, &text), AAX_ERROR_INVALID_PARAMETER_ID);
+        EXPECT_STREQ (text.Get(), "");
+    }
+
+    EXPECT_EQ (effect->GetParameterIsAutomatable ("gain", &automatable), AAX_SUCCESS);
+    EXPECT_EQ (automatable, 1);
+    EXPECT_EQ (effect->GetParameterNumberOfSteps ("gain", &number), AAX_SUCCESS);
+    EXPECT_EQ (number, 128);
+    EXPECT_EQ (effect->GetParameterType ("gain", &number), AAX_SUCCESS);
+    EXPECT_EQ (number, 1);
+    effect->GetParameterByID ("gain")->SetOrientation (19);
+    EXPECT_EQ (effect->GetParameterOrientation ("gain", &number), AAX_SUCCESS);
+    EXPECT_EQ (number, 19);
+    EXPECT_EQ (effect->GetParameterName ("gain", &text), AAX_SUCCESS);
+    EXPECT_STREQ (text.Get(), "Parameter");
+
+    EXPECT_EQ (effect->SetParameterDefaultNormalizedValue ("gain", 0.25), AAX_SUCCESS);
+    EXPECT_EQ (effect->GetParameterDefaultNormalizedValue ("gain", &value), AAX_SUCCESS);
+    EXPECT_EQ (value, 0.25);
+
+    EXPECT_EQ (effect->GetParameterValueFromString ("gain", &value, AAX_CString ("0.125")), AAX_SUCCESS);
+    EXPECT_EQ (value, 0.125);
+    EXPECT_EQ (effect->GetParameterValueFromString ("gain", &value, AAX_CString ("loud")), AAX_ERROR_INVALID_STRING_CONVERSION);
+    EXPECT_EQ (effect->GetParameterStringFromValue ("gain", 0.5, &text, 3), AAX_SUCCESS);
+    EXPECT_STREQ (text.Get(), "0.5");
+    EXPECT_EQ (effect->GetParameterValueString ("gain", &text, 2), AAX_SUCCESS);
+    EXPECT_STREQ (text.Get(), "0.500");
+
+    // A count the host cannot hold as a signed number is refused, and nothing written.
+    effect->GetParameterByID ("gain")->SetNumberOfSteps (0x80000000u);
+    number = 5;
+    EXPECT_EQ (effect->GetParameterNumberOfSteps ("gain", &number), AAX_ERROR_SIGNED_INT_OVERFLOW);
+    EXPECT_EQ (number, 5);
+}
+
+TEST_F (EffectTest, ANameOfALengthIsTheLongestLineOfTheShortenedNameThatFits)
+{
+    initialize();
+    effect->GetParameterByID ("gain")->AddShortenedName (AAX_CString ("Drive\nDrv"));
+
+    for (const auto& [limit, expected] : { std::pair { 4, "Drv" }, { 5, "Drive" }, { 8, "Drive" }, { 2, "Dr" }, { 0, "" }, { -1, "" }, { 9, "Parameter" } })
+    {
+        AAX_CString name ("previous");
+        EXPECT_EQ (effect->GetParameterNameOfLength ("gain", &name, limit), AAX_SUCCESS);
+        EXPECT_STREQ (name.Get(), expected) << limit;
+    }
+}
+
+TEST_F (EffectTest, AValueSetByThePlugInGoesToTheHostAndCountsOnceConfirmed)
+{
+    initialize();
+    effect->mPacketDispatcher.RegisterPacket ("gain", 3);
+    effect->GenerateCoefficients();
+    host.controller.packets.clear();
+
+    EXPECT_EQ (effect->SetParameterNormalizedValue ("gain", 0.75), AAX_SUCCESS);
+    EXPECT_EQ (host.automation.events, (std::vector<Event> { { "touch", "gain", 0.0 }, { "set", "gain", 0.75 }, { "current", "gain", 0.75 }, { "release", "gain", 0.0 } }));
+    EXPECT_EQ (normalizedValue ("gain"), 0.75);
+    EXPECT_EQ (changes(), 1);
+    effect->GenerateCoefficients();
+    EXPECT_EQ (host.controller.packets.size(), 1u);
+
+    // The same value confirmed again is no change, but its packet is sent again.
+    EXPECT_EQ (effect->UpdateParameterNormalizedValue ("gain", 0.75, AAX_eUpdateSource_Parameter), AAX_SUCCESS);
+    EXPECT_EQ (changes(), 1);
+    effect->GenerateCoefficients();
+    EXPECT_EQ (host.controller.packets.size(), 2u);
+
+    // The plug-in's own changes add to the count from any thread.
+    ++effect->mNumPlugInChanges;
+    EXPECT_EQ (changes(), 2);
+    effect->mNumPlugInChanges = -5;
+    EXPECT_EQ (changes(), -1);
+}
+
+TEST_F (EffectTest, RelativeChangesStayWithinTheNormalizedRange)
+{
+    initialize();
+
+    struct Case
+    {
+        double start;
+        double delta;
+        double expected;
+    };
+
+    for (const auto& c : { Case { 0.9, 0.3, 1.0 }, Case { 0.1, -0.3, 0.0 }, Case { 0.5, 0.25, 0.75 } })
+    {
+        effect->UpdateParameterNormalizedValue ("gain", c.start, AAX_eUpdateSource_Unspecified);
+        host.automation.events.clear();
+        EXPECT_EQ (effect->SetParameterNormalizedRelative ("gain", c.delta), AAX_SUCCESS);
+        EXPECT_EQ (host.automation.events[1], (Event { "set", "gain", c.expected })) << c.start << " + " << c.delta;
+
+        effect->UpdateParameterNormalizedValue ("mix", c.start, AAX_eUpdateSource_Unspecified);
+        EXPECT_EQ (effect->UpdateParameterNormalizedRelative ("mix", c.delta), AAX_SUCCESS);
+        EXPECT_EQ (normalizedValue ("mix"), static_cast<double> (static_cast<float> (c.expected)));
+    }
+}
+
+TEST_F (EffectTest, ThePreviewNoticeSetsThePreviewParameterWhenItCarriesAValue)
+{
+    auto* preview = new PreviewParameter();
+    const auto received = preview->received;
+    effect->onEffectInit = [preview] (TestEffect& e)
+    {
+        e.mParameterManager.AddParameter (preview);
+        return AAX_SUCCESS;
+    };
+    initialize();
+
+    const int32_t on = 1;
+    const int32_t off = 0;
+    EXPECT_EQ (effect->NotificationReceived (AAX_eNotificationEvent_ASPreviewState, &on, sizeof (on)), AAX_SUCCESS);
+    EXPECT_EQ (effect->NotificationReceived (AAX_eNotificationEvent_ASPreviewState, &off, sizeof (off)), AAX_SUCCESS);
+    EXPECT_EQ (effect->NotificationReceived (AAX_eNotificationEvent_ASPreviewState, nullptr, 4), AAX_SUCCESS);
+    EXPECT_EQ (effect->NotificationReceived (AAX_eNotificationEvent_ASPreviewState, &on, 2), AAX_SUCCESS);
+    EXPECT_EQ (effect->NotificationReceived (AAX_eNotificationEvent_ParameterNameChanged, &on, sizeof (on)), AAX_SUCCESS);
+    EXPECT_EQ (*received, (std::vector<bool> { true, false }));
+}
+
+TEST_F (EffectTest, UninitializeDeletesTheParametersThenTheWrappers)
+{
+    initialize();
+    effect->mPacketDispatcher.RegisterPacket ("gain", 3);
+
+    EXPECT_EQ (effect->Uninitialize(), AAX_SUCCESS);
+
+    EXPECT_EQ (host.automation.events, unregistrations ({ "MasterBypassID", "gain", "mix" }));
+    EXPECT_EQ (host.unbalancedReferences(), std::vector<std::string> {});
+    EXPECT_EQ (effect->Controller(), nullptr);
+    EXPECT_EQ (effect->Transport(), nullptr);
+
+    // Nothing reaches the host through what is gone.
+    EXPECT_EQ (effect->GenerateCoefficients(), AAX_ERROR_NOT_INITIALIZED);
+    EXPECT_TRUE (host.controller.packets.empty());
+    effect->mParameterManager.AddParameter (makeFloatParameter ("late").release());
+    EXPECT_EQ (host.automation.events.size(), 3u);
+}
+
+TEST_F (EffectTest, AnEffectReleasedWithoutUninitializeCleansUpTheSameWay)
+{
+    initialize();
+    effect.reset();
+
+    EXPECT_EQ (host.automation.events, unregistrations ({ "MasterBypassID", "gain", "mix" }));
+    EXPECT_EQ (host.unbalancedReferences(), std::vector<std::string> {});
+}
+
+TEST_F (EffectTest, OptionalSlotsAnswerAsAnEffectWithoutThemShould)
+{
+    initialize();
+    uint8_t field[6] = { 1, 2, 3, 4, 5, 6 };
+    EXPECT_EQ (effect->ResetFieldData (2, field, 4), AAX_SUCCESS);
+    EXPECT_EQ (std::vector<uint8_t> (field, field + 6), (std::vector<uint8_t> { 0, 0, 0, 0, 5, 6 }));
+    EXPECT_EQ (effect->ResetFieldData (2, nullptr, 4), AAX_SUCCESS);
+
+    uint32_t written = 9;
+    EXPECT_EQ (effect->GetCustomData (0x61626364, 4, field, &written), AAX_SUCCESS);
+    EXPECT_EQ (written, 0u);
+    EXPECT_EQ (effect->SetCustomData (0x61626364, 4, field), AAX_SUCCESS);
+    EXPECT_EQ (effect->TimerWakeup(), AAX_SUCCESS);
+    EXPECT_EQ (effect->DoMIDITransfers(), AAX_SUCCESS);
+    EXPECT_EQ (effect->GetCurveData (0, nullptr, 0, nullptr), AAX_ERROR_UNIMPLEMENTED);
+    EXPECT_EQ (effect->GetCurveDataMeterIds (0, nullptr, nullptr), AAX_ERROR_UNIMPLEMENTED);
+    EXPECT_EQ (effect->GetCurveDataDisplayRange (0, nullptr, nullptr, nullptr, nullptr), AAX_ERROR_UNIMPLEMENTED);
+    EXPECT_EQ (effect->RenderAudio_Hybrid (nullptr), AAX_ERROR_UNIMPLEMENTED);
+
+    // The parameter chunk comes later: until then its slots are not implemented.
+    int32_t numChunks = 7;
+    EXPECT_EQ (effect->GetNumberOfChunks (&numChunks), AAX_ERROR_UNIMPLEMENTED);
+    EXPECT_EQ (numChunks, 7);
+}
+
+TEST_F (EffectTest, APageTableUpdateReachesTheDerivedClassOnlyWithAHostTable)
+{
+    initialize();
+
+    EXPECT_EQ (effect->UpdatePageTable (0x5067544C, 8, host.unknown(), nullptr), AAX_SUCCESS);
+    EXPECT_TRUE (effect->pageTableUpdates.empty());
+
+    auto& table = host.newPageTable();
+    EXPECT_EQ (effect->UpdatePageTable (7, 8, host.unknown(), table.asUnknown()), AAX_ERROR_INVALID_VIEW_SIZE);
+    EXPECT_EQ (effect->pageTableUpdates, std::vector<std::string> { "7 8" });
+    EXPECT_EQ (table.references, 0);
+
+    // The base has no table to give.
+    AAX_CEffectParameters base;
+    EXPECT_EQ (base.UpdatePageTable (7, 8, host.unknown(), table.asUnknown()), AAX_ERROR_UNIMPLEMENTED);
 }

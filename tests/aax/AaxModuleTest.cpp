@@ -3,12 +3,10 @@
 #include "AAX_IEffectGUI.h"
 #include "AAX_IHostServices.h"
 #include "AaxModule.h"
+#include "AaxModuleFixture.h"
 #include "CACFUnknown.h"
-#include "FakeHostFixture.h"
 #include "ModuleDescription.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <set>
 
 // The built AAX module, loaded as a host loads it. This executable exports its own copies of the
@@ -16,45 +14,10 @@
 
 namespace
 {
-const std::string modulePath = PORVISCO_AAX_MODULE;
-
 constexpr acfResult pointerError = static_cast<acfResult> (0x80000005);
 constexpr acfResult unexpected = static_cast<acfResult> (0x8000FFFF);
 
-/** The plug-in writes its factory presets into the home folder: each test gets its own. */
-class AaxModuleTest : public FakeHostFixture
-{
-protected:
-    void SetUp() override
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "porvisco-aax-home-XXXXXX").string();
-        ASSERT_NE (mkdtemp (pattern.data()), nullptr);
-        home = pattern;
-        const char* const previous = std::getenv ("HOME");
-        previousHome = previous != nullptr ? previous : "";
-        setenv ("HOME", home.c_str(), 1);
-    }
-
-    void TearDown() override
-    {
-        setenv ("HOME", previousHome.c_str(), 1);
-        std::filesystem::remove_all (home);
-        FakeHostFixture::TearDown();
-    }
-
-    std::vector<std::string> traceTexts() const
-    {
-        std::vector<std::string> texts;
-
-        for (const auto& line : host.hostServices.traceLines)
-            texts.push_back (line.text);
-
-        return texts;
-    }
-
-    std::filesystem::path home;
-    std::string previousHome;
-};
+using AaxModuleTest = AaxModuleFixture;
 
 uint32_t fourCharacters (const char (&code)[5])
 {

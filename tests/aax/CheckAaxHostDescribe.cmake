@@ -1,12 +1,8 @@
 # Runs "AaxHost describe" on the built module and fails unless it exits cleanly and prints what
 # the module must describe.
-execute_process(COMMAND ${AAX_HOST} describe ${MODULE} OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result)
+include(${CMAKE_CURRENT_LIST_DIR}/AaxHostOutput.cmake)
 
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "AaxHost describe exited with ${result}:\n${output}${errors}")
-endif()
-
-set(expectedLines
+check_aax_host_output(describe LINES
     "exports: ACFCanUnloadNow ACFGetClassFactory ACFGetSDKVersion ACFRegisterComponent ACFRegisterPlugin ACFShutdown ACFStartup"
     "SDK version: 0x0000020901345d68"
     "start-up: 0"
@@ -21,19 +17,6 @@ set(expectedLines
     "  component 2: stereo to stereo"
     "        10 manufacturer id = 'KMVX'"
     "        11 product id = 'QDX2'"
-    "after release: CanUnloadNow 0, every reference balanced")
-
-foreach(line IN LISTS expectedLines)
-    string(FIND "${output}" "${line}\n" position)
-
-    if(position EQUAL -1)
-        message(FATAL_ERROR "AaxHost describe did not print \"${line}\":\n${output}")
-    endif()
-endforeach()
-
-string(REGEX MATCHALL "process procedures: 1\n      native procedure in the module" procedures "${output}")
-list(LENGTH procedures procedureCount)
-
-if(NOT procedureCount EQUAL 2)
-    message(FATAL_ERROR "expected one native procedure in the module for each of two components:\n${output}")
-endif()
+    "after release: CanUnloadNow 0, every reference balanced"
+    PATTERN "process procedures: 1\n      native procedure in the module"
+    TIMES 2)

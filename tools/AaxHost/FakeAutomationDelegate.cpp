@@ -10,23 +10,35 @@ void* FakeAutomationDelegate::interfaceFor (const acfIID& iid)
     return nullptr;
 }
 
-void FakeAutomationDelegate::confirmPendingRequests()
+size_t FakeAutomationDelegate::confirmPendingRequests()
 {
-    const auto requests = std::move (pendingRequests);
-    pendingRequests.clear();
+    std::vector<Event> requests;
+
+    {
+        const auto books = keepBooks();
+        requests.swap (pendingRequests);
+    }
 
     for (const auto& request : requests)
         confirm (request);
+
+    return requests.size();
 }
 
 AAX_Result FakeAutomationDelegate::PostSetValueRequest (AAX_CParamID identifier, double normalizedValue)
 {
-    const auto result = record ("set", identifier, normalizedValue, 5);
+    const Event request { "set", identifier != nullptr ? identifier : "", normalizedValue };
+    const auto result = record (request, 5);
 
     if (confirmation == Confirmation::immediately)
-        confirm (events.back());
+    {
+        confirm (request);
+    }
     else
-        pendingRequests.push_back (events.back());
+    {
+        const auto books = keepBooks();
+        pendingRequests.push_back (request);
+    }
 
     return result;
 }
@@ -35,6 +47,8 @@ AAX_Result FakeAutomationDelegate::GetTouchState (AAX_CParamID identifier, AAX_C
 {
     if (touched != nullptr)
     {
+        const auto books = keepBooks();
+
         // Touched while the last touch or release of the identifier was a touch.
         const auto last = std::find_if (events.rbegin(), events.rend(), [identifier] (const Event& event)
                                         { return event.identifier == identifier && (event.kind == "touch" || event.kind == "release"); });
@@ -44,10 +58,19 @@ AAX_Result FakeAutomationDelegate::GetTouchState (AAX_CParamID identifier, AAX_C
     return answer (9);
 }
 
+AAX_Result FakeAutomationDelegate::record (const Event& event, int slot)
+{
+    {
+        const auto books = keepBooks();
+        events.push_back (event);
+    }
+
+    return answer (slot);
+}
+
 AAX_Result FakeAutomationDelegate::record (const char* kind, AAX_CParamID identifier, double value, int slot)
 {
-    events.push_back ({ kind, identifier != nullptr ? identifier : "", value });
-    return answer (slot);
+    return record ({ kind, identifier != nullptr ? identifier : "", value }, slot);
 }
 
 void FakeAutomationDelegate::confirm (const Event& request)

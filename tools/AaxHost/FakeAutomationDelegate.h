@@ -4,12 +4,14 @@
 #include "FakeHostObject.h"
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 /** The host's automation of one effect instance: records what the plug-in registers, touches,
-    requests and reports, and confirms each value request, either at once or when the test says
-    so, by handing it to `confirmTo` (a host calls the effect's UpdateParameterNormalizedValue()). */
+    requests and reports, and confirms each value request, either at once or when the host's
+    confirm loop calls confirmPendingRequests(), by handing it to `confirmTo` (a host calls the
+    effect's UpdateParameterNormalizedValue()). Confirmations run outside the host's lock. */
 class FakeAutomationDelegate final : public FakeHostInterfaces<AAX_IACFAutomationDelegate>
 {
 public:
@@ -20,6 +22,11 @@ public:
         double value;
 
         bool operator== (const Event& other) const { return kind == other.kind && identifier == other.identifier && value == other.value; }
+
+        friend std::ostream& operator<< (std::ostream& stream, const Event& event)
+        {
+            return stream << event.kind << ' ' << event.identifier << ' ' << event.value;
+        }
     };
 
     enum class Confirmation
@@ -28,8 +35,8 @@ public:
         later
     };
 
-    explicit FakeAutomationDelegate (FakeHost& owner)
-        : FakeHostInterfaces (owner, "automation")
+    explicit FakeAutomationDelegate (FakeHost& owner, std::string automationName = "automation")
+        : FakeHostInterfaces (owner, std::move (automationName))
     {
     }
 
@@ -37,8 +44,8 @@ public:
     std::function<void (AAX_CParamID identifier, double normalizedValue)> confirmTo;
     Confirmation confirmation = Confirmation::immediately;
 
-    /** Delivers the value requests held back, oldest first. */
-    void confirmPendingRequests();
+    /** Delivers the value requests held back, oldest first; returns how many there were. */
+    size_t confirmPendingRequests();
 
     std::vector<Event> events;
     std::vector<Event> pendingRequests;
@@ -54,6 +61,7 @@ public:
     AAX_Result GetTouchState (AAX_CParamID identifier, AAX_CBoolean* touched) override;
 
 private:
+    AAX_Result record (const Event& event, int slot);
     AAX_Result record (const char* kind, AAX_CParamID identifier, double value, int slot);
     void confirm (const Event& request);
 };

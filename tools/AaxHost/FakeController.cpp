@@ -31,8 +31,8 @@ std::string argumentsText (const Arguments&... arguments)
 }
 } // namespace
 
-FakeController::FakeController (FakeHost& owner)
-    : FakeVersionedHostInterfaces (owner, "controller")
+FakeController::FakeController (FakeHost& owner, std::string controllerName)
+    : FakeVersionedHostInterfaces (owner, std::move (controllerName))
 {
 }
 
@@ -66,24 +66,36 @@ AAX_Result FakeController::GetSignalLatency (int32_t* samples)
 
 AAX_Result FakeController::SetSignalLatency (int32_t samples)
 {
-    latencyRequests.push_back (samples);
-    signalLatency = samples;
+    {
+        const auto books = keepBooks();
+        latencyRequests.push_back (samples);
+        signalLatency = samples;
+    }
+
     return answer (10);
 }
 
 AAX_Result FakeController::PostPacket (AAX_CFieldIndex portID, const void* payload, uint32_t payloadSize)
 {
-    const auto result = answer (12, postPacketResult);
+    const auto refusal = postPacketResults.find (portID);
+    const auto result = answer (12, refusal != postPacketResults.end() ? refusal->second : postPacketResult);
 
     if (result == AAX_SUCCESS)
+    {
+        const auto books = keepBooks();
         packets.push_back ({ portID, bytesOf (payload, payloadSize) });
+    }
 
     return result;
 }
 
 AAX_Result FakeController::SendNotification (AAX_CTypeID type, const void* data, uint32_t size)
 {
-    notifications.push_back ({ type, bytesOf (data, size), data == nullptr });
+    {
+        const auto books = keepBooks();
+        notifications.push_back ({ type, bytesOf (data, size), data == nullptr });
+    }
+
     return answer (20);
 }
 
@@ -129,6 +141,10 @@ AAX_Result FakeController::CopyTableOfLayoutFromFile (const char* filePath, cons
 
 AAX_Result FakeController::copyTable (int slot, std::string arguments, IACFUnknown* pageTable)
 {
-    tableCopies.push_back ({ slot, std::move (arguments), pageTable });
+    {
+        const auto books = keepBooks();
+        tableCopies.push_back ({ slot, std::move (arguments), pageTable });
+    }
+
     return answerAs (pageTableControllerName, slot, copyTableResult);
 }

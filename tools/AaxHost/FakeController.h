@@ -4,6 +4,8 @@
 #include "AAX_IString.h"
 #include "FakeHostObject.h"
 
+#include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,18 @@ public:
     {
         AAX_CFieldIndex port;
         std::vector<uint8_t> bytes;
+
+        bool operator== (const Packet& other) const { return port == other.port && bytes == other.bytes; }
+
+        friend std::ostream& operator<< (std::ostream& stream, const Packet& packet)
+        {
+            stream << "port " << packet.port << ':';
+
+            for (const auto byte : packet.bytes)
+                stream << ' ' << static_cast<int> (byte);
+
+            return stream;
+        }
     };
 
     struct Notification
@@ -44,7 +58,7 @@ public:
     /** The name under which page-table copy calls are logged. */
     static constexpr const char* pageTableControllerName = "page-table controller";
 
-    explicit FakeController (FakeHost& owner);
+    explicit FakeController (FakeHost& owner, std::string controllerName = "controller");
 
     // The values the host reports.
     std::string effectID = "com.example.fake";
@@ -56,8 +70,10 @@ public:
     int64_t automationTimestamp = 0;
     AAX_CBoolean isAudioSuite = 0;
 
-    /** What PostPacket answers; set a failure to test the sender's handling. */
+    /** What PostPacket answers: the port's entry in postPacketResults, else postPacketResult.
+        Set a failure to test the sender's handling; a refused packet is not recorded. */
     AAX_Result postPacketResult = AAX_SUCCESS;
+    std::map<AAX_CFieldIndex, AAX_Result> postPacketResults;
 
     /** What each page-table copy answers. */
     AAX_Result copyTableResult = AAX_SUCCESS;

@@ -5,11 +5,6 @@ FakeHost::FakeHost (HostProfile profileToUse)
 {
 }
 
-std::vector<FakeHostObject*> FakeHost::servicesOfUnknown()
-{
-    return { &factory, &controller, &automation, &transport, &privateData, &processorDelegate, &descriptionHost };
-}
-
 FakePropertyMap& FakeHost::newPropertyMap()
 {
     auto& map = make (propertyMaps, "property map");

@@ -11,6 +11,7 @@
 #include "FakeHostProcessorDelegate.h"
 #include "FakeHostServices.h"
 #include "FakeHostUnknown.h"
+#include "FakeInstanceHost.h"
 #include "FakePageTable.h"
 #include "FakePrivateDataAccess.h"
 #include "FakePropertyMap.h"
@@ -20,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -42,7 +44,10 @@ inline std::ostream& operator<< (std::ostream& stream, const HostCall& call)
     as a profile says, with a log of every call and query and a ledger of the references the
     library holds on each object.
 
-    Set the profile before making a wrapper; check unbalancedReferences() after deleting it.
+    Its own unknown answers for one set of instance services (controller, automation, transport
+    ...), which the wrapper tests use; an effect instance the host runs gets a host side of its
+    own from newInstance(). Set the profile before making a wrapper; check
+    unbalancedReferences() after deleting it.
 */
 class FakeHost
 {
@@ -52,9 +57,6 @@ public:
     /** The host unknown, as the host passes it to the module and to each effect instance. */
     IACFUnknown* unknown() { return &hostUnknown; }
 
-    /** The objects that the unknown answers for, in the order it searches them. */
-    std::vector<FakeHostObject*> servicesOfUnknown();
-
     /** New host objects, as the component factory (or the description host) makes them, each
         named after its kind and number ("page table 1"). */
     FakePageTable& newPageTable() { return make (pageTables, "page table"); }
@@ -63,6 +65,9 @@ public:
     FakeComponentDescriptor& newComponentDescriptor() { return make (componentDescriptors, "component descriptor"); }
     FakePropertyMap& newPropertyMap();
     FakeFeatureInfo& newFeatureInfo (const AAX_Feature_UID& feature) { return make (featureInfos, "feature info", feature); }
+
+    /** The host side of a new effect instance ("instance 1", ...). */
+    FakeInstanceHost& newInstance() { return make (instances, "instance"); }
 
     /** The object among `made` that handed out the pointer (the library gives the host back the
         interfaces it got), or null. */
@@ -92,6 +97,9 @@ public:
     /** Sets up each property map the host makes from now on (to make it refuse, say). */
     std::function<void (FakePropertyMap&)> prepareNewPropertyMap;
 
+    /** Guards every record below and each fake's own records. */
+    std::mutex bookkeeping;
+
     std::vector<HostCall> calls;
     std::vector<std::string> queries;
     std::vector<FakeHostObject*> ledger;
@@ -99,7 +107,8 @@ public:
     /** Every Release the library made, in order, as "object" or "object (interface version)". */
     std::vector<std::string> releaseLog;
 
-    FakeHostUnknown hostUnknown { *this };
+    // The unknown's services are named before they are made: it only keeps their addresses.
+    FakeHostUnknown hostUnknown { *this, "host unknown", { &factory, &controller, &automation, &transport, &privateData, &processorDelegate, &descriptionHost } };
     FakeComponentFactory factory { *this };
     FakeHostServices hostServices { *this };
     FakeController controller { *this };
@@ -116,6 +125,7 @@ public:
     std::vector<std::unique_ptr<FakeComponentDescriptor>> componentDescriptors;
     std::vector<std::unique_ptr<FakePropertyMap>> propertyMaps;
     std::vector<std::unique_ptr<FakeFeatureInfo>> featureInfos;
+    std::vector<std::unique_ptr<FakeInstanceHost>> instances;
 
     FakeHost (const FakeHost&) = delete;
     FakeHost& operator= (const FakeHost&) = delete;

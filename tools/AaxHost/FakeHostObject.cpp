@@ -45,18 +45,24 @@ bool FakeHostObject::handsOut (const void* pointer)
 
 acfResult FakeHostObject::queryInterface (const acfIID& iid, void** interfacePointer)
 {
-    host.queries.push_back (name + ": " + hostInterfaceName (iid));
+    {
+        const auto books = keepBooks();
+        host.queries.push_back (name + ": " + hostInterfaceName (iid));
+    }
+
     return giveInterface (iid, interfacePointer);
 }
 
 acfUInt32 FakeHostObject::addReference (const std::string& interfaceName)
 {
+    const auto books = keepBooks();
     ++referencesByInterface[interfaceName];
     return static_cast<acfUInt32> (++references);
 }
 
 acfUInt32 FakeHostObject::releaseReference (const std::string& interfaceName)
 {
+    const auto books = keepBooks();
     ++releases;
     host.releaseLog.push_back (labelFor (interfaceName));
     auto& count = referencesByInterface[interfaceName];
@@ -76,8 +82,15 @@ std::string FakeHostObject::labelFor (const std::string& interfaceName) const
     return interfaceName.empty() ? name : name + " (" + interfaceName + ")";
 }
 
+std::unique_lock<std::mutex> FakeHostObject::keepBooks() const
+{
+    return std::unique_lock<std::mutex> (host.bookkeeping);
+}
+
 int32_t FakeHostObject::logCall (const std::string& interfaceName, int slot)
 {
+    const auto books = keepBooks();
+
     if (references == 0)
         calledWithoutReference = true;
 

@@ -5,6 +5,7 @@
 #include "HostProfile.h"
 
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
 #include <tuple>
@@ -14,7 +15,9 @@ class FakeHost;
 
 /** What every object of the fake host shares: reference counts kept in the host's ledger (by
     the interface each reference came through, for objects that hand out one pointer per version),
-    QueryInterface answered by the host's profile, and calls written to the host's call log. */
+    QueryInterface answered by the host's profile, and calls written to the host's call log.
+    A real host is called from several threads, so every record is kept under the host's one
+    bookkeeping lock, which is never held while the fake calls out. */
 class FakeHostObject
 {
 public:
@@ -61,6 +64,9 @@ public:
     std::string labelFor (const std::string& interfaceName) const;
 
 protected:
+    /** Holds the host's bookkeeping lock for as long as the lock lives. */
+    std::unique_lock<std::mutex> keepBooks() const;
+
     /** Logs a call of the given host slot and returns `normal`, or the slot's own answer while
         the host answers with slot numbers. */
     template<typename Result>

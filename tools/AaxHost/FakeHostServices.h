@@ -37,13 +37,13 @@ public:
 
     AAX_Result HandleAssertFailureV1 (const char* file, int32_t line, const char* expression) override
     {
-        assertReports.push_back ({ file, line, expression, noFlags });
+        record (assertReports, { file, line, expression, noFlags });
         return answer (3);
     }
 
     AAX_Result Trace (int32_t priority, const char* message) override
     {
-        traceLines.push_back ({ priority, message });
+        record (traceLines, { priority, message });
 
         if (tracesThrow)
             throw std::runtime_error ("the host's trace failed");
@@ -53,13 +53,13 @@ public:
 
     AAX_Result StackTrace (int32_t priority, int32_t, const char* message) override
     {
-        traceLines.push_back ({ priority, message });
+        record (traceLines, { priority, message });
         return answer (5);
     }
 
     AAX_Result HandleAssertFailure (const char* file, int32_t line, const char* expression, int32_t flags) override
     {
-        assertReports.push_back ({ file, line, expression, flags });
+        record (assertReports, { file, line, expression, flags });
         return answer (6);
     }
 
@@ -68,4 +68,12 @@ public:
 
     /** A host that breaks the rules: its trace throws a C++ exception into the module. */
     bool tracesThrow = false;
+
+private:
+    template<typename Record>
+    void record (std::vector<Record>& records, Record made)
+    {
+        const auto books = keepBooks();
+        records.push_back (std::move (made));
+    }
 };

@@ -5,7 +5,10 @@
 
 acfResult FakeHostUnknown::QueryInterface (const acfIID& iid, void** interfacePointer)
 {
-    host.queries.push_back (name + ": " + hostInterfaceName (iid));
+    {
+        const auto books = keepBooks();
+        host.queries.push_back (name + ": " + hostInterfaceName (iid));
+    }
 
     if (iid == IID_IACFComponentFactory && host.profile.factoryDeliversNothing)
     {
@@ -16,7 +19,7 @@ acfResult FakeHostUnknown::QueryInterface (const acfIID& iid, void** interfacePo
     if (iid == IID_IACFUnknown)
         return giveInterface (iid, interfacePointer);
 
-    for (FakeHostObject* object : host.servicesOfUnknown())
+    for (FakeHostObject* object : services)
         if (object->interfaceFor (iid) != nullptr)
             return object->giveInterface (iid, interfacePointer);
 

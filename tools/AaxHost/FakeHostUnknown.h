@@ -2,19 +2,24 @@
 
 #include "FakeHostObject.h"
 
-/** The unknown that the host hands to the module and to each effect instance: answers
-    QueryInterface with the component factory and the per-instance services (controller,
-    page-table controller, automation, transport, private data, processor delegate), as far as
-    the host's profile offers them. */
+#include <string>
+#include <vector>
+
+/** An unknown that the host hands to the module or to an effect instance: answers
+    QueryInterface with the first of its services that implements the interface (the component
+    factory, a controller, automation, transport ...), as far as the host's profile offers it. */
 class FakeHostUnknown final : public FakeHostInterfaces<IACFUnknown>
 {
 public:
-    explicit FakeHostUnknown (FakeHost& owner)
-        : FakeHostInterfaces (owner, "host unknown")
+    FakeHostUnknown (FakeHost& owner, std::string unknownName, std::vector<FakeHostObject*> servicesToOffer)
+        : FakeHostInterfaces (owner, std::move (unknownName)), services (std::move (servicesToOffer))
     {
     }
 
     acfResult QueryInterface (const acfIID& iid, void** interfacePointer) override;
 
     void* interfaceFor (const acfIID& iid) override;
+
+private:
+    std::vector<FakeHostObject*> services;
 };

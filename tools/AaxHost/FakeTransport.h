@@ -3,6 +3,8 @@
 #include "AAX_IACFTransport.h"
 #include "FakeHostObject.h"
 
+#include <string>
+
 /** The host's transport (all five versions and the transport-control interface): answers with
     the position a test scripts in `state` and counts start and stop requests. */
 class FakeTransport final : public FakeVersionedHostInterfaces<FakeInterfaceVersion<AAX_IACFTransport, IID_IAAXTransportV1>,
@@ -42,8 +44,8 @@ public:
     /** The name under which transport-control calls are logged. */
     static constexpr const char* controlName = "transport control";
 
-    explicit FakeTransport (FakeHost& owner)
-        : FakeVersionedHostInterfaces (owner, "transport")
+    explicit FakeTransport (FakeHost& owner, std::string transportName = "transport")
+        : FakeVersionedHostInterfaces (owner, std::move (transportName))
     {
     }
 

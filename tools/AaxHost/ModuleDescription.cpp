@@ -46,11 +46,18 @@ ModuleDescription::Effect describeEffect (FakeHost& host, const AaxModule& modul
 
 ModuleDescription ModuleDescription::of (const std::string& modulePath, FakeHost& host)
 {
+    AaxModule module (modulePath);
+    auto description = registered (modulePath, module, host);
+    description.recordShutdown (module, host);
+    return description;
+}
+
+ModuleDescription ModuleDescription::registered (const std::string& modulePath, AaxModule& module, FakeHost& host)
+{
     ModuleDescription description;
     description.path = modulePath;
     description.exports = AaxModule::exportedNames (modulePath);
 
-    AaxModule module (modulePath);
     module.GetSDKVersion (&description.sdkVersion);
     description.startup = module.Startup (host.unknown());
 
@@ -72,18 +79,46 @@ ModuleDescription ModuleDescription::of (const std::string& modulePath, FakeHost
     if (pluginDefinition != nullptr)
         pluginDefinition->Release();
 
+    return description;
+}
+
+void ModuleDescription::recordShutdown (AaxModule& module, FakeHost& host)
+{
     module.Shutdown (nullptr);
-    description.canUnloadNow = module.CanUnloadNow (nullptr);
-    description.unbalancedReferences = host.unbalancedReferences();
-    description.exceptionsCrossed = module.exceptionsCrossed;
+    canUnloadNow = module.CanUnloadNow (nullptr);
+    unbalancedReferences = host.unbalancedReferences();
+    exceptionsCrossed = module.exceptionsCrossed;
 
     for (const auto& line : host.hostServices.traceLines)
-        description.traceLines.push_back ({ line.priority, line.text });
-
-    return description;
+        traceLines.push_back ({ line.priority, line.text });
 }
 
 bool ModuleDescription::cleanRegistration() const
 {
-    return startup == 0 && registration == 0 && gotPluginDefinition && canUnloadNow == 0 && unbalancedReferences.empty() && exceptionsCrossed.empty() && exports == AaxModule::entryPointNames();
+    return startup == 0 && registration == 0 && gotPluginDefinition && cleanShutdown() && exports == AaxModule::entryPointNames();
+}
+
+bool ModuleDescription::cleanShutdown() const
+{
+    return canUnloadNow == 0 && unbalancedReferences.empty() && exceptionsCrossed.empty();
+}
+
+bool ModuleDescription::Component::processes (AAX_EStemFormat stemFormat) const
+{
+    if (processProcs.empty())
+        return false;
+
+    const auto& properties = processProcs[0].properties;
+    const auto input = properties.find (AAX_eProperty_InputStemFormat);
+    const auto output = properties.find (AAX_eProperty_OutputStemFormat);
+    return input != properties.end() && output != properties.end() && input->second == stemFormat && output->second == stemFormat;
+}
+
+const ModuleDescription::Component* ModuleDescription::Effect::componentFor (AAX_EStemFormat stemFormat) const
+{
+    for (const auto& component : components)
+        if (component.processes (stemFormat))
+            return &component;
+
+    return nullptr;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "AAX.h"
+#include "AAX_Enums.h"
 
 #include <map>
 #include <string>
 #include <vector>
 
+class AaxModule;
 class FakeHost;
 
 /** What a module described of itself when a host registered it, in plain records that outlive
@@ -40,6 +42,9 @@ struct ModuleDescription
     {
         std::vector<Field> fields;
         std::vector<ProcessProc> processProcs;
+
+        /** Whether its (first) process procedure takes and gives the stem format. */
+        bool processes (AAX_EStemFormat stemFormat) const;
     };
 
     struct Effect
@@ -49,6 +54,9 @@ struct ModuleDescription
         std::vector<uint32_t> categories;
         std::map<AAX_CProcPtrID, Procedure> createFunctions;
         std::vector<Component> components;
+
+        /** The component for the stem format in and out, or null. */
+        const Component* componentFor (AAX_EStemFormat stemFormat) const;
     };
 
     struct TraceLine
@@ -79,6 +87,17 @@ struct ModuleDescription
         std::runtime_error when the module cannot be loaded. */
     static ModuleDescription of (const std::string& modulePath, FakeHost& host);
 
+    /** The first half of of(): starts the loaded module, registers it, keeps what it described
+        and gives back the plug-in definition. The module stays started, so that the host can
+        create the effects it described. */
+    static ModuleDescription registered (const std::string& modulePath, AaxModule& module, FakeHost& host);
+
+    /** The second half: shuts the module down and records how it left. */
+    void recordShutdown (AaxModule& module, FakeHost& host);
+
     /** Whether the module registered and left nothing behind. */
     bool cleanRegistration() const;
+
+    /** Whether the module left nothing behind when it was shut down. */
+    bool cleanShutdown() const;
 };

@@ -4,7 +4,9 @@
 #include "PluginTestHost.h"
 #include "SignalLevels.h"
 
+#include <functional>
 #include <iostream>
+#include <vector>
 
 namespace
 {
@@ -12,7 +14,9 @@ constexpr auto usage =
     "usage:\n"
     "  TestHost info <bundle.vst3>\n"
     "  TestHost render <bundle.vst3> <in.wav> <out.wav> [--preset <file.kam>] [--set <id>=<value>]...\n"
-    "                  [--block <samples>] [--state-in <file>] [--state-out <file>]\n";
+    "                  [--block <samples>] [--state-in <file>] [--state-out <file>] [--after-prepare]\n"
+    "    --after-prepare: the preset and the parameters are set once the plug-in is prepared, as an\n"
+    "    AAX host sets them, so that their smoothing starts from the values it was prepared with\n";
 
 int fail (const juce::String& message)
 {
@@ -61,13 +65,31 @@ int render (PluginTestHost& host, const juce::StringArray& args)
     auto blockSize = 512;
     juce::File stateOutFile;
 
-    for (int i = 5; i < args.size(); i += 2)
+    // Each setting answers an error, or nothing; with --after-prepare they wait for the prepare.
+    using Setting = std::function<juce::String()>;
+    const auto afterPrepare = args.contains ("--after-prepare");
+    std::vector<Setting> settingsAfterPrepare;
+    const auto set = [&] (Setting setting)
     {
-        if (i + 1 >= args.size())
+        if (! afterPrepare)
+            return setting();
+
+        settingsAfterPrepare.push_back (std::move (setting));
+        return juce::String();
+    };
+
+    for (int i = 5; i < args.size(); ++i)
+    {
+        const auto& option = args[i];
+
+        if (option == "--after-prepare")
+            continue;
+
+        if (++i >= args.size())
             return fail (usage);
 
-        const auto& option = args[i];
-        const auto& value = args[i + 1];
+        const auto& value = args[i];
+        juce::String error;
 
         if (option == "--block")
             blockSize = juce::jmax (1, value.getIntValue());
@@ -79,22 +101,28 @@ int render (PluginTestHost& host, const juce::StringArray& args)
             host.restoreState (state);
         }
         else if (option == "--preset")
-        {
-            if (! host.applyPresetFile (cwd.getChildFile (value)))
-                return fail ("not a preset: " + value);
-        }
+            error = set ([&host, value, file = cwd.getChildFile (value)]
+                         { return host.applyPresetFile (file) ? juce::String() : "not a preset: " + value; });
         else if (option == "--set")
-        {
-            if (! host.setParameter (value.upToFirstOccurrenceOf ("=", false, false), value.fromFirstOccurrenceOf ("=", false, false).getFloatValue()))
-                return fail ("unknown parameter in " + value);
-        }
+            error = set ([&host, value]
+                         { return host.setParameter (value.upToFirstOccurrenceOf ("=", false, false), value.fromFirstOccurrenceOf ("=", false, false).getFloatValue())
+                                      ? juce::String()
+                                      : "unknown parameter in " + value; });
         else if (option == "--state-out")
             stateOutFile = cwd.getChildFile (value);
         else
             return fail (usage);
+
+        if (error.isNotEmpty())
+            return fail (error);
     }
 
     host.prepare (sampleRate, blockSize);
+
+    for (const auto& setting : settingsAfterPrepare)
+        if (const auto error = setting(); error.isNotEmpty())
+            return fail (error);
+
     std::cout << describeLevels ("input ", audio) << "\n";
     host.render (audio, { blockSize });
     std::cout << describeLevels ("output", audio) << "\n";

@@ -1,0 +1,128 @@
+#include "EffectInstance.h"
+
+#include "AAX_CEffectParameters.h"
+#include "AAX_Errors.h"
+#include "FakeHost.h"
+#include "FakeHostString.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace
+{
+// Parameter texts the host asks for are this long at most.
+constexpr int32_t hostTextLength = 32;
+
+/** The module's create function for the data model, called with the type JUCE gives it (so
+    that UBSan's function-type check stays quiet); the new object with one host reference. */
+AAX_IACFEffectParameters_V4* createEffect (const ModuleDescription::Effect& effect)
+{
+    const auto create = effect.createFunctions.find (kAAX_ProcPtrID_Create_EffectParameters);
+
+    if (create == effect.createFunctions.end() || ! create->second.inModule)
+        throw std::runtime_error ("the effect has no data-model create function");
+
+    auto* const made = reinterpret_cast<AAX_CEffectParameters* (*) ()> (const_cast<void*> (create->second.address))();
+    void* parameters = nullptr;
+
+    if (made == nullptr || static_cast<IACFUnknown*> (made)->QueryInterface (IID_IAAXEffectParametersV4, &parameters) != ACF_OK)
+        throw std::runtime_error ("the effect's data model offers no effect-parameters interface");
+
+    return static_cast<AAX_IACFEffectParameters_V4*> (parameters);
+}
+} // namespace
+
+EffectInstance::EffectInstance (FakeHost& host, const ModuleDescription::Effect& effect, AAX_CSampleRate sampleRate, AAX_EStemFormat stemFormat)
+    : hostSide (host.newInstance()), initialized (AAX_ERROR_NOT_INITIALIZED), parameters (createEffect (effect))
+{
+    hostSide.controller.sampleRate = sampleRate;
+    hostSide.controller.inputStemFormat = stemFormat;
+    hostSide.controller.outputStemFormat = stemFormat;
+    hostSide.automation.confirmation = FakeAutomationDelegate::Confirmation::later;
+    hostSide.automation.confirmTo = [this] (AAX_CParamID identifier, double value)
+    { parameters->UpdateParameterNormalizedValue (identifier, value, AAX_eUpdateSource_Parameter); };
+
+    initialized = parameters->Initialize (hostSide.unknown());
+}
+
+EffectInstance::~EffectInstance()
+{
+    parameters->Uninitialize();
+    parameters->Release();
+}
+
+size_t EffectInstance::confirmValueRequests()
+{
+    return hostSide.automation.confirmPendingRequests();
+}
+
+bool EffectInstance::setParameter (const std::string& identifier, const std::string& plainValue)
+{
+    int32_t type = 0;
+    int32_t numberOfSteps = 0;
+    double normalizedValue = 0.0;
+
+    if (parameters->GetParameterType (identifier.c_str(), &type) != AAX_SUCCESS || parameters->GetParameterNumberOfSteps (identifier.c_str(), &numberOfSteps) != AAX_SUCCESS)
+        return false;
+
+    if (type == AAX_eParameterType_Discrete && numberOfSteps > 1)
+    {
+        char* end = nullptr;
+        const auto index = std::strtof (plainValue.c_str(), &end);
+
+        if (end == plainValue.c_str())
+            return false;
+
+        // The step's index in float, as TestHost computes it.
+        normalizedValue = std::clamp (index / static_cast<float> (numberOfSteps - 1), 0.0f, 1.0f);
+    }
+    else if (parameters->GetParameterValueFromString (identifier.c_str(), &normalizedValue, FakeHostString (plainValue)) != AAX_SUCCESS)
+    {
+        return false;
+    }
+
+    return parameters->SetParameterNormalizedValue (identifier.c_str(), normalizedValue) == AAX_SUCCESS;
+}
+
+std::vector<EffectInstance::Parameter> EffectInstance::describeParameters()
+{
+    std::vector<Parameter> described;
+    int32_t count = 0;
+    parameters->GetNumberOfParameters (&count);
+
+    for (int32_t index = 0; index < count; ++index)
+    {
+        FakeHostString text;
+
+        if (parameters->GetParameterIDFromIndex (index, &text) != AAX_SUCCESS)
+            continue;
+
+        Parameter parameter;
+        parameter.identifier = text.Get();
+        const auto* const identifier = parameter.identifier.c_str();
+
+        AAX_CBoolean automatable = 0;
+        double defaultValue = 0.0;
+        parameters->GetParameterName (identifier, &text);
+        parameter.name = text.Get();
+        parameters->GetParameterNumberOfSteps (identifier, &parameter.numberOfSteps);
+        parameters->GetParameterType (identifier, &parameter.type);
+        parameters->GetParameterIsAutomatable (identifier, &automatable);
+        parameter.automatable = automatable != 0;
+        parameters->GetParameterDefaultNormalizedValue (identifier, &defaultValue);
+        parameter.minimumText = textForValue (parameter.identifier, 0.0);
+        parameter.maximumText = textForValue (parameter.identifier, 1.0);
+        parameter.defaultText = textForValue (parameter.identifier, defaultValue);
+        described.push_back (parameter);
+    }
+
+    return described;
+}
+
+std::string EffectInstance::textForValue (const std::string& identifier, double normalizedValue)
+{
+    FakeHostString text;
+    parameters->GetParameterStringFromValue (identifier.c_str(), normalizedValue, &text, hostTextLength);
+    return text.Get();
+}
