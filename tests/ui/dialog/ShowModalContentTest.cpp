@@ -53,9 +53,9 @@ protected:
         return *shown;
     }
 
+    std::vector<std::unique_ptr<Shown>> dialogs; // outlives the owner, whose contents write to it
     std::unique_ptr<DialogOwnerStandIn> owner = std::make_unique<DialogOwnerStandIn>();
     AnswerLog log { *owner };
-    std::vector<std::unique_ptr<Shown>> dialogs;
 };
 
 std::vector<int> results (const AnswerLog& log)
@@ -151,7 +151,8 @@ TEST_F (ShowModalContentTest, WithoutAUsableOwnerOrOffTheMessageThreadNothingSho
 TEST_F (ShowModalContentTest, OnlyTheFirstCloseAnswersWhateverItsSource)
 {
     // "key" is the host's close, as its key handler calls it (posted); "direct" is the close
-    // function, as a button calls it (answering at once); "thread" calls it from elsewhere.
+    // function, as a button calls it (answering at once); "thread" calls it from elsewhere. Once
+    // a dialog has answered at once, it is gone: no key can reach it after that.
     const struct
     {
         const char* name;
@@ -163,7 +164,8 @@ TEST_F (ShowModalContentTest, OnlyTheFirstCloseAnswersWhateverItsSource)
         { "key, then button before the key's turn", { { "key", 0 }, { "direct", 1 } }, 1, 1 },
         { "key twice", { { "key", 1 }, { "key", 0 } }, 0, 1 },
         { "other thread, then key", { { "thread", 0 }, { "key", 1 } }, 0, 0 },
-        { "button, then key and other thread", { { "direct", 0 }, { "key", 1 }, { "thread", 1 } }, 1, 0 },
+        // The key only posts the close function, so the other thread calls it first.
+        { "key, other thread, then button", { { "key", 1 }, { "thread", 0 }, { "direct", 1 } }, 0, 0 },
     };
 
     for (const auto& c : cases)
