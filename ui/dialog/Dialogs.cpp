@@ -50,14 +50,9 @@ void wirePresetNameContent (KamModalContent* content, juce::Component* host, Clo
     if (prompt == nullptr || host == nullptr)
         return;
 
-    wireButtons (prompt->getConfirmButton(), prompt->getCancelButton(), *prompt, *host, close);
-
-    // Typing replaces the suggested name.
-    prompt->getTextEditor().grabKeyboardFocus();
+    // A one-line prompt: Return in the field submits. Typing replaces the suggested name.
+    wireTextInputContent (prompt, host, std::move (close));
     prompt->getTextEditor().selectAll();
-
-    prompt->onSubmit = [close]
-    { close (1); };
 }
 
 //==============================================================================
