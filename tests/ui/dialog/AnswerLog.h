@@ -38,6 +38,28 @@ public:
         { record (result, text); };
     }
 
+    using ResultsWithTexts = std::vector<std::pair<int, juce::String>>;
+
+    std::vector<int> results() const
+    {
+        std::vector<int> all;
+
+        for (const auto& answer : answers)
+            all.push_back (answer.result);
+
+        return all;
+    }
+
+    ResultsWithTexts resultsWithTexts() const
+    {
+        ResultsWithTexts all;
+
+        for (const auto& answer : answers)
+            all.emplace_back (answer.result, answer.text);
+
+        return all;
+    }
+
     std::vector<Answer> answers;
 
 private:

@@ -44,17 +44,7 @@ protected:
         ASSERT_EQ (owner.getDialogHostCount(), 1);
     }
 
-    std::vector<std::pair<int, juce::String>> answers() const
-    {
-        std::vector<std::pair<int, juce::String>> all;
-
-        for (const auto& answer : log.answers)
-            all.emplace_back (answer.result, answer.text);
-
-        return all;
-    }
-
-    using Answers = std::vector<std::pair<int, juce::String>>;
+    using Answers = AnswerLog::ResultsWithTexts;
 
     DialogOwnerStandIn owner;
     AnswerLog log { owner };
@@ -100,7 +90,7 @@ TEST_F (DialogsTest, AButtonAnswersInsideItsClickWhileTheDialogStillShows)
 
         click (c.button);
 
-        ASSERT_EQ (answers(), (Answers { { c.result, c.text } })) << c.name;
+        ASSERT_EQ (log.resultsWithTexts(), (Answers { { c.result, c.text } })) << c.name;
         EXPECT_EQ (log.answers[0].openDialogs, 1) << c.name;
         EXPECT_EQ (owner.getDialogHostCount(), 0) << c.name;
         EXPECT_EQ (owner.getNumChildComponents(), 0) << c.name;
@@ -113,7 +103,7 @@ TEST_F (DialogsTest, ThePromptAnswersWithTheTextAsItStands)
     field().setText ("Crunch", true);
 
     click ("CANCEL");
-    EXPECT_EQ (answers(), (Answers { { 0, "Crunch" } }));
+    EXPECT_EQ (log.resultsWithTexts(), (Answers { { 0, "Crunch" } }));
 }
 
 TEST_F (DialogsTest, WithoutACallbackADialogJustCloses)
@@ -153,7 +143,7 @@ TEST_F (DialogsTest, ReturnInTheNameFieldAnswersOnTheNextPassOfTheMessageLoop)
     ASSERT_EQ (owner.getDialogHostCount(), 1);
 
     MessageLoop::pumpFor (30);
-    ASSERT_EQ (answers(), (Answers { { 1, "Crunch" } }));
+    ASSERT_EQ (log.resultsWithTexts(), (Answers { { 1, "Crunch" } }));
     EXPECT_EQ (log.answers[0].openDialogs, 1);
     EXPECT_EQ (owner.getDialogHostCount(), 0);
 }
@@ -193,7 +183,7 @@ TEST_F (DialogsTest, KeysClicksAndSubmitsTogetherAnswerOnce)
         }
 
         MessageLoop::pumpFor (30);
-        EXPECT_EQ (answers(), c.expected) << c.name;
+        EXPECT_EQ (log.resultsWithTexts(), c.expected) << c.name;
         EXPECT_EQ (owner.getDialogHostCount(), 0) << c.name;
     }
 }

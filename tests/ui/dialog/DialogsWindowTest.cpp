@@ -65,17 +65,7 @@ protected:
     // Lets posted answers arrive.
     static void settle() { MessageLoop::pumpFor (30); }
 
-    using Answers = std::vector<std::pair<int, juce::String>>;
-
-    Answers answers() const
-    {
-        Answers all;
-
-        for (const auto& answer : log.answers)
-            all.emplace_back (answer.result, answer.text);
-
-        return all;
-    }
+    using Answers = AnswerLog::ResultsWithTexts;
 
     DialogOwnerStandIn owner;
     KeysReachingTheWindow windowKeys;
@@ -116,7 +106,7 @@ TEST_F (DialogsWindowTest, AQuestionHoldsTheFocusAndAnswersEscAndReturn)
         window.pressKey (c.key);
         settle();
 
-        EXPECT_EQ (answers(), (Answers { { c.result, {} } })) << c.name;
+        EXPECT_EQ (log.resultsWithTexts(), (Answers { { c.result, {} } })) << c.name;
         EXPECT_EQ (owner.getDialogHostCount(), 0) << c.name;
     }
 
@@ -142,7 +132,7 @@ TEST_F (DialogsWindowTest, OtherKeysAndClicksOnTheDimmedWindowChangeNothing)
     EXPECT_EQ (windowKeys.keys[0].getTextCharacter(), 'a');
 
     window.click (buttonCentre ("Cancel"));
-    EXPECT_EQ (answers(), (Answers { { 0, {} } }));
+    EXPECT_EQ (log.resultsWithTexts(), (Answers { { 0, {} } }));
 }
 
 TEST_F (DialogsWindowTest, AClickedButtonAnswersOnceInsideTheClick)
@@ -154,7 +144,7 @@ TEST_F (DialogsWindowTest, AClickedButtonAnswersOnceInsideTheClick)
     window.pressMouse (confirm);
     EXPECT_TRUE (log.answers.empty());
     window.releaseMouse (confirm);
-    ASSERT_EQ (answers(), (Answers { { 1, {} } }));
+    ASSERT_EQ (log.resultsWithTexts(), (Answers { { 1, {} } }));
     EXPECT_EQ (log.answers[0].openDialogs, 1);
 
     // A second click lands on the window, no longer on a dialog.
@@ -182,7 +172,7 @@ TEST_F (DialogsWindowTest, PlainReturnConfirmsOnTheHostOnlyWhenTheContentSaysSo)
 
     window.pressKey (Key (Key::returnKey, ctrl, 0));
     settle();
-    EXPECT_EQ (answers(), (Answers { { 1, "one" } }));
+    EXPECT_EQ (log.resultsWithTexts(), (Answers { { 1, "one" } }));
 }
 
 TEST_F (DialogsWindowTest, InTheNotesFieldReturnStartsALineAndCtrlReturnConfirms)
@@ -200,7 +190,7 @@ TEST_F (DialogsWindowTest, InTheNotesFieldReturnStartsALineAndCtrlReturnConfirms
 
     window.pressKey (Key (Key::returnKey, ctrl, 0));
     settle();
-    EXPECT_EQ (answers(), (Answers { { 1, "one\ntwo" } }));
+    EXPECT_EQ (log.resultsWithTexts(), (Answers { { 1, "one\ntwo" } }));
     EXPECT_TRUE (windowKeys.keys.isEmpty());
 }
 
@@ -220,7 +210,7 @@ TEST_F (DialogsWindowTest, TypingReplacesTheSuggestedNameAndReturnAnswersOnce)
     window.pressKey (Key (Key::returnKey));
     settle();
 
-    ASSERT_EQ (answers(), (Answers { { 1, "crunch" } }));
+    ASSERT_EQ (log.resultsWithTexts(), (Answers { { 1, "crunch" } }));
     EXPECT_EQ (log.answers[0].openDialogs, 1);
     EXPECT_EQ (owner.getDialogHostCount(), 0);
     EXPECT_FALSE (KamDialog::isTextEditorFocused());
@@ -256,7 +246,7 @@ TEST_F (DialogsWindowTest, EscStaysInTheNameFieldWhileModifiedReturnReachesTheHo
 
         if (c.answers)
         {
-            EXPECT_EQ (answers(), (Answers { { 1, "My Preset" } })) << c.name;
+            EXPECT_EQ (log.resultsWithTexts(), (Answers { { 1, "My Preset" } })) << c.name;
             EXPECT_EQ (owner.getDialogHostCount(), 0) << c.name;
         }
         else
@@ -265,7 +255,7 @@ TEST_F (DialogsWindowTest, EscStaysInTheNameFieldWhileModifiedReturnReachesTheHo
             ASSERT_EQ (owner.getDialogHostCount(), 1) << c.name;
             EXPECT_TRUE (field().hasKeyboardFocus (false)) << c.name;
             window.click (buttonCentre ("CANCEL"));
-            EXPECT_EQ (answers(), (Answers { { 0, "My Preset" } })) << c.name;
+            EXPECT_EQ (log.resultsWithTexts(), (Answers { { 0, "My Preset" } })) << c.name;
         }
     }
 
@@ -290,7 +280,7 @@ TEST_F (DialogsWindowTest, TheFocusedFieldShowsAWhiteOutline)
     // With the focus on the host, Esc cancels.
     window.pressKey (Key (Key::escapeKey));
     settle();
-    EXPECT_EQ (answers(), (Answers { { 0, "My Preset" } }));
+    EXPECT_EQ (log.resultsWithTexts(), (Answers { { 0, "My Preset" } }));
 }
 
 TEST_F (DialogsWindowTest, AStackedDialogTakesTheKeysAndHandsTheFocusBackWhenItCloses)
@@ -306,13 +296,13 @@ TEST_F (DialogsWindowTest, AStackedDialogTakesTheKeysAndHandsTheFocusBackWhenItC
 
     window.pressKey (Key (Key::escapeKey));
     settle();
-    EXPECT_EQ (answers(), (Answers { { 0, {} } }));
+    EXPECT_EQ (log.resultsWithTexts(), (Answers { { 0, {} } }));
     ASSERT_EQ (topHost(), lower);
     EXPECT_TRUE (lower->hasKeyboardFocus (false));
 
     window.pressKey (Key (Key::returnKey));
     settle();
-    EXPECT_EQ (answers(), (Answers { { 0, {} }, { 1, "My Preset" } }));
+    EXPECT_EQ (log.resultsWithTexts(), (Answers { { 0, {} }, { 1, "My Preset" } }));
     EXPECT_EQ (owner.getDialogHostCount(), 0);
 }
 
@@ -334,5 +324,5 @@ TEST_F (DialogsWindowTest, AnAnswerThatAsksTheNextQuestionLeavesOnlyThatOneWithT
     EXPECT_NO_FATAL_FAILURE (DialogChildren::label (content(), "\"Fat Solo\" already exists. Overwrite it?"));
 
     window.click (buttonCentre ("Overwrite"));
-    EXPECT_EQ (answers(), (Answers { { 1, "Fat Solo" }, { 1, {} } }));
+    EXPECT_EQ (log.resultsWithTexts(), (Answers { { 1, "Fat Solo" }, { 1, {} } }));
 }

@@ -57,16 +57,6 @@ protected:
     std::unique_ptr<DialogOwnerStandIn> owner = std::make_unique<DialogOwnerStandIn>();
     AnswerLog log { *owner };
 };
-
-std::vector<int> results (const AnswerLog& log)
-{
-    std::vector<int> all;
-
-    for (const auto& answer : log.answers)
-        all.push_back (answer.result);
-
-    return all;
-}
 } // namespace
 
 //==============================================================================
@@ -190,7 +180,7 @@ TEST_F (ShowModalContentTest, OnlyTheFirstCloseAnswersWhateverItsSource)
         EXPECT_EQ (log.answers.size(), (size_t) c.answeredBeforeLoop) << c.name;
         MessageLoop::pumpFor (30);
 
-        ASSERT_EQ (results (log), std::vector<int> { c.expected }) << c.name;
+        ASSERT_EQ (log.results(), std::vector<int> { c.expected }) << c.name;
         EXPECT_TRUE (log.answers[0].onMessageThread) << c.name;
         EXPECT_EQ (log.answers[0].openDialogs, 1) << c.name << ": the dialog shows while its answer runs";
         EXPECT_FALSE (shown.alive) << c.name;
@@ -258,7 +248,7 @@ TEST_F (ShowModalContentTest, DialogsStackAndTheOneBelowReturnsToTheTop)
     EXPECT_EQ (owner->getIndexOfChildComponent (lower.host), owner->getNumChildComponents() - 1);
 
     lower.close (1);
-    EXPECT_EQ (results (log), (std::vector<int> { 0, 1 }));
+    EXPECT_EQ (log.results(), (std::vector<int> { 0, 1 }));
     EXPECT_EQ (owner->getTopDialogHost(), nullptr);
 }
 
@@ -304,7 +294,7 @@ TEST_F (ShowModalContentTest, AnAnswerThatClosesTheWindowLeavesNothingBehind)
 
     shown.close (1);
 
-    EXPECT_EQ (results (log), std::vector<int> { 1 });
+    EXPECT_EQ (log.results(), std::vector<int> { 1 });
     EXPECT_FALSE (shown.alive);
     EXPECT_EQ (owner, nullptr);
 }
