@@ -19,6 +19,7 @@ const std::vector<GalleryPage>& galleryPages()
         { "info-panel.png", "the information panel with its buttons, and the logo's hit box hovered", renderInfoPanel },
         { "delay-control.png", "the delay control at 0 and above, hovered and dragged", renderDelayControl },
         { "overlays.png", "the bypass veil and the button flashes", renderOverlays },
+        { "dialogs.png", "the name prompt, a question, a message and a hovered button, each over the dimmed window", renderDialogs },
     };
 
     return pages;

@@ -32,3 +32,4 @@ juce::Image renderFootSwitch();
 juce::Image renderInfoPanel();
 juce::Image renderDelayControl();
 juce::Image renderOverlays();
+juce::Image renderDialogs();
