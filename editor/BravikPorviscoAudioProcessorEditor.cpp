@@ -121,7 +121,9 @@ BravikPorviscoAudioProcessorEditor::~BravikPorviscoAudioProcessorEditor()
     inputMeter.clearSources();
     outputMeter.clearSources();
 
-    if (juce::MessageManager::existsAndIsCurrentThread())
+    // JUCE's VST3 client on Linux deletes the window from the host's thread, holding the
+    // message manager's lock: that is as good as the message thread.
+    if (auto* messageManager = juce::MessageManager::getInstanceWithoutCreating(); messageManager != nullptr && messageManager->currentThreadHasLockedMessageManager())
     {
         cancelPendingUpdate();
         prepareForShutdown();
@@ -343,7 +345,10 @@ void BravikPorviscoAudioProcessorEditor::setupSmallKnobs()
         if (k.midPoint > 0.0)
             k.knob.setSkewFactorFromMidPoint (k.midPoint);
 
-        k.knob.setValue (k.startValue, juce::sendNotificationAsync);
+        // Quietly: in a VST3 host on Linux the window is built before JUCE's message thread is the
+        // host's, so the attachment's first update comes later too, and a start value announced
+        // now would reach the parameter after it.
+        k.knob.setValue (k.startValue, juce::dontSendNotification);
         k.knob.setTextValueSuffix (k.suffix);
         k.attachment = makeSliderAttachment (k.parameterId, k.knob);
         setDoubleClickToDefault (k.knob, k.parameterId);

@@ -2,11 +2,14 @@
 
 #include "AnimationClock.h"
 #include "EditorTestSupport.h"
+#include "MessageLoop.h"
 #include "SyntheticMouse.h"
 #include "lookandfeel/EmbeddedTypefaces.h"
 #include "lookandfeel/Palette.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 using EditorTestSupport::plainValue;
 using EditorTestSupport::setPlain;
@@ -526,4 +529,52 @@ TEST_F (EditorTest, OnAMonoBusTheChannelButtonReadsMonoAndTakesNoClicksButStaysE
     EXPECT_FALSE (button.getClickingTogglesState());
     EXPECT_TRUE (button.isEnabled());
     EXPECT_TRUE (button.getToggleState()); // the parameter keeps its mode for a stereo track
+}
+
+TEST (EditorBuiltOffTheMessageThreadTest, LeavesEveryParameterAsItWas)
+{
+    // A VST3 host on Linux builds the window before JUCE's message thread is the host's: the
+    // window is built under the message manager's lock, and every attachment's first update
+    // arrives later, posted.
+    BravikPorviscoAudioProcessor processor;
+    processor.prepareToPlay (48000.0, 512);
+
+    const std::pair<const char*, float> settings[] = { { "lpfHz", 7353.9f }, { "hpfHz", 250.0f }, { "globalMix", 40.0f }, { "ts9DriveKnob", 6.31f } };
+    for (const auto& [id, value] : settings)
+        setPlain (processor, id, value);
+
+    std::vector<float> before;
+    for (auto* parameter : processor.getParameters())
+        before.push_back (parameter->getValue());
+
+    std::unique_ptr<BravikPorviscoAudioProcessorEditor> editor;
+
+    // Runs the step on a thread of its own under the lock, as the host's thread does.
+    const auto onHostThread = [] (std::function<void()> step)
+    {
+        std::atomic<bool> done { false };
+        std::thread host ([&]
+                          {
+                              const juce::MessageManagerLock lock;
+                              step();
+                              done = true; });
+        const auto finished = MessageLoop::pumpUntil ([&]
+                                                      { return done.load(); });
+        host.join();
+        return finished;
+    };
+
+    ASSERT_TRUE (onHostThread ([&]
+                               { editor = std::make_unique<BravikPorviscoAudioProcessorEditor> (processor); }));
+    MessageLoop::pumpFor (100);
+
+    for (auto* parameter : processor.getParameters())
+        EXPECT_EQ (parameter->getValue(), before[(size_t) parameter->getParameterIndex()]) << parameter->getName (64);
+
+    EXPECT_NEAR (EditorTestSupport::control<juce::Slider> (*editor, "lpfKnob").getValue(), 7353.9, 0.1);
+
+    // And it goes the same way.
+    EXPECT_TRUE (onHostThread ([&]
+                               { editor.reset(); }));
+    MessageLoop::pumpFor (50);
 }
