@@ -1,8 +1,12 @@
-// Command-line front end of PluginTestHost: lists a bundle's parameters, or renders a WAV through it.
+// Command-line front end of PluginTestHost: lists a bundle's parameters, renders a WAV through it,
+// or shows its window with audio playing and saves a screenshot of it.
 
 #include "AudioFileIO.h"
+#include "LivePlayback.h"
 #include "PluginTestHost.h"
+#include "PluginWindow.h"
 #include "SignalLevels.h"
+#include "WindowCapture.h"
 
 #include <iostream>
 
@@ -12,7 +16,12 @@ constexpr auto usage =
     "usage:\n"
     "  TestHost info <bundle.vst3>\n"
     "  TestHost render <bundle.vst3> <in.wav> <out.wav> [--preset <file.kam>] [--set <id>=<value>]...\n"
-    "                  [--block <samples>] [--state-in <file>] [--state-out <file>]\n";
+    "                  [--block <samples>] [--state-in <file>] [--state-out <file>]\n"
+    "  TestHost snapshot <bundle.vst3> <out.png> [--preset <file.kam>] [--set <id>=<value>]...\n"
+    "                  [--state-in <file>] [--input <in.wav>] [--after-ms <ms>]\n"
+    "\n"
+    "--preset sets the file's parameters and names the active compare slot after it as the preset\n"
+    "library would (\"<folder>/<name>\"); snapshot plays the input (or plucked notes) in a loop.\n";
 
 int fail (const juce::String& message)
 {
@@ -38,6 +47,42 @@ int showInfo (PluginTestHost& host)
         std::cout << "  " << parameter->getName (64) << " = " << parameter->getCurrentValueAsText() << "\n";
 
     return 0;
+}
+
+// The options render and snapshot share, which set the plug-in up before it plays: the message
+// of the option's failure, nothing when it succeeded, or nothing with `known` false for another option.
+juce::String applySetupOption (PluginTestHost& host, const juce::String& option, const juce::String& value, bool& known)
+{
+    const auto file = juce::File::getCurrentWorkingDirectory().getChildFile (value);
+    known = true;
+
+    if (option == "--state-in")
+    {
+        juce::MemoryBlock state;
+
+        if (! file.loadFileAsData (state))
+            return "cannot read " + value;
+
+        host.restoreState (state);
+    }
+    else if (option == "--preset")
+    {
+        const auto name = file.getParentDirectory().getFileName() + "/" + file.getFileNameWithoutExtension();
+
+        if (! host.applyPresetFile (file) || ! host.nameActiveSlot (name))
+            return "not a preset: " + value;
+    }
+    else if (option == "--set")
+    {
+        if (! host.setParameter (value.upToFirstOccurrenceOf ("=", false, false), value.fromFirstOccurrenceOf ("=", false, false).getFloatValue()))
+            return "unknown parameter in " + value;
+    }
+    else
+    {
+        known = false;
+    }
+
+    return {};
 }
 
 int render (PluginTestHost& host, const juce::StringArray& args)
@@ -68,26 +113,16 @@ int render (PluginTestHost& host, const juce::StringArray& args)
 
         const auto& option = args[i];
         const auto& value = args[i + 1];
+        bool known = false;
+
+        if (const auto error = applySetupOption (host, option, value, known); error.isNotEmpty())
+            return fail (error);
+
+        if (known)
+            continue;
 
         if (option == "--block")
             blockSize = juce::jmax (1, value.getIntValue());
-        else if (option == "--state-in")
-        {
-            juce::MemoryBlock state;
-            if (! cwd.getChildFile (value).loadFileAsData (state))
-                return fail ("cannot read " + value);
-            host.restoreState (state);
-        }
-        else if (option == "--preset")
-        {
-            if (! host.applyPresetFile (cwd.getChildFile (value)))
-                return fail ("not a preset: " + value);
-        }
-        else if (option == "--set")
-        {
-            if (! host.setParameter (value.upToFirstOccurrenceOf ("=", false, false), value.fromFirstOccurrenceOf ("=", false, false).getFloatValue()))
-                return fail ("unknown parameter in " + value);
-        }
         else if (option == "--state-out")
             stateOutFile = cwd.getChildFile (value);
         else
@@ -112,6 +147,83 @@ int render (PluginTestHost& host, const juce::StringArray& args)
     std::cout << "wrote " << outputFile.getFullPathName() << "\n";
     return 0;
 }
+
+int snapshot (PluginTestHost& host, const juce::StringArray& args)
+{
+    if (args.size() < 4)
+        return fail (usage);
+
+    const auto cwd = juce::File::getCurrentWorkingDirectory();
+    const auto outputFile = cwd.getChildFile (args[3]);
+    constexpr int blockSize = 512;
+
+    double sampleRate = 48000.0;
+    auto audio = LivePlayback::pluckedNotes (sampleRate);
+    auto afterMs = 1500;
+    std::vector<std::pair<juce::String, juce::String>> setupOptions;
+
+    for (int i = 4; i < args.size(); i += 2)
+    {
+        if (i + 1 >= args.size())
+            return fail (usage);
+
+        const auto& option = args[i];
+        const auto& value = args[i + 1];
+
+        if (option == "--input")
+        {
+            if (! AudioFileIO::readWav (cwd.getChildFile (value), audio, sampleRate) || audio.getNumSamples() == 0)
+                return fail ("cannot read " + value);
+        }
+        else if (option == "--after-ms")
+            afterMs = juce::jmax (0, value.getIntValue());
+        else
+            setupOptions.emplace_back (option, value);
+    }
+
+    if (! host.setChannels (audio.getNumChannels()))
+        return fail ("the plug-in refuses " + juce::String (audio.getNumChannels()) + " channels");
+
+    for (const auto& [option, value] : setupOptions)
+    {
+        bool known = false;
+
+        if (const auto error = applySetupOption (host, option, value, known); error.isNotEmpty())
+            return fail (error);
+
+        if (! known)
+            return fail (usage);
+    }
+
+    host.prepare (sampleRate, blockSize);
+    const LivePlayback playback (host.getInstance(), audio, sampleRate, blockSize);
+
+    const auto openingStarted = juce::Time::getMillisecondCounterHiRes();
+    const std::unique_ptr<juce::AudioProcessorEditor> editor (host.getInstance().createEditorIfNeeded());
+
+    if (editor == nullptr)
+        return fail ("the plug-in has no window");
+
+    PluginWindow window (*editor, host.getInstance().getName());
+    const auto openingMs = juce::Time::getMillisecondCounterHiRes() - openingStarted;
+
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (afterMs);
+    const auto image = WindowCapture::capture (window);
+
+    if (! image.isValid())
+        return fail ("cannot read the window from the X display");
+
+    juce::PNGImageFormat png;
+    outputFile.deleteFile();
+    juce::FileOutputStream stream (outputFile);
+
+    if (! stream.openedOk() || ! png.writeImageToStream (image, stream))
+        return fail ("cannot write " + outputFile.getFullPathName());
+
+    std::cout << "window " << image.getWidth() << " x " << image.getHeight() << " opened in " << juce::String (openingMs, 1)
+              << " ms; " << playback.getBlocksPlayed() << " blocks played\nwrote " << outputFile.getFullPathName() << "\n";
+    return 0;
+}
 } // namespace
 
 int main (int argc, char* argv[])
@@ -120,7 +232,9 @@ int main (int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         args.add (juce::String::fromUTF8 (argv[i]));
 
-    if (args.size() < 3 || (args[1] != "info" && args[1] != "render"))
+    const juce::StringArray commands { "info", "render", "snapshot" };
+
+    if (args.size() < 3 || ! commands.contains (args[1]))
         return fail (usage);
 
     const juce::ScopedJuceInitialiser_GUI juce;
@@ -129,5 +243,8 @@ int main (int argc, char* argv[])
     if (! host.isLoaded())
         return fail (host.getError());
 
-    return args[1] == "info" ? showInfo (host) : render (host, args);
+    if (args[1] == "info")
+        return showInfo (host);
+
+    return args[1] == "render" ? render (host, args) : snapshot (host, args);
 }
