@@ -11,6 +11,7 @@
 
 #include <thread>
 
+using EditorTestSupport::layoutOfWidth;
 using EditorTestSupport::plainValue;
 using EditorTestSupport::setPlain;
 
@@ -60,14 +61,6 @@ protected:
     BravikPorviscoAudioProcessor processor;
     std::unique_ptr<BravikPorviscoAudioProcessorEditor> editor;
 };
-
-juce::AudioProcessor::BusesLayout layoutOfWidth (int channels)
-{
-    juce::AudioProcessor::BusesLayout layout;
-    layout.inputBuses.add (juce::AudioChannelSet::canonicalChannelSet (channels));
-    layout.outputBuses.add (juce::AudioChannelSet::canonicalChannelSet (channels));
-    return layout;
-}
 } // namespace
 
 //==============================================================================

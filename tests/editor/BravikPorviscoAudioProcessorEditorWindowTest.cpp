@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+using EditorTestSupport::layoutOfWidth;
 using EditorTestSupport::plainValue;
 
 namespace
@@ -44,14 +45,6 @@ protected:
     BravikPorviscoAudioProcessor processor;
     std::unique_ptr<BravikPorviscoAudioProcessorEditor> editor;
 };
-
-juce::AudioProcessor::BusesLayout layoutOfWidth (int channels)
-{
-    juce::AudioProcessor::BusesLayout layout;
-    layout.inputBuses.add (juce::AudioChannelSet::canonicalChannelSet (channels));
-    layout.outputBuses.add (juce::AudioChannelSet::canonicalChannelSet (channels));
-    return layout;
-}
 } // namespace
 
 TEST_F (EditorWindowTest, AChangeThatCameWhileHiddenShowsOnceTheWindowShows)

@@ -30,6 +30,14 @@ float plainValue (BravikPorviscoAudioProcessor& processor, const juce::String& p
     return parameter->convertFrom0to1 (parameter->getValue());
 }
 
+juce::AudioProcessor::BusesLayout layoutOfWidth (int channels)
+{
+    juce::AudioProcessor::BusesLayout layout;
+    layout.inputBuses.add (juce::AudioChannelSet::canonicalChannelSet (channels));
+    layout.outputBuses.add (juce::AudioChannelSet::canonicalChannelSet (channels));
+    return layout;
+}
+
 juce::MemoryBlock hostChunkWith (BravikPorviscoAudioProcessor& processor, int activeSlot,
                                  const juce::String& nameOfA, const juce::String& nameOfB, bool shortcutsEnabled)
 {

@@ -30,6 +30,9 @@ void setPlain (BravikPorviscoAudioProcessor& processor, const juce::String& para
 
 float plainValue (BravikPorviscoAudioProcessor& processor, const juce::String& parameterId);
 
+/** Matching input and output buses of the width, as a host asks for them. */
+juce::AudioProcessor::BusesLayout layoutOfWidth (int channels);
+
 /** The processor's own host chunk with the active slot, both slots' names and the shortcut
     switch replaced: what a host restores from a project saved in another state. */
 juce::MemoryBlock hostChunkWith (BravikPorviscoAudioProcessor& processor, int activeSlot,
