@@ -131,14 +131,8 @@ BravikPorviscoAudioProcessorEditor::~BravikPorviscoAudioProcessorEditor()
 
     // The small knobs are declared after the attachments and so would go first: every
     // attachment is released while all controls still exist.
-    for (auto* attachment : { &driveAttachment, &levelAttachment, &toneAttachment, &biteAttachment })
+    for (auto* attachment : { &driveAttachment, &levelAttachment, &toneAttachment, &biteAttachment, &inputGainAttachment, &outputGainAttachment, &hpfAttachment, &lpfAttachment, &mixAttachment })
         attachment->reset();
-
-    inputGainAttachment.reset();
-    outputGainAttachment.reset();
-    hpfAttachment.reset();
-    lpfAttachment.reset();
-    mixAttachment.reset();
 
     for (auto* attachment : { &bypassAttachment, &filterPositionAttachment, &phaseAttachment, &channelModeAttachment })
         attachment->reset();
@@ -155,8 +149,6 @@ BravikPorviscoAudioProcessorEditor::~BravikPorviscoAudioProcessorEditor()
 void BravikPorviscoAudioProcessorEditor::prepareForShutdown()
 {
     stopTimer();
-    inputMeter.clearSources();
-    outputMeter.clearSources();
 
     // A drag or wheel gesture on the delay field must not stay open in the host.
     msDelayControl.closeOpenGesture();
