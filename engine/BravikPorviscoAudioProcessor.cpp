@@ -1,5 +1,7 @@
 #include "BravikPorviscoAudioProcessor.h"
 
+#include "BravikPorviscoAudioProcessorEditor.h"
+
 #include "dsp/ChainLaws.h"
 
 namespace
@@ -201,9 +203,8 @@ double BravikPorviscoAudioProcessor::getTailLengthSeconds() const { return 0.0; 
 bool BravikPorviscoAudioProcessor::acceptsMidi() const { return false; }
 bool BravikPorviscoAudioProcessor::producesMidi() const { return false; }
 
-// The window arrives with the editor; until then hosts show their generic parameter view.
-juce::AudioProcessorEditor* BravikPorviscoAudioProcessor::createEditor() { return nullptr; }
-bool BravikPorviscoAudioProcessor::hasEditor() const { return false; }
+juce::AudioProcessorEditor* BravikPorviscoAudioProcessor::createEditor() { return new BravikPorviscoAudioProcessorEditor (*this); }
+bool BravikPorviscoAudioProcessor::hasEditor() const { return true; }
 
 int BravikPorviscoAudioProcessor::getNumPrograms() { return 1; }
 int BravikPorviscoAudioProcessor::getCurrentProgram() { return 0; }

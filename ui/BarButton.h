@@ -39,6 +39,8 @@ public:
     BarButton (const juce::String& buttonText, const juce::Font& textFont);
     ~BarButton() override;
 
+    const juce::Font& getFont() const noexcept { return font; }
+
     /** Called with the press event when a right-button press lands on the button. */
     std::function<void (const juce::MouseEvent&)> onRightClick;
 

@@ -61,6 +61,8 @@ public:
     explicit IOVerticalSlider (const juce::String& caption);
     ~IOVerticalSlider() override;
 
+    const juce::String& getCaption() const noexcept { return label; }
+
     void setThumbSize (int size);
     int getThumbSize() const noexcept { return thumbSize; }
 

@@ -32,6 +32,7 @@ public:
 
     void setKnob (juce::Slider* knobToShow);
     void setCaption (const juce::String& newCaption);
+    const juce::String& getCaption() const noexcept { return caption; }
     void setDisplayMode (int newMode);
 
     void startValueDisplay();

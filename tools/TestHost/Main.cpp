@@ -1,8 +1,12 @@
-// Command-line front end of PluginTestHost: lists a bundle's parameters, or renders a WAV through it.
+// Command-line front end of PluginTestHost: lists a bundle's parameters, renders a WAV through it,
+// or shows its window with audio playing and saves a screenshot of it.
 
 #include "AudioFileIO.h"
+#include "LivePlayback.h"
 #include "PluginTestHost.h"
+#include "PluginWindow.h"
 #include "SignalLevels.h"
+#include "WindowCapture.h"
 
 #include <functional>
 #include <iostream>
@@ -15,8 +19,13 @@ constexpr auto usage =
     "  TestHost info <bundle.vst3>\n"
     "  TestHost render <bundle.vst3> <in.wav> <out.wav> [--preset <file.kam>] [--set <id>=<value>]...\n"
     "                  [--block <samples>] [--state-in <file>] [--state-out <file>] [--after-prepare]\n"
-    "    --after-prepare: the preset and the parameters are set once the plug-in is prepared, as an\n"
-    "    AAX host sets them, so that their smoothing starts from the values it was prepared with\n";
+    "  TestHost snapshot <bundle.vst3> <out.png> [--preset <file.kam>] [--set <id>=<value>]...\n"
+    "                  [--state-in <file>] [--input <in.wav>] [--after-ms <ms>]\n"
+    "\n"
+    "--preset sets the file's parameters and names the active compare slot after it as the preset\n"
+    "library would (\"<folder>/<name>\"); snapshot plays the input (or plucked notes) in a loop.\n"
+    "--after-prepare: the preset and the parameters are set once the plug-in is prepared, as an\n"
+    "AAX host sets them, so that their smoothing starts from the values it was prepared with.\n";
 
 int fail (const juce::String& message)
 {
@@ -44,6 +53,64 @@ int showInfo (PluginTestHost& host)
     return 0;
 }
 
+// The options render and snapshot share, which set the plug-in up before it plays: the message
+// of the option's failure, nothing when it succeeded, or nothing with `known` false for another option.
+juce::String applySetupOption (PluginTestHost& host, const juce::String& option, const juce::String& value, bool& known)
+{
+    const auto file = juce::File::getCurrentWorkingDirectory().getChildFile (value);
+    known = true;
+
+    if (option == "--state-in")
+    {
+        juce::MemoryBlock state;
+
+        if (! file.loadFileAsData (state))
+            return "cannot read " + value;
+
+        host.restoreState (state);
+    }
+    else if (option == "--preset")
+    {
+        const auto name = file.getParentDirectory().getFileName() + "/" + file.getFileNameWithoutExtension();
+
+        if (! host.applyPresetFile (file) || ! host.nameActiveSlot (name))
+            return "not a preset: " + value;
+    }
+    else if (option == "--set")
+    {
+        if (! host.setParameter (value.upToFirstOccurrenceOf ("=", false, false), value.fromFirstOccurrenceOf ("=", false, false).getFloatValue()))
+            return "unknown parameter in " + value;
+    }
+    else
+    {
+        known = false;
+    }
+
+    return {};
+}
+
+using SetupOptions = std::vector<std::pair<juce::String, juce::String>>;
+
+/** Applies the setup options that `which` accepts: the first failure's message, or nothing. */
+juce::String applySetupOptions (PluginTestHost& host, const SetupOptions& options, std::function<bool (const juce::String&)> which)
+{
+    for (const auto& [option, value] : options)
+    {
+        if (! which (option))
+            continue;
+
+        bool known = false;
+
+        if (const auto error = applySetupOption (host, option, value, known); error.isNotEmpty())
+            return error;
+
+        if (! known)
+            return usage;
+    }
+
+    return {};
+}
+
 int render (PluginTestHost& host, const juce::StringArray& args)
 {
     if (args.size() < 5)
@@ -64,19 +131,8 @@ int render (PluginTestHost& host, const juce::StringArray& args)
 
     auto blockSize = 512;
     juce::File stateOutFile;
-
-    // Each setting answers an error, or nothing; with --after-prepare they wait for the prepare.
-    using Setting = std::function<juce::String()>;
+    SetupOptions setupOptions;
     const auto afterPrepare = args.contains ("--after-prepare");
-    std::vector<Setting> settingsAfterPrepare;
-    const auto set = [&] (Setting setting)
-    {
-        if (! afterPrepare)
-            return setting();
-
-        settingsAfterPrepare.push_back (std::move (setting));
-        return juce::String();
-    };
 
     for (int i = 5; i < args.size(); ++i)
     {
@@ -89,39 +145,27 @@ int render (PluginTestHost& host, const juce::StringArray& args)
             return fail (usage);
 
         const auto& value = args[i];
-        juce::String error;
 
         if (option == "--block")
             blockSize = juce::jmax (1, value.getIntValue());
-        else if (option == "--state-in")
-        {
-            juce::MemoryBlock state;
-            if (! cwd.getChildFile (value).loadFileAsData (state))
-                return fail ("cannot read " + value);
-            host.restoreState (state);
-        }
-        else if (option == "--preset")
-            error = set ([&host, value, file = cwd.getChildFile (value)]
-                         { return host.applyPresetFile (file) ? juce::String() : "not a preset: " + value; });
-        else if (option == "--set")
-            error = set ([&host, value]
-                         { return host.setParameter (value.upToFirstOccurrenceOf ("=", false, false), value.fromFirstOccurrenceOf ("=", false, false).getFloatValue())
-                                      ? juce::String()
-                                      : "unknown parameter in " + value; });
         else if (option == "--state-out")
             stateOutFile = cwd.getChildFile (value);
         else
-            return fail (usage);
-
-        if (error.isNotEmpty())
-            return fail (error);
+            setupOptions.emplace_back (option, value);
     }
+
+    const auto waitsForPrepare = [afterPrepare] (const juce::String& option)
+    { return afterPrepare && option != "--state-in"; };
+
+    if (const auto error = applySetupOptions (host, setupOptions, [&] (const juce::String& option)
+                                              { return ! waitsForPrepare (option); });
+        error.isNotEmpty())
+        return fail (error);
 
     host.prepare (sampleRate, blockSize);
 
-    for (const auto& setting : settingsAfterPrepare)
-        if (const auto error = setting(); error.isNotEmpty())
-            return fail (error);
+    if (const auto error = applySetupOptions (host, setupOptions, waitsForPrepare); error.isNotEmpty())
+        return fail (error);
 
     std::cout << describeLevels ("input ", audio) << "\n";
     host.render (audio, { blockSize });
@@ -140,6 +184,77 @@ int render (PluginTestHost& host, const juce::StringArray& args)
     std::cout << "wrote " << outputFile.getFullPathName() << "\n";
     return 0;
 }
+
+int snapshot (PluginTestHost& host, const juce::StringArray& args)
+{
+    if (args.size() < 4)
+        return fail (usage);
+
+    const auto cwd = juce::File::getCurrentWorkingDirectory();
+    const auto outputFile = cwd.getChildFile (args[3]);
+    constexpr int blockSize = 512;
+
+    double sampleRate = 48000.0;
+    auto audio = LivePlayback::pluckedNotes (sampleRate);
+    auto afterMs = 1500;
+    SetupOptions setupOptions;
+
+    for (int i = 4; i < args.size(); i += 2)
+    {
+        if (i + 1 >= args.size())
+            return fail (usage);
+
+        const auto& option = args[i];
+        const auto& value = args[i + 1];
+
+        if (option == "--input")
+        {
+            if (! AudioFileIO::readWav (cwd.getChildFile (value), audio, sampleRate) || audio.getNumSamples() == 0)
+                return fail ("cannot read " + value);
+        }
+        else if (option == "--after-ms")
+            afterMs = juce::jmax (0, value.getIntValue());
+        else
+            setupOptions.emplace_back (option, value);
+    }
+
+    if (! host.setChannels (audio.getNumChannels()))
+        return fail ("the plug-in refuses " + juce::String (audio.getNumChannels()) + " channels");
+
+    if (const auto error = applySetupOptions (host, setupOptions, [] (const juce::String&)
+                                              { return true; });
+        error.isNotEmpty())
+        return fail (error);
+
+    host.prepare (sampleRate, blockSize);
+    const LivePlayback playback (host.getInstance(), audio, sampleRate, blockSize);
+
+    const auto openingStarted = juce::Time::getMillisecondCounterHiRes();
+    const std::unique_ptr<juce::AudioProcessorEditor> editor (host.getInstance().createEditorIfNeeded());
+
+    if (editor == nullptr)
+        return fail ("the plug-in has no window");
+
+    PluginWindow window (*editor, host.getInstance().getName());
+    const auto openingMs = juce::Time::getMillisecondCounterHiRes() - openingStarted;
+
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (afterMs);
+    const auto image = WindowCapture::capture (window);
+
+    if (! image.isValid())
+        return fail ("cannot read the window from the X display");
+
+    juce::PNGImageFormat png;
+    outputFile.deleteFile();
+    juce::FileOutputStream stream (outputFile);
+
+    if (! stream.openedOk() || ! png.writeImageToStream (image, stream))
+        return fail ("cannot write " + outputFile.getFullPathName());
+
+    std::cout << "window " << image.getWidth() << " x " << image.getHeight() << " opened in " << juce::String (openingMs, 1)
+              << " ms; " << playback.getBlocksPlayed() << " blocks played\nwrote " << outputFile.getFullPathName() << "\n";
+    return 0;
+}
 } // namespace
 
 int main (int argc, char* argv[])
@@ -148,7 +263,9 @@ int main (int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         args.add (juce::String::fromUTF8 (argv[i]));
 
-    if (args.size() < 3 || (args[1] != "info" && args[1] != "render"))
+    const juce::StringArray commands { "info", "render", "snapshot" };
+
+    if (args.size() < 3 || ! commands.contains (args[1]))
         return fail (usage);
 
     const juce::ScopedJuceInitialiser_GUI juce;
@@ -157,5 +274,8 @@ int main (int argc, char* argv[])
     if (! host.isLoaded())
         return fail (host.getError());
 
-    return args[1] == "info" ? showInfo (host) : render (host, args);
+    if (args[1] == "info")
+        return showInfo (host);
+
+    return args[1] == "render" ? render (host, args) : snapshot (host, args);
 }

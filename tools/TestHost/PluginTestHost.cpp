@@ -94,6 +94,38 @@ bool PluginTestHost::applyPresetFile (const juce::File& presetFile)
     return applied;
 }
 
+bool PluginTestHost::nameActiveSlot (const juce::String& presetDisplayName)
+{
+    // JUCE's VST3 hosting keeps the component's state as base64 text in an XML element of its
+    // own; the plug-in's chunk sits at the start of it, followed by the VST3 client's private data.
+    const auto state = saveState();
+    const auto hosted = juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize());
+    auto* component = hosted != nullptr ? hosted->getChildByName ("IComponent") : nullptr;
+    juce::MemoryBlock componentState;
+
+    if (component == nullptr || ! componentState.fromBase64Encoding (component->getAllSubText()))
+        return false;
+
+    const auto chunk = juce::AudioProcessor::getXmlFromBinary (componentState.getData(), (int) componentState.getSize());
+
+    if (chunk == nullptr || ! chunk->hasTagName ("PORVISCOStateV3_RESET"))
+        return false;
+
+    const auto slot = juce::String (chunk->getBoolAttribute ("isStateA", true) ? "A" : "B");
+    chunk->setAttribute ("slotPreset" + slot, presetDisplayName);
+    chunk->setAttribute ("slotHasBaseline" + slot, 0);
+
+    juce::MemoryBlock named;
+    juce::AudioProcessor::copyXmlToBinary (*chunk, named);
+    component->deleteAllTextElements();
+    component->addTextElement (named.toBase64Encoding());
+
+    juce::MemoryBlock renamed;
+    juce::AudioProcessor::copyXmlToBinary (*hosted, renamed);
+    restoreState (renamed);
+    return true;
+}
+
 void PluginTestHost::render (juce::AudioBuffer<float>& buffer, const std::vector<int>& blockSizes)
 {
     juce::MidiBuffer midi;

@@ -32,6 +32,11 @@ public:
     /** Sets every PARAM of a preset file by its ID; false when the file holds no preset. */
     bool applyPresetFile (const juce::File& presetFile);
 
+    /** Names the active compare slot as a session saved with that preset loaded would have it,
+        by restoring the plug-in's own state chunk with the name in it; the slot then takes the
+        current values as its clean baseline. False when the chunk is not one the plug-in wrote. */
+    bool nameActiveSlot (const juce::String& presetDisplayName);
+
     /** Processes the buffer in place in blocks of the given sizes, cycling through them. */
     void render (juce::AudioBuffer<float>& buffer, const std::vector<int>& blockSizes);
 

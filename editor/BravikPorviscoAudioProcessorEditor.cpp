@@ -1,0 +1,404 @@
+// The window's construction, its background and its shut-down.
+
+#include "BravikPorviscoAudioProcessorEditor.h"
+
+#include "AnimationClock.h"
+#include "BinaryData.h"
+#include "ParameterStates.h"
+#include "lookandfeel/EmbeddedTypefaces.h"
+
+namespace
+{
+constexpr int gainThumbSize = 16;
+constexpr float maxDelayMs = 6.0f;
+
+juce::Image imageFromMemory (const void* data, int numBytes) { return juce::ImageCache::getFromMemory (data, numBytes); }
+} // namespace
+
+//==============================================================================
+BravikPorviscoAudioProcessorEditor::BravikPorviscoAudioProcessorEditor (BravikPorviscoAudioProcessor& p)
+    : AudioProcessorEditor (p), slotMirror (p), audioProcessor (p)
+{
+    setLookAndFeel (&editorLookAndFeel);
+    ensureTypefacesLoaded();
+    cacheParameterPointers();
+
+    audioProcessor.addChangeListener (this);
+
+    setWantsKeyboardFocus (true);
+    setMouseClickGrabsKeyboardFocus (true);
+
+    backgroundImage = imageFromMemory (BinaryData::BRAVIK_BG_png, BinaryData::BRAVIK_BG_pngSize);
+    ledImage = imageFromMemory (BinaryData::QDX_BRAVIK_OD_LED_png, BinaryData::QDX_BRAVIK_OD_LED_pngSize);
+    toggleImage = imageFromMemory (BinaryData::XOV_BRAVIK_CMP_TOGGLE_png, BinaryData::XOV_BRAVIK_CMP_TOGGLE_pngSize);
+
+    const std::tuple<InteractiveSlider*, const char*, std::unique_ptr<juce::SliderParameterAttachment>*> pedalKnobs[] = {
+        { &driveKnob, ParameterIds::ts9DriveKnob, &driveAttachment },
+        { &levelKnob, ParameterIds::ts9LevelKnob, &levelAttachment },
+        { &toneKnob, ParameterIds::ts9ToneKnob, &toneAttachment },
+        { &biteKnob, ParameterIds::ts9BiteKnob, &biteAttachment },
+    };
+
+    for (const auto& [knob, parameterId, attachment] : pedalKnobs)
+    {
+        addAndMakeVisible (*knob);
+        setupKnob (*knob);
+        *attachment = makeSliderAttachment (parameterId, *knob);
+        setDoubleClickToDefault (*knob, parameterId);
+    }
+
+    addAndMakeVisible (inputSlider);
+    inputSlider.setThumbSize (gainThumbSize);
+    inputGainAttachment = makeSliderAttachment (ParameterIds::inputGain, inputSlider);
+    addAndMakeVisible (outputSlider);
+    outputSlider.setThumbSize (gainThumbSize);
+    outputGainAttachment = makeSliderAttachment (ParameterIds::outputGain, outputSlider);
+
+    // Each slider draws over its meter. The sources read atomics only, and the shut-down drops
+    // them before anything they read goes away.
+    addAndMakeVisible (inputMeter);
+    inputMeter.toBehind (&inputSlider);
+    addAndMakeVisible (outputMeter);
+    outputMeter.toBehind (&outputSlider);
+    const auto audioIsRunning = [this]
+    { return audioRunningCopy; };
+    inputMeter.setSources ([this]
+                           { return audioProcessor.getMeterPosition (LevelMeters::input); },
+                           audioIsRunning);
+    outputMeter.setSources ([this]
+                            { return audioProcessor.getMeterPosition (LevelMeters::output); },
+                            audioIsRunning);
+
+    addAndMakeVisible (bypassLed);
+    bypassLed.setImage (ledImage);
+    bypassLed.setInterceptsMouseClicks (false, false);
+
+    // The switch is drawn into the background; the button shows its image only while held down.
+    addAndMakeVisible (bypassButton);
+    bypassButton.setOnImage (toggleImage);
+    bypassButton.setOffImage (toggleImage);
+    bypassButton.setPaintOnlyWhenDown (true);
+    bypassAttachment = makeButtonAttachment (ParameterIds::bypassOn, bypassButton);
+
+    for (auto* panel : { &advancedPanel, &infoPanel })
+    {
+        addChildComponent (*panel);
+        panel->setOpaque (false);
+    }
+
+    addAndMakeVisible (infoHitboxButton);
+    infoHitboxButton.setButtonText ({});
+
+    for (auto colourId : { juce::TextButton::buttonColourId, juce::TextButton::buttonOnColourId, juce::TextButton::textColourOffId, juce::TextButton::textColourOnId })
+        infoHitboxButton.setColour (colourId, juce::Colours::transparentBlack);
+
+    infoHitboxButton.setWantsKeyboardFocus (false);
+    hitboxLookAndFeel = std::make_unique<KamVOXHitboxLNF>();
+    infoHitboxButton.setLookAndFeel (hitboxLookAndFeel.get());
+
+    setupInfoPanel();
+    setupAdvancedPanel();
+    setupTopBar();
+    setupOverlays();
+    nameChildrenForLookUp();
+
+    showActiveSlot();
+
+    std::tie (lastInputChannels, lastOutputChannels) = mainBusWidths();
+    updateChannelModeButton();
+
+    setSize (EditorLayout::windowWidth, EditorLayout::windowHeight);
+
+    syncParameterDrivenUI();
+    lastSlowTick = AnimationClock::now();
+    startTimer (timerIntervalMs);
+    timerCallback();
+}
+
+BravikPorviscoAudioProcessorEditor::~BravikPorviscoAudioProcessorEditor()
+{
+    isClosing = true;
+    inputMeter.clearSources();
+    outputMeter.clearSources();
+
+    // JUCE's VST3 client on Linux deletes the window from the host's thread, holding the
+    // message manager's lock: that is as good as the message thread.
+    if (auto* messageManager = juce::MessageManager::getInstanceWithoutCreating(); messageManager != nullptr && messageManager->currentThreadHasLockedMessageManager())
+    {
+        cancelPendingUpdate();
+        prepareForShutdown();
+    }
+
+    // The small knobs are declared after the attachments and so would go first: every
+    // attachment is released while all controls still exist.
+    for (auto* attachment : { &driveAttachment, &levelAttachment, &toneAttachment, &biteAttachment, &inputGainAttachment, &outputGainAttachment, &hpfAttachment, &lpfAttachment, &mixAttachment })
+        attachment->reset();
+
+    for (auto* attachment : { &bypassAttachment, &filterPositionAttachment, &phaseAttachment, &channelModeAttachment })
+        attachment->reset();
+
+    audioProcessor.removeChangeListener (this);
+
+    infoHitboxButton.setLookAndFeel (nullptr);
+    hitboxLookAndFeel.reset();
+
+    // The window itself outlives its members: it must not keep pointing at one.
+    setLookAndFeel (nullptr);
+}
+
+void BravikPorviscoAudioProcessorEditor::prepareForShutdown()
+{
+    stopTimer();
+
+    // A drag or wheel gesture on the delay field must not stay open in the host.
+    msDelayControl.closeOpenGesture();
+
+    for (auto* knob : { &hpfKnob, &mixKnob, &lpfKnob })
+    {
+        knob->onDragStart = nullptr;
+        knob->onDragEnd = nullptr;
+        knob->onValueChange = nullptr;
+    }
+
+    for (auto* overlay : { &hpfOverlay, &mixOverlay, &lpfOverlay })
+        overlay->reset();
+}
+
+//==============================================================================
+void BravikPorviscoAudioProcessorEditor::paint (juce::Graphics& g)
+{
+    // Drawn at twice the window's size, for sharp high-density screens.
+    if (backgroundImage.isValid())
+        g.drawImage (backgroundImage, getLocalBounds().toFloat(), juce::RectanglePlacement::fillDestination);
+}
+
+//==============================================================================
+void BravikPorviscoAudioProcessorEditor::cacheParameterPointers()
+{
+    auto& parameters = audioProcessor.parameterState;
+    bypassParameter = parameters.getParameter (ParameterIds::bypassOn);
+    filterParameter = parameters.getParameter (ParameterIds::filterButton);
+    phaseParameter = parameters.getParameter (ParameterIds::wetPolarity);
+    channelModeParameter = parameters.getParameter (ParameterIds::channelMode);
+    limiterParameter = parameters.getParameter (ParameterIds::limiterButton);
+
+    // Primed to the opposite of the current states, so the first sync applies every one of them.
+    shownBypass = ! ParameterStates::isOn (bypassParameter);
+    shownFilterPost = ! ParameterStates::isOn (filterParameter);
+    shownPhaseFlip = ! ParameterStates::isOn (phaseParameter);
+    shownChannelMode = ! ParameterStates::isOn (channelModeParameter);
+}
+
+void BravikPorviscoAudioProcessorEditor::addBarButton (BarButton& button, bool togglesOnClick)
+{
+    addAndMakeVisible (button);
+    button.addListener (this);
+
+    if (togglesOnClick)
+        button.setClickingTogglesState (true);
+}
+
+void BravikPorviscoAudioProcessorEditor::setupKnob (InteractiveSlider& knob)
+{
+    knob.setWantsKeyboardFocus (false);
+    knob.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
+    knob.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
+}
+
+std::unique_ptr<juce::SliderParameterAttachment> BravikPorviscoAudioProcessorEditor::makeSliderAttachment (const juce::String& parameterId, juce::Slider& slider)
+{
+    auto& parameters = audioProcessor.parameterState;
+
+    if (auto* parameter = parameters.getParameter (parameterId))
+        return std::make_unique<juce::SliderParameterAttachment> (*parameter, slider, parameters.undoManager);
+
+    return nullptr;
+}
+
+std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> BravikPorviscoAudioProcessorEditor::makeButtonAttachment (const juce::String& parameterId, juce::Button& button)
+{
+    return std::make_unique<juce::AudioProcessorValueTreeState::ButtonAttachment> (audioProcessor.parameterState, parameterId, button);
+}
+
+void BravikPorviscoAudioProcessorEditor::setDoubleClickToDefault (juce::Slider& knob, const juce::String& parameterId)
+{
+    const auto* parameter = audioProcessor.parameterState.getParameter (parameterId);
+    const auto value = parameter != nullptr ? (double) parameter->convertFrom0to1 (parameter->getDefaultValue()) : knob.getValue();
+    knob.setDoubleClickReturnValue (true, value, juce::ModifierKeys::altModifier);
+}
+
+void BravikPorviscoAudioProcessorEditor::attachKnobOverlay (SmallKnobTextOverlay& overlay, InteractiveSlider& knob, const juce::String& caption, int format)
+{
+    advancedPanel.addAndMakeVisible (overlay);
+    overlay.setCaption (caption);
+    overlay.setDisplayMode (format);
+    overlay.setKnob (&knob);
+}
+
+//==============================================================================
+void BravikPorviscoAudioProcessorEditor::setupInfoPanel()
+{
+    for (auto* button : { &manualButton, &websiteButton, &shortcutsButton })
+    {
+        infoPanel.addAndMakeVisible (*button);
+        button->addListener (this);
+        button->setFilledStyle();
+        button->enableRoleColours();
+        button->setAutoContrastText (true);
+    }
+
+    shortcutsButton.getProperties().set (BarButton::roleProperty, BarButton::shortcutRole);
+    updateShortcutsButton();
+}
+
+void BravikPorviscoAudioProcessorEditor::setupAdvancedPanel()
+{
+    for (auto* button : { &channelModeButton, &limiterModeButton, &phaseButton, &filterPositionButton })
+    {
+        advancedPanel.addAndMakeVisible (*button);
+        button->addListener (this);
+        button->setFilledStyle();
+
+        if (button != &limiterModeButton)
+            button->setClickingTogglesState (true);
+
+        if (button != &channelModeButton)
+            button->setAutoContrastText (true);
+    }
+
+    channelModeButton.setTextJustification (juce::Justification::centred);
+    channelModeButton.setCornerRadius (12.0f);
+    channelModeButton.setRoundedCorners (true, true, true, true);
+    channelModeButton.disableHoverOutline();
+    channelModeAttachment = makeButtonAttachment (ParameterIds::channelMode, channelModeButton);
+    phaseAttachment = makeButtonAttachment (ParameterIds::wetPolarity, phaseButton);
+    filterPositionAttachment = makeButtonAttachment (ParameterIds::filterButton, filterPositionButton);
+
+    // The delay field sets its parameter itself, each drag, wheel burst or reset one gesture.
+    advancedPanel.addAndMakeVisible (msDelayControl);
+    auto* delay = audioProcessor.parameterState.getParameter (ParameterIds::msDelayForPhase);
+    msDelayControl.setCallbacks (
+        [delay]
+        { return delay != nullptr ? delay->convertFrom0to1 (delay->getValue()) : 0.0f; },
+        [delay] (float ms)
+        {
+            if (delay != nullptr)
+                delay->setValueNotifyingHost (delay->convertTo0to1 (juce::jlimit (0.0f, maxDelayMs, ms)));
+        },
+        [delay]
+        {
+            if (delay != nullptr)
+                delay->beginChangeGesture();
+        },
+        [delay]
+        {
+            if (delay != nullptr)
+                delay->endChangeGesture();
+        });
+
+    setupSmallKnobs();
+
+    advancedPanel.addAndMakeVisible (versionLabel);
+    versionLabel.setText (juce::String ("PORVISCO v") + JucePlugin_VersionString, juce::dontSendNotification);
+    versionLabel.setFont (fontBold (16.0f));
+    versionLabel.setColour (juce::Label::textColourId, juce::Colours::white);
+    versionLabel.setJustificationType (juce::Justification::centred);
+    versionLabel.setInterceptsMouseClicks (false, false);
+}
+
+void BravikPorviscoAudioProcessorEditor::setupSmallKnobs()
+{
+    struct SmallKnob
+    {
+        InteractiveSlider& knob;
+        SmallKnobTextOverlay& overlay;
+        const char* parameterId;
+        std::unique_ptr<juce::SliderParameterAttachment>& attachment;
+        double minimum, maximum, interval, midPoint, startValue;
+        const char* suffix;
+        const char* caption;
+        int format;
+    };
+
+    // Until its attachment gives it the parameter's range, each knob has a range of its own, so
+    // an unknown parameter still leaves a usable knob.
+    const SmallKnob knobs[] = {
+        { hpfKnob, hpfOverlay, ParameterIds::hpfHz, hpfAttachment, 10.0, 20000.0, 1.0, 1000.0, 10.0, "Hz", "hpf", SmallKnobTextOverlay::hertzMode },
+        { mixKnob, mixOverlay, ParameterIds::globalMix, mixAttachment, 0.0, 100.0, 0.01, 0.0, 100.0, "%", "mix", SmallKnobTextOverlay::percentMode },
+        { lpfKnob, lpfOverlay, ParameterIds::lpfHz, lpfAttachment, 10.0, 20000.0, 1.0, 1000.0, 20000.0, "Hz", "lpf", SmallKnobTextOverlay::hertzMode },
+    };
+
+    for (const auto& k : knobs)
+    {
+        setupKnob (k.knob);
+        k.knob.setLookAndFeel (&smallKnobLookAndFeel);
+        k.knob.setRange (k.minimum, k.maximum, k.interval);
+
+        if (k.midPoint > 0.0)
+            k.knob.setSkewFactorFromMidPoint (k.midPoint);
+
+        // Quietly: in a VST3 host on Linux the window is built before JUCE's message thread is the
+        // host's, so the attachment's first update comes later too, and a start value announced
+        // now would reach the parameter after it.
+        k.knob.setValue (k.startValue, juce::dontSendNotification);
+        k.knob.setTextValueSuffix (k.suffix);
+        k.attachment = makeSliderAttachment (k.parameterId, k.knob);
+        setDoubleClickToDefault (k.knob, k.parameterId);
+        advancedPanel.addAndMakeVisible (k.knob);
+        attachKnobOverlay (k.overlay, k.knob, k.caption, k.format);
+
+        auto* overlay = &k.overlay;
+        k.knob.onDragStart = [overlay]
+        { overlay->startValueDisplay(); };
+        k.knob.onValueChange = [overlay]
+        { overlay->refreshValueText(); };
+        k.knob.onDragEnd = [overlay]
+        { overlay->releaseValueDisplay (AnimationClock::now()); };
+    }
+}
+
+void BravikPorviscoAudioProcessorEditor::setupTopBar()
+{
+    for (auto* button : { &prevPresetButton, &nextPresetButton })
+    {
+        addBarButton (*button, false);
+        button->setForceLightText (true);
+        button->setWantsKeyboardFocus (false);
+    }
+
+    addBarButton (presetDisplayButton, false);
+    presetDisplayButton.setTextJustification (juce::Justification::centred);
+    presetDisplayButton.setForceLightText (true);
+    presetDisplayButton.setTriggeredOnMouseDown (true);
+
+    addBarButton (slotAButton, false);
+    addBarButton (slotBButton, false);
+    addBarButton (advancedToggleButton, true);
+
+    for (auto* button : { &prevPresetButton, &nextPresetButton, &presetDisplayButton, &slotAButton, &slotBButton, &advancedToggleButton })
+    {
+        button->setHoverTintBackground (true);
+        button->setCornerRadius (12.0f);
+        button->setRoundedCorners (true, true, true, true);
+    }
+
+    // "<", the display and ">" make one segmented bar.
+    presetDisplayButton.setCornerRadius (0.0f);
+    presetDisplayButton.setRoundedCorners (false, false, false, false);
+    prevPresetButton.setRoundedCorners (true, false, false, true);
+    nextPresetButton.setRoundedCorners (false, true, true, false);
+}
+
+void BravikPorviscoAudioProcessorEditor::setupOverlays()
+{
+    for (auto* overlay : { &bypassDimOverlay, &presetFlashOverlay, &buttonFlashOverlay })
+        addChildComponent (*overlay);
+
+    bypassDimOverlay.setInterceptsMouseClicks (false, false);
+    bypassDimOverlay.setOverlayColour (juce::Colours::black);
+    bypassDimOverlay.setCornerRadius (0.0f);
+
+    presetFlashOverlay.setOverlayColour (juce::Colours::white);
+    presetFlashOverlay.setCornerRadius (0.0f);
+    presetFlashOverlay.setRoundedCorners (false, false, false, false);
+}

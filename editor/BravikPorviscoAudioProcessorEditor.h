@@ -1,0 +1,190 @@
+#pragma once
+
+#include "BarButton.h"
+#include "BravikPorviscoAudioProcessor.h"
+#include "CompareSlotMirror.h"
+#include "EditorLayout.h"
+#include "EphemeralOverlay.h"
+#include "IOVerticalSlider.h"
+#include "InfoPanel.h"
+#include "InteractiveSlider.h"
+#include "KamVOXPanelToggleHitboxButton.h"
+#include "MsDelayForPhaseControl.h"
+#include "SimpleVUMeter.h"
+#include "SmallKnobTextOverlay.h"
+#include "ToggleImageButton.h"
+#include "lookandfeel/EmbeddedFonts.h"
+#include "lookandfeel/KamVOXHitboxLNF.h"
+#include "lookandfeel/KamVOXWhiteSmallKnobVectorLNF.h"
+#include "lookandfeel/PhatLookAndFeel.h"
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct ModeButtonLook;
+
+/** The plug-in window: a fixed 512 x 528 pixel pedal over the drawn background, with the four
+    pedal knobs, the input and output sliders over their meters, the foot switch and its LED, the
+    top bar (preset display, "<" and ">", the compare slots A and B, "+"), the information panel
+    behind the logo and the mixing panel behind "+".
+
+    The window polls rather than listens: one 16 ms timer advances every animation, applies the
+    parameters that drive visible state (bypass, the mode buttons, the dirty mark) when they
+    change, and at most every 33 ms reads the meters, the audio-running flag and the bus width.
+    Changes of the compare slots arrive as the processor's change messages and are applied by an
+    asynchronous update while the window shows. Knobs, sliders and switches follow their
+    parameters through JUCE's attachments.
+
+    Every child carries its member name as component ID. Message thread only. The members are
+    declared in the order the window is built in; destruction runs backwards and relies on it.
+*/
+class BravikPorviscoAudioProcessorEditor : public juce::AudioProcessorEditor,
+                                           public juce::Button::Listener,
+                                           public juce::ChangeListener,
+                                           public juce::AsyncUpdater,
+                                           public juce::Timer,
+                                           public juce::ComponentListener
+{
+public:
+    explicit BravikPorviscoAudioProcessorEditor (BravikPorviscoAudioProcessor&);
+    ~BravikPorviscoAudioProcessorEditor() override;
+
+    static constexpr int timerIntervalMs = 16;
+    static constexpr juce::uint32 slowStepMs = 33;
+
+    //==============================================================================
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+private:
+    //==============================================================================
+    // Construction (BravikPorviscoAudioProcessorEditor.cpp)
+    void cacheParameterPointers();
+    void addBarButton (BarButton& button, bool togglesOnClick);
+    void setupKnob (InteractiveSlider& knob);
+    std::unique_ptr<juce::SliderParameterAttachment> makeSliderAttachment (const juce::String& parameterId, juce::Slider& slider);
+    std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> makeButtonAttachment (const juce::String& parameterId, juce::Button& button);
+    void setDoubleClickToDefault (juce::Slider& knob, const juce::String& parameterId);
+    void attachKnobOverlay (SmallKnobTextOverlay& overlay, InteractiveSlider& knob, const juce::String& caption, int format);
+    void setupInfoPanel();
+    void setupAdvancedPanel();
+    void setupSmallKnobs();
+    void setupTopBar();
+    void setupOverlays();
+    void prepareForShutdown();
+
+    //==============================================================================
+    // Layout and z-order (BravikPorviscoAudioProcessorEditorLayout.cpp)
+    struct Placement
+    {
+        juce::Component* component;
+        const char* id;                               // the component ID: the member's name
+        std::optional<juce::Rectangle<float>> bounds; // in the parent's coordinates; none: placed elsewhere
+    };
+
+    /** Every child with its fixed bounds, in the order resized places them. */
+    std::vector<Placement> placements();
+    void nameChildrenForLookUp();
+    void restackOverlays();
+
+    //==============================================================================
+    // Timer and refresh (BravikPorviscoAudioProcessorEditorRefresh.cpp)
+    void timerCallback() override;
+    void animateTick (juce::uint32 now);
+    void syncParameterDrivenUI();
+    void visibilityChanged() override;
+    void parentHierarchyChanged() override;
+    void followShowing();
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    void handleAsyncUpdate() override;
+    std::pair<int, int> mainBusWidths() const;
+
+    //==============================================================================
+    // Mode buttons (BravikPorviscoAudioProcessorEditorModeButtons.cpp)
+    void updateChannelModeButton();
+    void updateFilterAndPhaseButtons();
+    void updateLimiterButton();
+    static void applyLook (BarButton& button, const ModeButtonLook& look);
+
+    //==============================================================================
+    // Compare slots and the preset display (BravikPorviscoAudioProcessorEditorSlots.cpp).
+    // The preset browser and its navigation, the save and delete flows, the A/B menu and the
+    // state clipboard join here.
+    void showActiveSlot();
+    void updatePresetDisplay();
+
+    //==============================================================================
+    // Buttons, keys and panels (BravikPorviscoAudioProcessorEditorInput.cpp). The reactions to
+    // clicks and keys, the panels' opening and closing, and the call-out boxes' tracking join here.
+    void buttonClicked (juce::Button*) override;
+    void updateShortcutsButton();
+
+    //==============================================================================
+    CompareSlotMirror slotMirror;
+    int shownSlot = 0;
+
+    juce::RangedAudioParameter* bypassParameter = nullptr;
+    juce::RangedAudioParameter* filterParameter = nullptr;
+    juce::RangedAudioParameter* phaseParameter = nullptr;
+    juce::RangedAudioParameter* channelModeParameter = nullptr;
+    juce::RangedAudioParameter* limiterParameter = nullptr;
+
+    bool shownBypass = false, shownFilterPost = false, shownPhaseFlip = false, shownChannelMode = false;
+    int shownLimiterIndex = -1;
+
+    BravikPorviscoAudioProcessor& audioProcessor;
+
+    PhatLookAndFeel editorLookAndFeel;
+    KamVOXWhiteSmallKnobVectorLNF smallKnobLookAndFeel;
+    juce::Image backgroundImage;
+
+    std::atomic<bool> stateChangedFlag { false };
+    int lastInputChannels = -1, lastOutputChannels = -1;
+    juce::uint32 lastSlowTick = 0;
+
+    juce::Image ledImage, toggleImage;
+    juce::ImageComponent bypassLed { "" };
+    InteractiveSlider driveKnob, levelKnob, toneKnob, biteKnob;
+    bool audioRunningCopy = true;
+    IOVerticalSlider inputSlider { "IN" }, outputSlider { "OUT" };
+    SimpleVUMeter inputMeter, outputMeter;
+    ToggleImageButton bypassButton { "bypassOn" };
+
+    BarButton presetDisplayButton { "Default", fontMedium (17.0f) };
+    BarButton prevPresetButton { "<", fontMedium (18.0f) };
+    BarButton nextPresetButton { ">", fontMedium (18.0f) };
+    BarButton slotAButton { "A", fontMedium (18.0f) };
+    BarButton slotBButton { "B", fontMedium (18.0f) };
+    BarButton advancedToggleButton { "+", fontMedium (23.0f) };
+    BarButton channelModeButton { "STEREO", fontMedium (15.0f) };
+    BarButton limiterModeButton { "SAFE", fontMedium (15.0f) };
+    BarButton phaseButton { "PH 0", fontMedium (15.0f) };
+    MsDelayForPhaseControl msDelayControl;
+    BarButton filterPositionButton { "FILTERS: POST", fontMedium (15.0f) };
+
+    std::unique_ptr<juce::SliderParameterAttachment> driveAttachment, levelAttachment, toneAttachment, biteAttachment;
+    std::unique_ptr<juce::SliderParameterAttachment> inputGainAttachment, outputGainAttachment;
+    std::unique_ptr<juce::SliderParameterAttachment> hpfAttachment, lpfAttachment;
+    std::unique_ptr<juce::SliderParameterAttachment> mixAttachment;
+    std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> bypassAttachment, phaseAttachment, filterPositionAttachment, channelModeAttachment;
+
+    std::unique_ptr<KamVOXHitboxLNF> hitboxLookAndFeel;
+    bool isClosing = false;
+
+    InfoPanel infoPanel;
+    KamVOXPanelToggleHitboxButton infoHitboxButton { "kamVOXPanelToggleHitbox" };
+    InfoPanel advancedPanel;
+    BarButton manualButton { "MANUAL", fontMedium (15.0f) };
+    BarButton websiteButton { "WEBSITE", fontMedium (15.0f) };
+    BarButton shortcutsButton { "SHORTCUTS", fontMedium (15.0f) };
+
+    InteractiveSlider hpfKnob, mixKnob, lpfKnob;
+    SmallKnobTextOverlay hpfOverlay, mixOverlay, lpfOverlay;
+    EphemeralOverlay bypassDimOverlay, presetFlashOverlay, buttonFlashOverlay;
+    bool bypassOverlayShown = false;
+    juce::Label versionLabel;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BravikPorviscoAudioProcessorEditor)
+};

@@ -1,0 +1,81 @@
+// Where the window's children sit, and their stacking order.
+
+#include "BravikPorviscoAudioProcessorEditor.h"
+
+std::vector<BravikPorviscoAudioProcessorEditor::Placement> BravikPorviscoAudioProcessorEditor::placements()
+{
+    namespace layout = EditorLayout;
+
+    return {
+        { &prevPresetButton, "prevPresetButton", layout::prevPresetButton },
+        { &nextPresetButton, "nextPresetButton", layout::nextPresetButton },
+        { &presetDisplayButton, "presetDisplayButton", layout::presetDisplay },
+        { &slotAButton, "slotAButton", layout::slotAButton },
+        { &slotBButton, "slotBButton", layout::slotBButton },
+        { &advancedToggleButton, "advancedToggleButton", layout::advancedToggleButton },
+        { &driveKnob, "driveKnob", layout::driveKnob },
+        { &levelKnob, "levelKnob", layout::levelKnob },
+        { &toneKnob, "toneKnob", layout::toneKnob },
+        { &biteKnob, "biteKnob", layout::biteKnob },
+        { &bypassButton, "bypassButton", layout::bypassSwitch },
+        { &bypassLed, "bypassLed", layout::bypassLed },
+        { &inputMeter, "inputMeter", layout::inputMeter },
+        { &outputMeter, "outputMeter", layout::outputMeter },
+        { &inputSlider, "inputSlider", layout::inputSlider },
+        { &outputSlider, "outputSlider", layout::outputSlider },
+        { &infoHitboxButton, "infoHitboxButton", layout::logoArea },
+        { &infoPanel, "infoPanel", layout::infoPanel },
+        { &manualButton, "manualButton", layout::manualButton },
+        { &websiteButton, "websiteButton", layout::websiteButton },
+        { &shortcutsButton, "shortcutsButton", layout::shortcutsButton },
+        { &advancedPanel, "advancedPanel", layout::advancedPanel },
+        { &channelModeButton, "channelModeButton", layout::channelModeButton },
+        { &limiterModeButton, "limiterModeButton", layout::limiterModeButton },
+        { &phaseButton, "phaseButton", layout::phaseButton },
+        { &msDelayControl, "msDelayControl", layout::msDelayControl },
+        { &filterPositionButton, "filterPositionButton", layout::filterPositionButton },
+        { &hpfKnob, "hpfKnob", layout::hpfKnob },
+        { &mixKnob, "mixKnob", layout::mixKnob },
+        { &lpfKnob, "lpfKnob", layout::lpfKnob },
+        { &hpfOverlay, "hpfOverlay", layout::hpfCaption },
+        { &mixOverlay, "mixOverlay", layout::mixCaption },
+        { &lpfOverlay, "lpfOverlay", layout::lpfCaption },
+        { &versionLabel, "versionLabel", layout::versionLabel },
+        // The veil follows the window's size; the flashes take the bounds of what they flash.
+        { &bypassDimOverlay, "bypassDimOverlay", std::nullopt },
+        { &presetFlashOverlay, "presetFlashOverlay", std::nullopt },
+        { &buttonFlashOverlay, "buttonFlashOverlay", std::nullopt },
+    };
+}
+
+void BravikPorviscoAudioProcessorEditor::nameChildrenForLookUp()
+{
+    for (const auto& placement : placements())
+        placement.component->setComponentID (placement.id);
+}
+
+void BravikPorviscoAudioProcessorEditor::resized()
+{
+    for (const auto& placement : placements())
+        if (placement.bounds.has_value())
+            placement.component->setBounds (placement.bounds->toNearestInt());
+
+    inputMeter.toBehind (&inputSlider);
+    outputMeter.toBehind (&outputSlider);
+
+    // The veil darkens the pedal below the top bar.
+    const auto topBar = (int) EditorLayout::topBarHeight;
+    bypassDimOverlay.setBounds (0, topBar, getWidth(), juce::jmax (0, getHeight() - topBar));
+
+    restackOverlays();
+}
+
+void BravikPorviscoAudioProcessorEditor::restackOverlays()
+{
+    if (isClosing)
+        return;
+
+    // Back to front: the pedal, the veil, the panels, the top bar, the flashes.
+    for (auto* component : std::initializer_list<juce::Component*> { &bypassDimOverlay, &infoPanel, &advancedPanel, &prevPresetButton, &nextPresetButton, &presetDisplayButton, &slotAButton, &slotBButton, &advancedToggleButton, &presetFlashOverlay, &buttonFlashOverlay })
+        component->toFront (false);
+}

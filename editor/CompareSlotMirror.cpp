@@ -1,0 +1,169 @@
+#include "CompareSlotMirror.h"
+
+#include "PresetPath.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+namespace
+{
+// The tree itself, then each child with all of its own children before the next child.
+const juce::var* findPropertyDepthFirst (const juce::ValueTree& tree, const juce::Identifier& name)
+{
+    if (const auto* value = tree.getPropertyPointer (name))
+        return value;
+
+    for (const auto& child : tree)
+        if (const auto* value = findPropertyDepthFirst (child, name))
+            return value;
+
+    return nullptr;
+}
+
+// A number property gives its value; any other gives its trimmed text when that is wholly a number.
+std::optional<double> numberIn (const juce::var& value)
+{
+    if (value.isInt() || value.isInt64() || value.isDouble())
+        return (double) value;
+
+    const auto text = value.toString().trim();
+
+    if (text.isEmpty())
+        return {};
+
+    const auto utf8 = text.toStdString();
+    char* end = nullptr;
+    const auto number = std::strtod (utf8.c_str(), &end);
+    return end == utf8.c_str() + utf8.size() ? std::optional<double> (number) : std::nullopt;
+}
+} // namespace
+
+//==============================================================================
+CompareSlotMirror::CompareSlotMirror (BravikPorviscoAudioProcessor& processorToMirror)
+    : processor (processorToMirror)
+{
+    for (size_t i = 0; i < trackedParameters.size(); ++i)
+        trackedParameters[i] = processor.parameterState.getParameter (ParameterIds::tracked[i]);
+
+    for (auto& slot : slots)
+        slot.name = BravikPorviscoAudioProcessor::unnamedSlotName;
+}
+
+juce::String CompareSlotMirror::getName (int slot) const { return isSlot (slot) ? slots[(size_t) slot].name : juce::String(); }
+bool CompareSlotMirror::isDirty (int slot) const noexcept { return isSlot (slot) && slots[(size_t) slot].dirty; }
+bool CompareSlotMirror::hasBaseline (int slot) const noexcept { return isSlot (slot) && slots[(size_t) slot].hasBaseline; }
+CompareSlotMirror::Baseline CompareSlotMirror::getBaseline (int slot) const noexcept { return isSlot (slot) ? slots[(size_t) slot].baseline : Baseline {}; }
+
+//==============================================================================
+bool CompareSlotMirror::loadFromProcessor (int slot)
+{
+    if (! isSlot (slot))
+        return false;
+
+    juce::ValueTree slotState;
+
+    if (! processor.getSlotStateTree (slot, slotState))
+        return false;
+
+    auto& mirrored = slots[(size_t) slot];
+    juce::String names[numSlots];
+    processor.getSlotPresetNames (names[0], names[1]);
+    const auto name = names[slot].trim();
+    mirrored.name = name.isNotEmpty() ? name : juce::String (BravikPorviscoAudioProcessor::unnamedSlotName);
+
+    if (processor.hasSlotBaseline (slot))
+        mirrored.baseline = processor.getSlotBaseline (slot);
+    else
+        for (size_t i = 0; i < mirrored.baseline.size(); ++i)
+            mirrored.baseline[i] = baselineValueFrom (slotState, i);
+
+    mirrored.hasBaseline = true;
+    mirrored.dirty = processor.isSlotDirty (slot);
+    return true;
+}
+
+float CompareSlotMirror::baselineValueFrom (const juce::ValueTree& slotState, size_t trackedIndex) const
+{
+    const auto* parameter = trackedParameters[trackedIndex];
+
+    if (parameter == nullptr)
+        return 0.0f;
+
+    if (const auto* stored = findPropertyDepthFirst (slotState, parameter->getParameterID()))
+    {
+        if (const auto number = numberIn (*stored); number.has_value() && std::isfinite ((float) *number))
+        {
+            const auto normalised = parameter->convertTo0to1 ((float) *number);
+            const auto clamped = std::isnan (normalised) ? 0.0f : juce::jlimit (0.0f, 1.0f, normalised);
+            return std::abs (clamped) < 1.0e-12f ? 0.0f : clamped;
+        }
+    }
+
+    return parameter->getValue();
+}
+
+void CompareSlotMirror::reload (int slot)
+{
+    if (! isSlot (slot) || loadFromProcessor (slot))
+        return;
+
+    refreshName (slot);
+    auto& mirrored = slots[(size_t) slot];
+    mirrored.dirty = processor.isSlotDirty (slot);
+    mirrored.hasBaseline = processor.hasSlotBaseline (slot);
+
+    if (mirrored.hasBaseline)
+        mirrored.baseline = processor.getSlotBaseline (slot);
+}
+
+void CompareSlotMirror::refreshName (int slot)
+{
+    if (! isSlot (slot))
+        return;
+
+    juce::String names[numSlots];
+    processor.getSlotPresetNames (names[0], names[1]);
+    auto name = names[slot].trim();
+
+    // copyState takes the parameter state's lock and flushes pending parameter values into the
+    // copy; the live tree itself may be swapped by a host restore on another thread.
+    if (name.isEmpty())
+        name = processor.parameterState.copyState().getProperty ("presetName").toString().trim();
+
+    if (name.isNotEmpty())
+        slots[(size_t) slot].name = name;
+}
+
+bool CompareSlotMirror::takeDirtyFlag (int slot)
+{
+    if (! isSlot (slot))
+        return false;
+
+    const auto dirty = processor.isSlotDirty (slot);
+    auto& mirrored = slots[(size_t) slot];
+
+    if (mirrored.dirty == dirty)
+        return false;
+
+    mirrored.dirty = dirty;
+    return true;
+}
+
+juce::String CompareSlotMirror::getDisplayText (int slot) const
+{
+    auto name = getName (slot).trim();
+
+    if (name.isEmpty())
+        name = BravikPorviscoAudioProcessor::unnamedSlotName;
+
+    auto leaf = PresetPath::leafOf (name);
+
+    if (leaf.isEmpty())
+        leaf = "Default";
+
+    if (isDirty (slot))
+        leaf << " *";
+
+    return " " + leaf + " ";
+}
