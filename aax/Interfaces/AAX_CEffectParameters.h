@@ -10,6 +10,7 @@
 #include "CACFUnknown.h"
 
 #include <atomic>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -26,6 +27,7 @@ inline constexpr char cPreviewID[] = "PreviewID";
 
 /** The chunk of the parameters' values: 'elck', named "Complete Controls State". */
 inline constexpr AAX_CTypeID cParameterChunkID = 0x656C636B;
+inline constexpr char cParameterChunkName[] = "Complete Controls State";
 
 /** The base of the plug-in's data model: the host-facing object that the host creates through
     procedure kAAX_ProcPtrID_Create_EffectParameters and drives through the effect-parameters
@@ -34,7 +36,8 @@ inline constexpr AAX_CTypeID cParameterChunkID = 0x656C636B;
     Derive from it, create the parameters in EffectInit() through mParameterManager and register
     their packets with mPacketDispatcher. It answers the host's parameter queries from the
     parameter manager, counts value changes, keeps the parameter chunk 'elck' and sends packets
-    on GenerateCoefficients(). An identifier that names no parameter gets
+    on GenerateCoefficients(). Each chunk slot works on a chunk parser of its own, so the host may
+    save, restore and compare from several threads at once. An identifier that names no parameter gets
     AAX_ERROR_INVALID_PARAMETER_ID, a null string to write to AAX_ERROR_INVALID_STRING_CONVERSION
     and any other null place to write to AAX_ERROR_NULL_ARGUMENT. A host that releases the
     object without calling Uninitialize() gets the same clean-up from the destructor.
@@ -120,14 +123,15 @@ public:
     /** Leaves the parameter out of the parameter chunk. */
     void FilterParameterIDOnSave (AAX_CParamID identifier);
 
-    /** Rebuilds the chunk parser's records from the current values. */
-    void BuildChunkData() const;
+    /** A parser holding the parameter chunk's records, built from the current values: one per
+        parameter whose identifier is not filtered, in index order. */
+    AAX_CChunkDataParser BuildChunkData() const;
 
 protected:
     /** Counts changes for the host; the plug-in's own code adds to it from any thread. */
     std::atomic<int32_t> mNumPlugInChanges;
-    mutable int32_t mChunkSize;
-    mutable AAX_CChunkDataParser mChunkParser;
+    /** The size of the parameter chunk last reported to the host, which then asks for the chunk. */
+    mutable std::atomic<int32_t> mChunkSize;
     int32_t mNumChunkedParameters;
     AAX_CPacketDispatcher mPacketDispatcher;
     AAX_CParameterManager mParameterManager;
@@ -137,6 +141,12 @@ private:
     /** Deletes the parameters (which unregister from the automation delegate), then the
         wrappers of the host's services. */
     void ReleaseHostServices();
+
+    /** Calls `use` with each parameter of the parameter chunk, in index order, until it answers
+        false. An error counting the parameters is traced for the `operation` and returned; a
+        missing parameter is reported at `missingParameterLine` when one is given. */
+    template<typename Effect, typename Use>
+    static AAX_Result ForEachChunkedParameter (Effect& effect, const char* operation, std::optional<int32_t> missingParameterLine, Use use);
 
     AAX_VController* mController;
     AAX_VTransport* mTransport;

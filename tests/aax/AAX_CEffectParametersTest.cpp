@@ -1,9 +1,7 @@
 #include "AAX_CEffectParameters.h"
 
 #include "AAX_Errors.h"
-#include "FakeHostFixture.h"
-#include "RecordingHostServices.h"
-#include "TestEffect.h"
+#include "EffectFixture.h"
 #include "VtableSlots.h"
 
 #include <gtest/gtest.h>
@@ -126,46 +124,15 @@ public:
     std::shared_ptr<std::vector<bool>> received = std::make_shared<std::vector<bool>>();
 };
 
-/** The tests' effect, initialised on a fake host whose automation confirms each value request
-    through the effect, as a host does. */
-class EffectTest : public FakeHostFixture
+class EffectTest : public EffectFixture
 {
 protected:
-    void SetUp() override
-    {
-        host.automation.confirmTo = [this] (AAX_CParamID identifier, double value)
-        { effect->UpdateParameterNormalizedValue (identifier, value, AAX_eUpdateSource_Unspecified); };
-    }
-
-    void TearDown() override
-    {
-        effect.reset();
-        FakeHostFixture::TearDown();
-    }
-
-    void initialize()
-    {
-        ASSERT_EQ (effect->Initialize (host.unknown()), AAX_SUCCESS);
-        host.automation.events.clear();
-    }
-
     int32_t changes() const
     {
         int32_t count = -1;
         EXPECT_EQ (effect->GetNumberOfChanges (&count), AAX_SUCCESS);
         return count;
     }
-
-    double normalizedValue (AAX_CParamID identifier) const
-    {
-        double value = -1.0;
-        EXPECT_EQ (effect->GetParameterNormalizedValue (identifier, &value), AAX_SUCCESS);
-        return value;
-    }
-
-    RecordingHostServices hostServices;
-    ScopedHostServices installed { hostServices };
-    std::unique_ptr<TestEffect> effect = std::make_unique<TestEffect>();
 };
 
 std::vector<Event> unregistrations (const std::vector<std::string>& identifiers)
@@ -517,11 +484,6 @@ TEST_F (EffectTest, OptionalSlotsAnswerAsAnEffectWithoutThemShould)
     EXPECT_EQ (effect->GetCurveDataMeterIds (0, nullptr, nullptr), AAX_ERROR_UNIMPLEMENTED);
     EXPECT_EQ (effect->GetCurveDataDisplayRange (0, nullptr, nullptr, nullptr, nullptr), AAX_ERROR_UNIMPLEMENTED);
     EXPECT_EQ (effect->RenderAudio_Hybrid (nullptr), AAX_ERROR_UNIMPLEMENTED);
-
-    // The parameter chunk comes later: until then its slots are not implemented.
-    int32_t numChunks = 7;
-    EXPECT_EQ (effect->GetNumberOfChunks (&numChunks), AAX_ERROR_UNIMPLEMENTED);
-    EXPECT_EQ (numChunks, 7);
 }
 
 TEST_F (EffectTest, APageTableUpdateReachesTheDerivedClassOnlyWithAHostTable)

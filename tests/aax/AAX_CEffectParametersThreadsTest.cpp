@@ -1,6 +1,7 @@
 #include "AAX_CEffectParameters.h"
 
 #include "AAX_Errors.h"
+#include "ChunkRecord.h"
 #include "FakeHostFixture.h"
 #include "TestEffect.h"
 
@@ -60,6 +61,27 @@ protected:
         FakeHostFixture::TearDown();
     }
 
+    /** Runs the works on threads of their own, all started together so that their calls
+        overlap, and waits for them. */
+    static void runAtOnce (const std::vector<std::function<void()>>& works)
+    {
+        std::atomic<bool> started { false };
+        std::vector<std::thread> threads;
+
+        for (const auto& work : works)
+            threads.emplace_back ([&started, &work]
+                                  {
+                                      while (! started)
+                                          std::this_thread::yield();
+
+                                      work(); });
+
+        started = true;
+
+        for (auto& thread : threads)
+            thread.join();
+    }
+
     /** The value of the last packet posted to each port, in port order. */
     std::vector<float> lastPacketValues() const
     {
@@ -78,71 +100,54 @@ protected:
 TEST_F (AAX_CEffectParametersThreadsTest, ConfirmingDispatchingReadingAndRequestingAtOnceIsRaceFree)
 {
     std::atomic<bool> countWentBack { false };
-    std::atomic<bool> started { false };
-    std::vector<std::thread> threads;
 
-    // All four start together, so that their calls overlap.
-    const auto run = [&threads, &started] (std::function<void()> work)
-    {
-        threads.emplace_back ([&started, work]
-                              {
-                                  while (! started)
-                                      std::this_thread::yield();
+    runAtOnce ({ // The host's automation: confirms values, each a change (0.25 and 0.75 in turn
+                 // for each parameter, never the plug-in's 0.5), and the plug-in's requests.
+                 [this]
+                 {
+                     for (int k = 0; k < iterations; ++k)
+                     {
+                         const auto identifier = identifierOf (k % numParameters);
+                         effect.UpdateParameterNormalizedValue (identifier.c_str(), (k / numParameters) % 2 == 0 ? 0.25 : 0.75, AAX_eUpdateSource_Parameter);
+                         host.automation.confirmPendingRequests();
+                     }
+                 },
+                 // The host's real-time side.
+                 [this]
+                 {
+                     for (int k = 0; k < iterations; ++k)
+                         effect.GenerateCoefficients();
+                 },
+                 // The host's interface.
+                 [this, &countWentBack]
+                 {
+                     int32_t lastCount = 0;
 
-                                  work(); });
-    };
-
-    // The host's automation: confirms values, each a change (0.25 and 0.75 in turn for each
-    // parameter, never the plug-in's 0.5), and the plug-in's requests.
-    run ([this]
-         {
-                              for (int k = 0; k < iterations; ++k)
-                              {
-                                  const auto identifier = identifierOf (k % numParameters);
-                                  effect.UpdateParameterNormalizedValue (identifier.c_str(), (k / numParameters) % 2 == 0 ? 0.25 : 0.75, AAX_eUpdateSource_Parameter);
-                                  host.automation.confirmPendingRequests();
-                              } });
-
-    // The host's real-time side.
-    run ([this]
-         {
-                              for (int k = 0; k < iterations; ++k)
-                                  effect.GenerateCoefficients(); });
-
-    // The host's interface.
-    run ([this, &countWentBack]
-         {
-                              int32_t lastCount = 0;
-
-                              for (int k = 0; k < iterations; ++k)
-                              {
-                                  const auto identifier = identifierOf (k % numParameters);
-                                  double value = 0.0;
-                                  int32_t index = 0;
-                                  int32_t count = 0;
-                                  AAX_CString text;
-                                  effect.GetParameterNormalizedValue (identifier.c_str(), &value);
-                                  effect.GetParameterValueString (identifier.c_str(), &text, 8);
-                                  effect.GetParameterIndex (identifier.c_str(), &index);
-                                  effect.GetParameterIDFromIndex (index, &text);
-                                  effect.GetNumberOfChanges (&count);
-                                  countWentBack = countWentBack || count < lastCount;
-                                  lastCount = count;
-                              } });
-
-    // The plug-in's own side, as JUCE's processor reaches the effect from its threads.
-    run ([this]
-         {
-                              for (int k = 0; k < iterations; ++k)
-                              {
-                                  effect.SetParameterNormalizedValue (identifierOf ((k * 3) % numParameters).c_str(), 0.5);
-                                  ++effect.mNumPlugInChanges;
-                              } });
-
-    started = true;
-
-    for (auto& thread : threads)
-        thread.join();
+                     for (int k = 0; k < iterations; ++k)
+                     {
+                         const auto identifier = identifierOf (k % numParameters);
+                         double value = 0.0;
+                         int32_t index = 0;
+                         int32_t count = 0;
+                         AAX_CString text;
+                         effect.GetParameterNormalizedValue (identifier.c_str(), &value);
+                         effect.GetParameterValueString (identifier.c_str(), &text, 8);
+                         effect.GetParameterIndex (identifier.c_str(), &index);
+                         effect.GetParameterIDFromIndex (index, &text);
+                         effect.GetNumberOfChanges (&count);
+                         countWentBack = countWentBack || count < lastCount;
+                         lastCount = count;
+                     }
+                 },
+                 // The plug-in's own side, as JUCE's processor reaches the effect from its threads.
+                 [this]
+                 {
+                     for (int k = 0; k < iterations; ++k)
+                     {
+                         effect.SetParameterNormalizedValue (identifierOf ((k * 3) % numParameters).c_str(), 0.5);
+                         ++effect.mNumPlugInChanges;
+                     }
+                 } });
 
     EXPECT_FALSE (countWentBack);
 
@@ -168,4 +173,55 @@ TEST_F (AAX_CEffectParametersThreadsTest, ConfirmingDispatchingReadingAndRequest
 
     expected.push_back (0.1f);
     EXPECT_EQ (lastPacketValues(), expected);
+}
+
+TEST_F (AAX_CEffectParametersThreadsTest, ChunksSavedRestoredAndComparedAtOnceStayWhole)
+{
+    // A host that saves the session on two threads, compares the chunk on a third and restores
+    // it on a fourth. The restores' requests wait for a confirmation that never comes during the
+    // run, so every save and every comparison sees the same values.
+    uint32_t size = 0;
+    ASSERT_EQ (effect.GetChunkSize (cParameterChunkID, &size), AAX_SUCCESS);
+    ChunkRecord reference (cParameterChunkID, size);
+    ASSERT_EQ (effect.GetChunk (cParameterChunkID, reference.get()), AAX_SUCCESS);
+    std::atomic<int> unequalSaves { 0 };
+    std::atomic<int> unequalComparisons { 0 };
+    std::atomic<int> failedRestores { 0 };
+
+    const auto save = [&]
+    {
+        for (int k = 0; k < iterations; ++k)
+        {
+            uint32_t savedSize = 0;
+            effect.GetChunkSize (cParameterChunkID, &savedSize);
+            ChunkRecord record (cParameterChunkID, savedSize);
+
+            if (effect.GetChunk (cParameterChunkID, record.get()) != AAX_SUCCESS || record.data() != reference.data())
+                ++unequalSaves;
+        }
+    };
+
+    runAtOnce ({ save,
+                 save,
+                 [&]
+                 {
+                     for (int k = 0; k < iterations; ++k)
+                     {
+                         AAX_CBoolean equal = 0;
+
+                         if (effect.CompareActiveChunk (reference.get(), &equal) != AAX_SUCCESS || equal == 0)
+                             ++unequalComparisons;
+                     }
+                 },
+                 [&]
+                 {
+                     for (int k = 0; k < iterations; ++k)
+                         if (effect.SetChunk (cParameterChunkID, reference.get()) != AAX_SUCCESS)
+                             ++failedRestores;
+                 } });
+
+    EXPECT_EQ (unequalSaves, 0);
+    EXPECT_EQ (unequalComparisons, 0);
+    EXPECT_EQ (failedRestores, 0);
+    EXPECT_EQ (host.automation.pendingRequests.size(), static_cast<size_t> (iterations * numParameters));
 }

@@ -1,15 +1,9 @@
 #include "AAX_CEffectParameters.h"
-#include "AAX_Errors.h"
-#include "AaxModule.h"
 #include "AaxModuleFixture.h"
 #include "AlgorithmRunner.h"
-#include "EffectInstance.h"
-#include "ModuleDescription.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
-#include <memory>
 
 // The plug-in's effect in the built module, run as a host runs it: initialised first, then set
 // through its parameters, its audio processed block by block.
@@ -21,60 +15,13 @@ using Event = FakeAutomationDelegate::Event;
 // JUCE's context puts the bypass port fourth.
 constexpr AAX_CFieldIndex bypassPort = 3;
 
-/** The module loaded, started and registered for the test's length; shut down at the end,
-    when it must leave nothing behind. */
-class AaxModuleEffectTest : public AaxModuleFixture
-{
-protected:
-    void SetUp() override
-    {
-        AaxModuleFixture::SetUp();
-        module = std::make_unique<AaxModule> (modulePath);
-        description = ModuleDescription::registered (modulePath, *module, host);
-        ASSERT_EQ (description.registration, AAX_SUCCESS);
-        ASSERT_EQ (description.effects.size(), 1u);
-    }
-
-    void TearDown() override
-    {
-        description.recordShutdown (*module, host);
-        EXPECT_EQ (description.canUnloadNow, 0);
-        EXPECT_TRUE (description.exceptionsCrossed.empty());
-        module.reset();
-        AaxModuleFixture::TearDown();
-    }
-
-    const ModuleDescription::Effect& effect() const { return description.effects[0]; }
-
-    std::unique_ptr<EffectInstance> makeInstance()
-    {
-        auto instance = std::make_unique<EffectInstance> (host, effect(), 48000.0, AAX_eStemFormat_Stereo);
-        EXPECT_EQ (instance->initialized, AAX_SUCCESS);
-        return instance;
-    }
-
-    std::unique_ptr<AaxModule> module;
-    ModuleDescription description;
-};
+using AaxModuleEffectTest = AaxModuleEffectFixture;
 
 float portValue (const AlgorithmRunner& runner)
 {
     float value = -1.0f;
     std::memcpy (&value, runner.portData (bypassPort).data(), sizeof (value));
     return value;
-}
-
-std::vector<std::vector<float>> makeStereoSignal (size_t numSamples)
-{
-    std::vector<std::vector<float>> channels (2, std::vector<float> (numSamples));
-
-    for (size_t i = 0; i < numSamples; ++i)
-    {
-        channels[0][i] = 0.5f * std::sin (0.05f * static_cast<float> (i));
-        channels[1][i] = 0.25f * std::sin (0.013f * static_cast<float> (i));
-    }
-
-    return channels;
 }
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "AAX_CEffectParameters.h"
 #include "AAX_CLinearTaperDelegate.h"
 #include "AAX_CNumberDisplayDelegate.h"
+#include "AAX_Errors.h"
 
 #include <functional>
 #include <memory>

@@ -12,6 +12,10 @@ TEST (FuzzCorpusTest, EveryInputGoesThroughItsEntryPointAndLeavesAUsableProcesso
 
     for (const auto& folder : corpora.findChildFiles (juce::File::findDirectories, false))
     {
+        // The AAX parameter chunk's inputs go through the AAX library, in its own tests.
+        if (folder.getFileName() == "ControlChunkFuzzer")
+            continue;
+
         const auto target = FuzzTargets::forFuzzer (folder.getFileName());
         ASSERT_NE (target, nullptr) << folder.getFileName();
 

@@ -159,3 +159,31 @@ TEST_F (AaxRenderTest, TheMasterBypassPassesTheInputThroughUnchanged)
     ASSERT_TRUE (runs (command));
     EXPECT_EQ (largestDifference (read (output), read (input)), 0.0f);
 }
+
+TEST_F (AaxRenderTest, TheAaxStateChunkRestoredInTheVst3BundleRendersTheSame)
+{
+    // An AAX instance set to a factory preset saves its chunks, as an AAX host saves a session.
+    const auto chunks = folder.getChildFile ("chunks");
+    juce::StringArray save { aaxHost.getFullPathName(), "state", aaxModule.getFullPathName(), "--save", chunks.getFullPathName() };
+    save.addArray (settingsOf (resources.getChildFile (factoryPresetNames().front())));
+    ASSERT_TRUE (runs (save));
+
+    // JUCE's chunk is the plug-in's own state chunk: both formats restore it alike.
+    const auto stateChunk = chunks.getChildFile ("juce.chunk").getFullPathName();
+    const auto viaAax = folder.getChildFile ("aax.wav");
+    const auto viaVst3 = folder.getChildFile ("vst3.wav");
+    auto aaxCommand = aaxRender (viaAax, 256);
+    auto vst3Command = vst3Render (viaVst3, 256);
+    aaxCommand.addArray ({ "--chunk", "juce=" + stateChunk });
+    vst3Command.addArray ({ "--state-in", stateChunk });
+
+    ASSERT_TRUE (runs (aaxCommand));
+    ASSERT_TRUE (runs (vst3Command));
+
+    const auto aaxOutput = read (viaAax);
+    EXPECT_EQ (largestDifference (aaxOutput, read (viaVst3)), 0.0f);
+
+    const auto defaultOutput = folder.getChildFile ("default.wav");
+    ASSERT_TRUE (runs (aaxRender (defaultOutput, 256)));
+    EXPECT_GT (largestDifference (aaxOutput, read (defaultOutput)), 0.0f);
+}

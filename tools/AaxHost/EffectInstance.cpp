@@ -126,3 +126,29 @@ std::string EffectInstance::textForValue (const std::string& identifier, double 
     parameters->GetParameterStringFromValue (identifier.c_str(), normalizedValue, &text, hostTextLength);
     return text.Get();
 }
+
+std::vector<EffectInstance::SavedChunk> EffectInstance::saveChunks()
+{
+    std::vector<SavedChunk> saved;
+    int32_t numChunks = 0;
+    parameters->GetNumberOfChunks (&numChunks);
+
+    for (int32_t index = 0; index < numChunks; ++index)
+    {
+        AAX_CTypeID identifier = 0;
+
+        if (parameters->GetChunkIDFromIndex (index, &identifier) != AAX_SUCCESS)
+            continue;
+
+        uint32_t size = 0;
+        auto result = parameters->GetChunkSize (identifier, &size);
+        ChunkRecord record (identifier, result == AAX_SUCCESS ? size : 0u);
+
+        if (result == AAX_SUCCESS)
+            result = parameters->GetChunk (identifier, record.get());
+
+        saved.push_back ({ identifier, result, std::move (record) });
+    }
+
+    return saved;
+}

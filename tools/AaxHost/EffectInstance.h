@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AAX_IACFEffectParameters.h"
+#include "ChunkRecord.h"
 #include "ModuleDescription.h"
 
 #include <string>
@@ -34,6 +35,14 @@ public:
         std::string defaultText;
     };
 
+    /** A chunk the effect saved. */
+    struct SavedChunk
+    {
+        AAX_CTypeID identifier;
+        AAX_Result result; // of the size request when that failed, else of the chunk request
+        ChunkRecord record;
+    };
+
     EffectInstance (FakeHost& host, const ModuleDescription::Effect& effect, AAX_CSampleRate sampleRate, AAX_EStemFormat stemFormat);
     ~EffectInstance();
 
@@ -52,6 +61,10 @@ public:
 
     /** Every parameter in index order. */
     std::vector<Parameter> describeParameters();
+
+    /** Saves every chunk the effect offers, in index order, as a host saves a session: asks for
+        a chunk's size, then for the chunk in a record of that size. */
+    std::vector<SavedChunk> saveChunks();
 
     FakeInstanceHost& hostSide;
     AAX_Result initialized;

@@ -2,13 +2,21 @@
 //
 //   AaxHost describe <module>    registers the module and prints what it describes
 //   AaxHost params <module>      makes an instance of its effect and lists its parameters
-//   AaxHost render <module> <in.wav> <out.wav> [--set <id>=<value>]... [--block <samples>]
+//   AaxHost render <module> <in.wav> <out.wav> [--set <id>=<value>]... [--chunk <id>=<file>]...
+//                  [--block <samples>]
 //                                renders a WAV file through an instance of its effect: the
-//                                instance is initialised first, then each parameter is set by
-//                                its plain value (a discrete one by its step), as TestHost does
+//                                instance is initialised first, then, in the order given, each
+//                                parameter is set by its plain value (a discrete one by its
+//                                step), as TestHost does, and each chunk restored from a file
+//   AaxHost state <module> [--set <id>=<value>]... [--chunk <id>=<file>]... [--save <folder>]
+//                                sets up an instance as render does, saves its chunks as a
+//                                host saves a session, prints them and whether the effect finds
+//                                each equal to its state, and writes each chunk's data to
+//                                <folder>/<id>.chunk
 
 #include "AaxModule.h"
 #include "AlgorithmRunner.h"
+#include "ChunkPrinter.h"
 #include "DescriptionPrinter.h"
 #include "EffectInstance.h"
 #include "FakeHost.h"
@@ -16,8 +24,13 @@
 #include "ParameterPrinter.h"
 #include "WavFile.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -28,7 +41,8 @@ constexpr auto usage =
     "usage:\n"
     "  AaxHost describe <module>\n"
     "  AaxHost params <module>\n"
-    "  AaxHost render <module> <in.wav> <out.wav> [--set <id>=<value>]... [--block <samples>]\n";
+    "  AaxHost render <module> <in.wav> <out.wav> [--set <id>=<value>]... [--chunk <id>=<file>]... [--block <samples>]\n"
+    "  AaxHost state <module> [--set <id>=<value>]... [--chunk <id>=<file>]... [--save <folder>]\n";
 
 // The rate and format a host offers an instance when nothing says otherwise.
 constexpr AAX_CSampleRate defaultSampleRate = 48000.0;
@@ -86,29 +100,99 @@ int params (const std::string& modulePath)
                              return 0; });
 }
 
+std::vector<uint8_t> readFile (const std::string& path)
+{
+    std::ifstream file (path, std::ios::binary);
+
+    if (! file)
+        throw std::runtime_error ("cannot read " + path);
+
+    return { std::istreambuf_iterator<char> (file), std::istreambuf_iterator<char>() };
+}
+
+void writeFile (const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
+{
+    std::ofstream file (path, std::ios::binary);
+    file.write (reinterpret_cast<const char*> (bytes.data()), static_cast<std::streamsize> (bytes.size()));
+
+    if (! file)
+        throw std::runtime_error ("cannot write " + path.string());
+}
+
+/** The options after a command's fixed arguments: "--set" and "--chunk" steps that set up the
+    instance, kept in their order, and the command's own options by name (the last one given
+    counts). */
+struct Options
+{
+    struct Step
+    {
+        bool restoresChunk;
+        std::string key;
+        std::string value;
+    };
+
+    std::vector<Step> steps;
+    std::map<std::string, std::string> own;
+
+    /** False for an option that is neither a step nor one of `ownNames`, or one without value. */
+    bool parse (const std::vector<std::string>& args, size_t first, const std::vector<std::string>& ownNames)
+    {
+        for (auto i = first; i < args.size(); i += 2)
+        {
+            if (i + 1 >= args.size())
+                return false;
+
+            const auto& option = args[i];
+            const auto& value = args[i + 1];
+            const auto equals = value.find ('=');
+
+            if ((option == "--set" || option == "--chunk") && equals != std::string::npos)
+                steps.push_back ({ option == "--chunk", value.substr (0, equals), value.substr (equals + 1) });
+            else if (std::find (ownNames.begin(), ownNames.end(), option) != ownNames.end())
+                own[option] = value;
+            else
+                return false;
+        }
+
+        return true;
+    }
+
+    /** Takes the steps in order; an error text, or empty when all succeeded. */
+    std::string setUp (EffectInstance& instance) const
+    {
+        for (const auto& step : steps)
+        {
+            if (! step.restoresChunk)
+            {
+                if (! instance.setParameter (step.key, step.value))
+                    return "cannot set " + step.key + " to " + step.value;
+
+                continue;
+            }
+
+            const auto identifier = ChunkRecord::identifierOf (step.key);
+
+            if (! identifier.has_value())
+                return "a chunk identifier has four characters: " + step.key;
+
+            const ChunkRecord record (*identifier, readFile (step.value));
+
+            if (const auto result = instance.effect().SetChunk (*identifier, record.get()); result != AAX_SUCCESS)
+                return "the effect refused chunk " + step.key + ": " + std::to_string (result);
+        }
+
+        return {};
+    }
+};
+
 int render (const std::vector<std::string>& args)
 {
-    if (args.size() < 5)
+    Options options;
+
+    if (args.size() < 5 || ! options.parse (args, 5, { "--block" }))
         return fail (usage);
 
-    std::vector<std::pair<std::string, std::string>> settings;
-    auto blockSize = defaultBlockSize;
-
-    for (size_t i = 5; i < args.size(); i += 2)
-    {
-        if (i + 1 >= args.size())
-            return fail (usage);
-
-        const auto& value = args[i + 1];
-        const auto equals = value.find ('=');
-
-        if (args[i] == "--set" && equals != std::string::npos)
-            settings.emplace_back (value.substr (0, equals), value.substr (equals + 1));
-        else if (args[i] == "--block")
-            blockSize = std::atoi (value.c_str());
-        else
-            return fail (usage);
-    }
+    const auto blockSize = options.own.count ("--block") != 0 ? std::atoi (options.own["--block"].c_str()) : defaultBlockSize;
 
     if (blockSize < 1 || blockSize > AlgorithmRunner::maxBlockSize)
         return fail ("blocks hold 1 to " + std::to_string (AlgorithmRunner::maxBlockSize) + " samples");
@@ -123,9 +207,8 @@ int render (const std::vector<std::string>& args)
 
     return withInstance (args[2], audio.sampleRate, stemFormat, [&] (EffectInstance& instance, const ModuleDescription::Effect& effect)
                          {
-                             for (const auto& [identifier, value] : settings)
-                                 if (! instance.setParameter (identifier, value))
-                                     return fail ("cannot set " + identifier + " to " + value);
+                             if (const auto error = options.setUp (instance); ! error.empty())
+                                 return fail (error);
 
                              const auto* component = effect.componentFor (stemFormat);
 
@@ -137,6 +220,44 @@ int render (const std::vector<std::string>& args)
                              audio.write (args[4]);
                              std::cout << "rendered " << audio.channels[0].size() << " samples in blocks of " << blockSize << "\nwrote " << args[4] << "\n";
                              return 0; });
+}
+
+int state (const std::vector<std::string>& args)
+{
+    Options options;
+
+    if (! options.parse (args, 3, { "--save" }))
+        return fail (usage);
+
+    return withInstance (args[2], defaultSampleRate, AAX_eStemFormat_Stereo, [&] (EffectInstance& instance, const ModuleDescription::Effect&)
+                         {
+                             if (const auto error = options.setUp (instance); ! error.empty())
+                                 return fail (error);
+
+                             // The host confirms what the set-up requested before it saves.
+                             instance.confirmValueRequests();
+                             const auto chunks = instance.saveChunks();
+                             printChunks (std::cout, chunks, instance.describeParameters());
+                             auto saved = true;
+
+                             for (const auto& chunk : chunks)
+                             {
+                                 AAX_CBoolean equal = 0;
+                                 const auto compared = instance.effect().CompareActiveChunk (chunk.record.get(), &equal);
+                                 std::cout << "compare '" << ChunkRecord::textOf (chunk.identifier) << "': " << (compared != AAX_SUCCESS ? "failed" : equal != 0 ? "equal" : "unequal") << "\n";
+                                 saved = saved && chunk.result == AAX_SUCCESS;
+                             }
+
+                             if (options.own.count ("--save") != 0)
+                             {
+                                 const std::filesystem::path folder (options.own["--save"]);
+                                 std::filesystem::create_directories (folder);
+
+                                 for (const auto& chunk : chunks)
+                                     writeFile (folder / (ChunkRecord::textOf (chunk.identifier) + ".chunk"), chunk.record.data());
+                             }
+
+                             return saved ? 0 : fail ("the effect did not save every chunk"); });
 }
 } // namespace
 
@@ -159,6 +280,9 @@ int main (int argc, char* argv[])
 
         if (command == "render")
             return render (args);
+
+        if (command == "state")
+            return state (args);
     }
     catch (const std::exception& error)
     {

@@ -24,8 +24,9 @@ constexpr auto usage =
     "\n"
     "--preset sets the file's parameters and names the active compare slot after it as the preset\n"
     "library would (\"<folder>/<name>\"); snapshot plays the input (or plucked notes) in a loop.\n"
-    "--after-prepare: the preset and the parameters are set once the plug-in is prepared, as an\n"
-    "AAX host sets them, so that their smoothing starts from the values it was prepared with.\n";
+    "--state-in: a state --state-out wrote, or the plug-in's own chunk as another host saved it.\n"
+    "--after-prepare: the preset, the parameters and the state are set once the plug-in is prepared,\n"
+    "as an AAX host sets them, so that their smoothing starts from the values it was prepared with.\n";
 
 int fail (const juce::String& message)
 {
@@ -154,8 +155,8 @@ int render (PluginTestHost& host, const juce::StringArray& args)
             setupOptions.emplace_back (option, value);
     }
 
-    const auto waitsForPrepare = [afterPrepare] (const juce::String& option)
-    { return afterPrepare && option != "--state-in"; };
+    const auto waitsForPrepare = [afterPrepare] (const juce::String&)
+    { return afterPrepare; };
 
     if (const auto error = applySetupOptions (host, setupOptions, [&] (const juce::String& option)
                                               { return ! waitsForPrepare (option); });

@@ -151,5 +151,20 @@ juce::MemoryBlock PluginTestHost::saveState()
 
 void PluginTestHost::restoreState (const juce::MemoryBlock& state)
 {
-    instance->setStateInformation (state.getData(), (int) state.getSize());
+    // JUCE's VST3 hosting keeps each side's state in an element of this name; anything else is
+    // the plug-in's own chunk, which the plug-in's side of a VST3 bundle keeps as it is.
+    const juce::String hostedStateTag ("VST3PluginState");
+    const auto xml = juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize());
+
+    if (xml != nullptr && xml->getTagName() == hostedStateTag)
+    {
+        instance->setStateInformation (state.getData(), (int) state.getSize());
+        return;
+    }
+
+    juce::XmlElement hosted (hostedStateTag);
+    hosted.createNewChildElement ("IComponent")->addTextElement (state.toBase64Encoding());
+    juce::MemoryBlock hostedState;
+    juce::AudioProcessor::copyXmlToBinary (hosted, hostedState);
+    instance->setStateInformation (hostedState.getData(), (int) hostedState.getSize());
 }

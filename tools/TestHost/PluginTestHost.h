@@ -41,6 +41,9 @@ public:
     void render (juce::AudioBuffer<float>& buffer, const std::vector<int>& blockSizes);
 
     juce::MemoryBlock saveState();
+
+    /** Restores a state saveState() gave, or the plug-in's own chunk as a host of another
+        format stores it (an AAX host's 'juce' chunk), which goes to the plug-in's component. */
     void restoreState (const juce::MemoryBlock& state);
 
 private:

@@ -2,12 +2,14 @@
 
 #include "AAX_Assert.h"
 #include "AAX_Errors.h"
+#include "AAX_ParameterRecords.h"
 #include "AAX_VAutomationDelegate.h"
 #include "AAX_VController.h"
 #include "AAX_VPageTable.h"
 #include "AAX_VTransport.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -46,6 +48,10 @@ double limitedToNormalizedRange (double value)
 {
     return std::max (0.0, std::min (1.0, value));
 }
+
+// The lines at which the host knows the reports of a parameter missing from the manager.
+constexpr int32_t missingParameterOnCompare = 692;
+constexpr int32_t missingParameterOnBuild = 844;
 } // namespace
 
 AAX_CEffectParameters::AAX_CEffectParameters()
@@ -436,14 +442,156 @@ AAX_Result AAX_CEffectParameters::ResetFieldData (AAX_CFieldIndex, void* data, u
 }
 
 //==============================================================================
-// The parameter chunk is not built yet: its slots answer AAX_ERROR_UNIMPLEMENTED.
-AAX_Result AAX_CEffectParameters::GetNumberOfChunks (int32_t*) const { return AAX_ERROR_UNIMPLEMENTED; }
-AAX_Result AAX_CEffectParameters::GetChunkIDFromIndex (int32_t, AAX_CTypeID*) const { return AAX_ERROR_UNIMPLEMENTED; }
-AAX_Result AAX_CEffectParameters::GetChunkSize (AAX_CTypeID, uint32_t*) const { return AAX_ERROR_UNIMPLEMENTED; }
-AAX_Result AAX_CEffectParameters::GetChunk (AAX_CTypeID, AAX_SPlugInChunk*) const { return AAX_ERROR_UNIMPLEMENTED; }
-AAX_Result AAX_CEffectParameters::SetChunk (AAX_CTypeID, const AAX_SPlugInChunk*) { return AAX_ERROR_UNIMPLEMENTED; }
-AAX_Result AAX_CEffectParameters::CompareActiveChunk (const AAX_SPlugInChunk*, AAX_CBoolean*) const { return AAX_ERROR_UNIMPLEMENTED; }
-void AAX_CEffectParameters::BuildChunkData() const {}
+AAX_Result AAX_CEffectParameters::GetNumberOfChunks (int32_t* numChunks) const
+{
+    if (numChunks == nullptr)
+        return AAX_ERROR_NULL_ARGUMENT;
+
+    *numChunks = 1;
+    return AAX_SUCCESS;
+}
+
+AAX_Result AAX_CEffectParameters::GetChunkIDFromIndex (int32_t index, AAX_CTypeID* chunkID) const
+{
+    if (chunkID == nullptr)
+        return AAX_ERROR_NULL_ARGUMENT;
+
+    *chunkID = index == 0 ? cParameterChunkID : 0;
+    return index == 0 ? AAX_SUCCESS : AAX_ERROR_INVALID_CHUNK_INDEX;
+}
+
+AAX_Result AAX_CEffectParameters::GetChunkSize (AAX_CTypeID chunkID, uint32_t* size) const
+{
+    if (size == nullptr)
+        return AAX_ERROR_NULL_ARGUMENT;
+
+    if (chunkID != cParameterChunkID)
+    {
+        *size = 0;
+        return AAX_ERROR_INVALID_CHUNK_ID;
+    }
+
+    const auto dataSize = BuildChunkData().GetChunkDataSize();
+    mChunkSize = dataSize;
+    *size = static_cast<uint32_t> (dataSize);
+    return AAX_SUCCESS;
+}
+
+AAX_Result AAX_CEffectParameters::GetChunk (AAX_CTypeID chunkID, AAX_SPlugInChunk* chunk) const
+{
+    if (chunk == nullptr)
+        return AAX_ERROR_NULL_OBJECT;
+
+    if (chunkID != cParameterChunkID)
+        return AAX_ERROR_INVALID_CHUNK_ID;
+
+    // The host made room for the size it was told last: values that moved since then may not fit.
+    const auto parser = BuildChunkData();
+    const auto reportedSize = mChunkSize.load();
+
+    if (reportedSize == 0 || parser.GetChunkDataSize() != reportedSize)
+        return AAX_ERROR_INCORRECT_CHUNK_SIZE;
+
+    static_assert (sizeof (cParameterChunkName) < sizeof (chunk->fName));
+    chunk->fVersion = parser.GetChunkVersion();
+    std::memset (chunk->fName, 0, sizeof (chunk->fName));
+    std::memcpy (chunk->fName, cParameterChunkName, sizeof (cParameterChunkName));
+    return parser.GetChunkData (chunk);
+}
+
+AAX_Result AAX_CEffectParameters::SetChunk (AAX_CTypeID chunkID, const AAX_SPlugInChunk* chunk)
+{
+    if (chunk == nullptr)
+        return AAX_ERROR_NULL_OBJECT;
+
+    if (chunkID != cParameterChunkID)
+        return AAX_ERROR_INVALID_CHUNK_ID;
+
+    AAX_CChunkDataParser parser;
+    parser.LoadChunk (chunk);
+
+    // Each value goes to the host as a request; a parameter without its record keeps its value.
+    return ForEachChunkedParameter (*this, "SetChunk", std::nullopt, [&parser] (AAX_IParameter& parameter)
+                                    {
+                                        AAX_RestoreParameterFromRecord (parser, parameter);
+                                        return true; });
+}
+
+AAX_Result AAX_CEffectParameters::CompareActiveChunk (const AAX_SPlugInChunk* chunk, AAX_CBoolean* isEqual) const
+{
+    if (chunk == nullptr)
+        return AAX_ERROR_NULL_OBJECT;
+
+    if (isEqual == nullptr)
+        return AAX_ERROR_NULL_ARGUMENT;
+
+    // Only the parameter chunk is compared; JUCE's own chunk always counts as equal.
+    if (chunk->fChunkID != cParameterChunkID)
+    {
+        *isEqual = 1;
+        return AAX_SUCCESS;
+    }
+
+    *isEqual = 0;
+    AAX_CChunkDataParser parser;
+    parser.LoadChunk (chunk);
+    auto allMatch = true;
+
+    const auto result = ForEachChunkedParameter (*this, "CompareActiveChunk", missingParameterOnCompare, [&parser, &allMatch] (const AAX_IParameter& parameter)
+                                                 {
+                                                     allMatch = AAX_ParameterMatchesRecord (parser, parameter);
+                                                     return allMatch; });
+
+    if (result == AAX_SUCCESS && allMatch)
+        *isEqual = 1;
+
+    return result;
+}
+
+AAX_CChunkDataParser AAX_CEffectParameters::BuildChunkData() const
+{
+    AAX_CChunkDataParser parser;
+
+    ForEachChunkedParameter (*this, "BuildChunkData", missingParameterOnBuild, [&parser] (const AAX_IParameter& parameter)
+                             {
+                                 AAX_AddParameterRecord (parser, parameter);
+                                 return true; });
+
+    return parser;
+}
+
+template<typename Effect, typename Use>
+AAX_Result AAX_CEffectParameters::ForEachChunkedParameter (Effect& effect, const char* operation, std::optional<int32_t> missingParameterLine, Use use)
+{
+    int32_t numParameters = 0;
+
+    if (const auto result = effect.GetNumberOfParameters (&numParameters); result != AAX_SUCCESS)
+    {
+        AAX_Trace (AAX_eTracePriority_Error, "AAX_CEffectParameters::%s - error getting the number of parameters", operation);
+        return result;
+    }
+
+    for (int32_t index = 0; index < numParameters; ++index)
+    {
+        auto* const parameter = effect.mParameterManager.GetParameter (index);
+
+        if (missingParameterLine.has_value())
+            AAX_ASSERT_AT_LINE (*missingParameterLine, NULL != parameter);
+
+        if (parameter == nullptr)
+            continue;
+
+        const auto* const identifier = parameter->Identifier();
+
+        if (effect.mFilteredParameters.count (identifier != nullptr ? identifier : "") != 0)
+            continue;
+
+        if (! use (*parameter))
+            break;
+    }
+
+    return AAX_SUCCESS;
+}
 
 //==============================================================================
 AAX_Result AAX_CEffectParameters::GetNumberOfChanges (int32_t* numChanges) const
