@@ -15,9 +15,10 @@ class AAX_VViewContainer;
     procedure kAAX_ProcPtrID_Create_EffectGUI.
 
     Derive from it and create the view in CreateViewContents(), place it in the host's window in
-    CreateViewContainer() (the window may be replaced without DeleteViewContainer() in between)
-    and remove it in DeleteViewContainer() and in the derived destructor. ParameterUpdated() is
-    called for every parameter whenever a window is given.
+    CreateViewContainer() and remove it in DeleteViewContainer() and in the derived destructor.
+    A window that replaces another is handled as the old one taken away, then the new one given:
+    DeleteViewContainer() comes first. ParameterUpdated() is called for every parameter whenever
+    a window is given.
 */
 class AAX_CEffectGUI : public AAX_IEffectGUI,
                        public CACFUnknown
@@ -72,6 +73,9 @@ protected:
     const AAX_ITransport* Transport() const;
 
 private:
+    /** Uninitialize()'s last steps, which the destructor repeats for a host that skipped it. */
+    void ReleaseHostServices();
+
     AAX_VController* mController;
     AAX_IACFEffectParameters* mEffectParameters;
     AAX_VViewContainer* mViewContainer;

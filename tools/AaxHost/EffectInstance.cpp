@@ -4,37 +4,19 @@
 #include "AAX_Errors.h"
 #include "FakeHost.h"
 #include "FakeHostString.h"
+#include "HostFacingObject.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <stdexcept>
 
 namespace
 {
 // Parameter texts the host asks for are this long at most.
 constexpr int32_t hostTextLength = 32;
-
-/** The module's create function for the data model, called with the type JUCE gives it (so
-    that UBSan's function-type check stays quiet); the new object with one host reference. */
-AAX_IACFEffectParameters_V4* createEffect (const ModuleDescription::Effect& effect)
-{
-    const auto create = effect.createFunctions.find (kAAX_ProcPtrID_Create_EffectParameters);
-
-    if (create == effect.createFunctions.end() || ! create->second.inModule)
-        throw std::runtime_error ("the effect has no data-model create function");
-
-    auto* const made = reinterpret_cast<AAX_CEffectParameters* (*) ()> (const_cast<void*> (create->second.address))();
-    void* parameters = nullptr;
-
-    if (made == nullptr || static_cast<IACFUnknown*> (made)->QueryInterface (IID_IAAXEffectParametersV4, &parameters) != ACF_OK)
-        throw std::runtime_error ("the effect's data model offers no effect-parameters interface");
-
-    return static_cast<AAX_IACFEffectParameters_V4*> (parameters);
-}
 } // namespace
 
 EffectInstance::EffectInstance (FakeHost& host, const ModuleDescription::Effect& effect, AAX_CSampleRate sampleRate, AAX_EStemFormat stemFormat)
-    : hostSide (host.newInstance()), initialized (AAX_ERROR_NOT_INITIALIZED), parameters (createEffect (effect))
+    : hostSide (host.newInstance()), initialized (AAX_ERROR_NOT_INITIALIZED), parameters (createHostFacingObject<AAX_IACFEffectParameters_V4, AAX_CEffectParameters> (effect, kAAX_ProcPtrID_Create_EffectParameters, IID_IAAXEffectParametersV4, "data model"))
 {
     hostSide.controller.sampleRate = sampleRate;
     hostSide.controller.inputStemFormat = stemFormat;
@@ -44,10 +26,12 @@ EffectInstance::EffectInstance (FakeHost& host, const ModuleDescription::Effect&
     { parameters->UpdateParameterNormalizedValue (identifier, value, AAX_eUpdateSource_Parameter); };
 
     initialized = parameters->Initialize (hostSide.unknown());
+    hostSide.handOutEffect (parameters);
 }
 
 EffectInstance::~EffectInstance()
 {
+    hostSide.handOutEffect (nullptr);
     parameters->Uninitialize();
     parameters->Release();
 }

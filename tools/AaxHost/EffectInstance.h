@@ -12,8 +12,8 @@ class FakeInstanceHost;
 
 /** One instance of a module's effect as a host runs it: made through the effect's data-model
     create function, initialised with a host side of its own (FakeHost::newInstance()) that
-    reports the given sample rate and stem format, and given back (uninitialised and released)
-    when deleted.
+    reports the given sample rate and stem format and then hands the effect to the instance's
+    GUI object (EffectGui), and given back (uninitialised and released) when deleted.
 
     The host holds the effect's value requests back: confirmValueRequests() is its confirm loop,
     which hands each to the effect's UpdateParameterNormalizedValue(). Throws std::runtime_error

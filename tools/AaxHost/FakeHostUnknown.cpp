@@ -1,7 +1,16 @@
 #include "FakeHostUnknown.h"
 
+#include "AAX_IACFEffectParameters.h"
 #include "FakeHost.h"
 #include "IACFComponentFactory.h"
+
+namespace
+{
+bool isEffectParametersInterface (const acfIID& iid)
+{
+    return iid == IID_IAAXEffectParametersV1 || iid == IID_IAAXEffectParametersV2 || iid == IID_IAAXEffectParametersV3 || iid == IID_IAAXEffectParametersV4;
+}
+} // namespace
 
 acfResult FakeHostUnknown::QueryInterface (const acfIID& iid, void** interfacePointer)
 {
@@ -18,6 +27,9 @@ acfResult FakeHostUnknown::QueryInterface (const acfIID& iid, void** interfacePo
 
     if (iid == IID_IACFUnknown)
         return giveInterface (iid, interfacePointer);
+
+    if (effect != nullptr && isEffectParametersInterface (iid))
+        return effect->QueryInterface (iid, interfacePointer);
 
     for (FakeHostObject* object : services)
         if (object->interfaceFor (iid) != nullptr)

@@ -11,9 +11,3 @@ FakeInstanceHost::FakeInstanceHost (FakeHost& host, std::string instanceName)
       instanceUnknown (host, name + " unknown", { &controller, &automation, &transport, &host.factory })
 {
 }
-
-FakePageTable& FakeInstanceHost::newPageTable()
-{
-    pageTables.push_back (std::make_unique<FakePageTable> (owner, name + " page table " + std::to_string (pageTables.size() + 1)));
-    return *pageTables.back();
-}

@@ -1,7 +1,9 @@
 #include "FakeViewContainer.h"
 
-FakeViewContainer::FakeViewContainer (FakeHost& owner)
-    : FakeVersionedHostInterfaces (owner, "view container")
+#include <utility>
+
+FakeViewContainer::FakeViewContainer (FakeHost& owner, std::string containerName)
+    : FakeVersionedHostInterfaces (owner, std::move (containerName))
 {
     referencesStayWithHost = true;
 }

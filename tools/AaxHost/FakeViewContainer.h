@@ -9,7 +9,8 @@
 
 /** The host's view container (all three versions): a native window of a given type, the
     modifier keys held, and records of size requests and parameter gestures. The host keeps its
-    lifetime, so the library's references to it are not expected back. */
+    lifetime, so the library's references to it are not expected back. Its window is a stand-in
+    pointer until the host sets a real one (an X11 window of a HostWindow, as type HWND). */
 class FakeViewContainer final : public FakeVersionedHostInterfaces<FakeInterfaceVersion<AAX_IACFViewContainer, IID_IAAXViewContainerV1>,
                                                                    FakeInterfaceVersion<AAX_IACFViewContainer_V2, IID_IAAXViewContainerV2>,
                                                                    FakeInterfaceVersion<AAX_IACFViewContainer_V3, IID_IAAXViewContainerV3>>
@@ -22,7 +23,7 @@ public:
         uint32_t modifiers;
     };
 
-    explicit FakeViewContainer (FakeHost& owner);
+    explicit FakeViewContainer (FakeHost& owner, std::string containerName = "view container");
 
     int32_t type = AAX_eViewContainer_Type_HWND;
     void* nativeWindow = &type;

@@ -13,13 +13,18 @@
 //                                host saves a session, prints them and whether the effect finds
 //                                each equal to its state, and writes each chunk's data to
 //                                <folder>/<id>.chunk
+//   AaxHost gui <module>         opens an instance's GUI: asks for its view size, gives it a
+//                                window of that size on the X display, then a second one, then
+//                                none, and tells after each step which windows hold its view
 
 #include "AaxModule.h"
 #include "AlgorithmRunner.h"
 #include "ChunkPrinter.h"
 #include "DescriptionPrinter.h"
+#include "EffectGui.h"
 #include "EffectInstance.h"
 #include "FakeHost.h"
+#include "HostWindow.h"
 #include "ModuleDescription.h"
 #include "ParameterPrinter.h"
 #include "WavFile.h"
@@ -42,7 +47,8 @@ constexpr auto usage =
     "  AaxHost describe <module>\n"
     "  AaxHost params <module>\n"
     "  AaxHost render <module> <in.wav> <out.wav> [--set <id>=<value>]... [--chunk <id>=<file>]... [--block <samples>]\n"
-    "  AaxHost state <module> [--set <id>=<value>]... [--chunk <id>=<file>]... [--save <folder>]\n";
+    "  AaxHost state <module> [--set <id>=<value>]... [--chunk <id>=<file>]... [--save <folder>]\n"
+    "  AaxHost gui <module>\n";
 
 // The rate and format a host offers an instance when nothing says otherwise.
 constexpr AAX_CSampleRate defaultSampleRate = 48000.0;
@@ -259,6 +265,57 @@ int state (const std::vector<std::string>& args)
 
                              return saved ? 0 : fail ("the effect did not save every chunk"); });
 }
+
+/** Opens the instance's GUI in a window of the size it asks for, then in a second window, then
+    takes the window away, telling after each step which windows hold its view. */
+int showWindows (EffectInstance& instance, const ModuleDescription::Effect& effect)
+{
+    try
+    {
+        EffectGui gui (instance, effect);
+        AAX_Point size { 0.0f, 0.0f };
+
+        if (gui.initialized != AAX_SUCCESS)
+            return fail ("the GUI refused to initialise: " + std::to_string (gui.initialized));
+
+        if (gui.gui().GetViewSize (&size) != AAX_SUCCESS)
+            return fail ("the GUI has no view size");
+
+        const auto width = static_cast<int> (size.horz);
+        const auto height = static_cast<int> (size.vert);
+        std::cout << "view size: " << width << " x " << height << "\n";
+
+        // The second window stands for the view being opened again elsewhere.
+        const HostWindow windows[] { { width, height }, { width, height } };
+
+        const auto give = [&] (IACFUnknown* container, const std::string& step)
+        {
+            gui.gui().SetViewContainer (container);
+            std::cout << step << ": window 1 holds " << windows[0].describeChildren() << "; window 2 holds " << windows[1].describeChildren() << "\n";
+        };
+
+        give (instance.hostSide.newViewContainer (windows[0].nativeWindow()).asUnknown(), "window 1 given");
+        give (instance.hostSide.newViewContainer (windows[1].nativeWindow()).asUnknown(), "window 2 given");
+        give (nullptr, "no window given");
+        return 0;
+    }
+    catch (const std::exception& error)
+    {
+        // Thrown before anything was placed: the instance and the module still shut down.
+        return fail (error.what());
+    }
+}
+
+int gui (const std::string& modulePath)
+{
+    const auto result = withInstance (modulePath, defaultSampleRate, AAX_eStemFormat_Stereo, showWindows);
+
+    // withInstance() fails unless the module then left no object and no reference behind.
+    if (result == 0)
+        std::cout << "shut down: CanUnloadNow 0, every reference given back\n";
+
+    return result;
+}
 } // namespace
 
 int main (int argc, char* argv[])
@@ -283,6 +340,8 @@ int main (int argc, char* argv[])
 
         if (command == "state")
             return state (args);
+        if (command == "gui" && args.size() == 3)
+            return gui (args[2]);
     }
     catch (const std::exception& error)
     {

@@ -1,0 +1,74 @@
+#include "HostWindow.h"
+
+#include <X11/Xlib.h>
+
+#include <cstdint>
+#include <stdexcept>
+
+namespace
+{
+Display* openDisplay()
+{
+    if (auto* const display = XOpenDisplay (nullptr))
+        return display;
+
+    throw std::runtime_error ("no X display to open a window on (set DISPLAY)");
+}
+} // namespace
+
+HostWindow::HostWindow (int width, int height)
+    : display (openDisplay())
+{
+    const auto screen = DefaultScreen (display);
+    window = XCreateSimpleWindow (display, RootWindow (display, screen), 0, 0, static_cast<unsigned int> (width), static_cast<unsigned int> (height), 0, BlackPixel (display, screen), BlackPixel (display, screen));
+    XMapWindow (display, window);
+    XSync (display, False);
+}
+
+HostWindow::~HostWindow()
+{
+    XDestroyWindow (display, window);
+    XCloseDisplay (display);
+}
+
+void* HostWindow::nativeWindow() const
+{
+    return reinterpret_cast<void*> (static_cast<std::uintptr_t> (window));
+}
+
+std::vector<HostWindow::Child> HostWindow::children() const
+{
+    XSync (display, False);
+
+    Window root = 0;
+    Window parent = 0;
+    Window* childWindows = nullptr;
+    unsigned int numChildren = 0;
+    std::vector<Child> found;
+
+    if (XQueryTree (display, window, &root, &parent, &childWindows, &numChildren) == 0)
+        return found;
+
+    for (unsigned int i = 0; i < numChildren; ++i)
+    {
+        XWindowAttributes attributes;
+
+        if (XGetWindowAttributes (display, childWindows[i], &attributes) != 0)
+            found.push_back ({ attributes.width, attributes.height, attributes.map_state == IsViewable });
+    }
+
+    if (childWindows != nullptr)
+        XFree (childWindows);
+
+    return found;
+}
+
+std::string HostWindow::describeChildren() const
+{
+    std::string description;
+
+    for (const auto& child : children())
+        description += (description.empty() ? "" : " and ") + std::to_string (child.width) + " x " + std::to_string (child.height) + (child.viewable ? ", viewable" : ", not viewable");
+
+    return description.empty() ? "nothing" : description;
+}
