@@ -27,6 +27,8 @@ BravikPorviscoAudioProcessorEditor::BravikPorviscoAudioProcessorEditor (BravikPo
 
     setWantsKeyboardFocus (true);
     setMouseClickGrabsKeyboardFocus (true);
+    keyListener = std::make_unique<InfoKeyListener> (*this, audioProcessor);
+    addKeyListener (keyListener.get());
 
     backgroundImage = imageFromMemory (BinaryData::BRAVIK_BG_png, BinaryData::BRAVIK_BG_pngSize);
     ledImage = imageFromMemory (BinaryData::QDX_BRAVIK_OD_LED_png, BinaryData::QDX_BRAVIK_OD_LED_pngSize);
@@ -95,6 +97,8 @@ BravikPorviscoAudioProcessorEditor::BravikPorviscoAudioProcessorEditor (BravikPo
     infoHitboxButton.setWantsKeyboardFocus (false);
     hitboxLookAndFeel = std::make_unique<KamVOXHitboxLNF>();
     infoHitboxButton.setLookAndFeel (hitboxLookAndFeel.get());
+    infoHitboxButton.onClick = [this]
+    { toggleInfoPanel(); };
 
     setupInfoPanel();
     setupAdvancedPanel();
@@ -117,17 +121,23 @@ BravikPorviscoAudioProcessorEditor::BravikPorviscoAudioProcessorEditor (BravikPo
 
 BravikPorviscoAudioProcessorEditor::~BravikPorviscoAudioProcessorEditor()
 {
+    // JUCE deletes its components on the message thread; its Linux VST3 client does so from the
+    // host's thread while holding the message manager's lock, which is as good.
+    JUCE_ASSERT_MESSAGE_MANAGER_IS_LOCKED
+
+    setGlobalMouseCloserActive (false);
     isClosing = true;
     inputMeter.clearSources();
     outputMeter.clearSources();
 
-    // JUCE's VST3 client on Linux deletes the window from the host's thread, holding the
-    // message manager's lock: that is as good as the message thread.
-    if (auto* messageManager = juce::MessageManager::getInstanceWithoutCreating(); messageManager != nullptr && messageManager->currentThreadHasLockedMessageManager())
-    {
-        cancelPendingUpdate();
-        prepareForShutdown();
-    }
+    // From here every posted call, timer step and box callback finds the window closing: end
+    // what is in flight before the controls go.
+    cancelPendingUpdate();
+    panelAnimator.finishAll();
+    closePresetCallout();
+    closeStateMenu();
+    prepareForShutdown();
+    dialogHosts.removeAll();
 
     // The small knobs are declared after the attachments and so would go first: every
     // attachment is released while all controls still exist.
@@ -137,7 +147,15 @@ BravikPorviscoAudioProcessorEditor::~BravikPorviscoAudioProcessorEditor()
     for (auto* attachment : { &bypassAttachment, &filterPositionAttachment, &phaseAttachment, &channelModeAttachment })
         attachment->reset();
 
+    advancedToggleButton.onClick = nullptr;
+    infoHitboxButton.onClick = nullptr;
+
+    for (auto* button : { &prevPresetButton, &nextPresetButton, &presetDisplayButton, &slotAButton, &slotBButton, &advancedToggleButton, &manualButton, &websiteButton, &shortcutsButton, &channelModeButton, &limiterModeButton, &phaseButton, &filterPositionButton })
+        button->removeListener (this);
+
     audioProcessor.removeChangeListener (this);
+    removeKeyListener (keyListener.get());
+    keyListener.reset();
 
     infoHitboxButton.setLookAndFeel (nullptr);
     hitboxLookAndFeel.reset();
@@ -374,6 +392,8 @@ void BravikPorviscoAudioProcessorEditor::setupTopBar()
     addBarButton (slotAButton, false);
     addBarButton (slotBButton, false);
     addBarButton (advancedToggleButton, true);
+    advancedToggleButton.onClick = [this]
+    { setAdvancedPanelOpen (advancedToggleButton.getToggleState()); };
 
     for (auto* button : { &prevPresetButton, &nextPresetButton, &presetDisplayButton, &slotAButton, &slotBButton, &advancedToggleButton })
     {

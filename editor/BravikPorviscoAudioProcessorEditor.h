@@ -6,13 +6,18 @@
 #include "EditorLayout.h"
 #include "EphemeralOverlay.h"
 #include "IOVerticalSlider.h"
+#include "InfoKeyListener.h"
 #include "InfoPanel.h"
 #include "InteractiveSlider.h"
 #include "KamVOXPanelToggleHitboxButton.h"
 #include "MsDelayForPhaseControl.h"
+#include "OpenCallout.h"
+#include "PanelFader.h"
 #include "SimpleVUMeter.h"
 #include "SmallKnobTextOverlay.h"
 #include "ToggleImageButton.h"
+#include "dialog/DialogHostList.h"
+#include "dialog/DialogHostOwner.h"
 #include "lookandfeel/EmbeddedFonts.h"
 #include "lookandfeel/KamVOXHitboxLNF.h"
 #include "lookandfeel/KamVOXWhiteSmallKnobVectorLNF.h"
@@ -37,6 +42,15 @@ struct ModeButtonLook;
     asynchronous update while the window shows. Knobs, sliders and switches follow their
     parameters through JUCE's attachments.
 
+    The top bar's and the panels' buttons and the keyboard shortcuts (InfoKeyListener) act
+    through buttonClicked and handleCommandMessage. The two panels fold out with a fade; the
+    information panel also closes on a click anywhere outside it. Questions and name prompts show
+    as in-window dialogs, which this window owns (KamDialog::DialogHostOwner).
+
+    The host deletes the window on the message thread, in any state: the destructor ends
+    everything in flight (fades, call-out boxes, dialogs, gestures, posted calls) before the
+    controls go.
+
     Every child carries its member name as component ID. Message thread only. The members are
     declared in the order the window is built in; destruction runs backwards and relies on it.
 */
@@ -45,7 +59,8 @@ class BravikPorviscoAudioProcessorEditor : public juce::AudioProcessorEditor,
                                            public juce::ChangeListener,
                                            public juce::AsyncUpdater,
                                            public juce::Timer,
-                                           public juce::ComponentListener
+                                           public juce::ComponentListener,
+                                           public KamDialog::DialogHostOwner
 {
 public:
     explicit BravikPorviscoAudioProcessorEditor (BravikPorviscoAudioProcessor&);
@@ -53,10 +68,23 @@ public:
 
     static constexpr int timerIntervalMs = 16;
     static constexpr juce::uint32 slowStepMs = 33;
+    static constexpr int panelFadeMs = 200;
+    static constexpr juce::uint32 presetReopenBlockMs = 220;
 
     //==============================================================================
     void paint (juce::Graphics&) override;
     void resized() override;
+
+    /** The keyboard shortcuts' commands (InfoKeyListener::Command); other ids do nothing. */
+    void handleCommandMessage (int commandId) override;
+
+    //==============================================================================
+    // The in-window dialogs' hosts (KamDialog).
+    void addDialogHost (std::unique_ptr<juce::Component> host) override { dialogHosts.add (std::move (host)); }
+    void removeDialogHost (juce::Component* host) override { dialogHosts.remove (host); }
+    void layoutDialogHosts() override { dialogHosts.layout(); }
+    int getDialogHostCount() const override { return dialogHosts.getCount(); }
+    juce::Component* getTopDialogHost() const override { return dialogHosts.getTop(); }
 
 private:
     //==============================================================================
@@ -88,6 +116,7 @@ private:
     std::vector<Placement> placements();
     void nameChildrenForLookUp();
     void restackOverlays();
+    void bringTopDialogHostToFront();
 
     //==============================================================================
     // Timer and refresh (BravikPorviscoAudioProcessorEditorRefresh.cpp)
@@ -113,13 +142,52 @@ private:
     // The preset browser and its navigation, the save and delete flows, the A/B menu and the
     // state clipboard join here.
     void showActiveSlot();
+    void showSlot (int slot);
     void updatePresetDisplay();
+    void openPresetCallout();
+    void stepPreset (int direction);
 
     //==============================================================================
-    // Buttons, keys and panels (BravikPorviscoAudioProcessorEditorInput.cpp). The reactions to
-    // clicks and keys, the panels' opening and closing, and the call-out boxes' tracking join here.
+    // Buttons, keys and panels (BravikPorviscoAudioProcessorEditorInput.cpp).
+
+    /** Hears every mouse press on the module's components while the information panel is open
+        (registered with JUCE's Desktop only then), so a press anywhere else closes the panel. */
+    class KamVOXGlobalMouseCloser : public juce::MouseListener
+    {
+    public:
+        explicit KamVOXGlobalMouseCloser (BravikPorviscoAudioProcessorEditor& editorToServe) : editor (&editorToServe) {}
+        void mouseDown (const juce::MouseEvent&) override;
+
+    private:
+        juce::Component::SafePointer<BravikPorviscoAudioProcessorEditor> editor;
+
+        JUCE_DECLARE_NON_COPYABLE (KamVOXGlobalMouseCloser)
+    };
+
     void buttonClicked (juce::Button*) override;
+    void mouseDown (const juce::MouseEvent&) override;
+    void closeInfoPanelOnOutsideClick (const juce::MouseEvent&);
+    bool isOutsideInfoPanel (juce::Point<int> screenPosition) const;
+    void toggleInfoPanel();
+    void setGlobalMouseCloserActive (bool shouldBeActive);
+    void setAdvancedPanelOpen (bool open);
     void updateShortcutsButton();
+    void cycleLimiterMode();
+    void switchToOtherSlot();
+    void toggleBypass();
+    void copyShownSlotToOther();
+    void flash (juce::Component& target, juce::Colour colour, float peakAlpha, int repeats);
+    void flashButton (juce::Component& button, float peakAlpha);
+    void flashSlotButton (int slot);
+    void togglePresetCallout();
+    void closePresetCallout();
+    void closeStateMenu();
+    void releaseMenuHoverLock();
+    void componentVisibilityChanged (juce::Component&) override;
+    void componentBeingDeleted (juce::Component&) override;
+
+    /** Runs the call later on the message thread, unless the window has gone or is closing by then. */
+    void post (std::function<void (BravikPorviscoAudioProcessorEditor&)> call, int delayMs = 0);
 
     //==============================================================================
     CompareSlotMirror slotMirror;
@@ -143,6 +211,7 @@ private:
     std::atomic<bool> stateChangedFlag { false };
     int lastInputChannels = -1, lastOutputChannels = -1;
     juce::uint32 lastSlowTick = 0;
+    KamDialog::DialogHostList dialogHosts { *this };
 
     juce::Image ledImage, toggleImage;
     juce::ImageComponent bypassLed { "" };
@@ -170,8 +239,12 @@ private:
     std::unique_ptr<juce::SliderParameterAttachment> mixAttachment;
     std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> bypassAttachment, phaseAttachment, filterPositionAttachment, channelModeAttachment;
 
+    OpenCallout presetCalloutBox { *this }, stateMenuBox { *this };
+    juce::uint32 presetReopenBlockedUntil = 0;
+    std::unique_ptr<InfoKeyListener> keyListener;
+
     std::unique_ptr<KamVOXHitboxLNF> hitboxLookAndFeel;
-    bool isClosing = false;
+    std::atomic<bool> isClosing { false };
 
     InfoPanel infoPanel;
     KamVOXPanelToggleHitboxButton infoHitboxButton { "kamVOXPanelToggleHitbox" };
@@ -180,11 +253,17 @@ private:
     BarButton websiteButton { "WEBSITE", fontMedium (15.0f) };
     BarButton shortcutsButton { "SHORTCUTS", fontMedium (15.0f) };
 
+    KamVOXGlobalMouseCloser globalMouseCloser { *this };
+    juce::Time lastClickTime;
+    juce::Point<int> lastClickPosition;
+    bool globalMouseCloserActive = false;
+
     InteractiveSlider hpfKnob, mixKnob, lpfKnob;
     SmallKnobTextOverlay hpfOverlay, mixOverlay, lpfOverlay;
     EphemeralOverlay bypassDimOverlay, presetFlashOverlay, buttonFlashOverlay;
     bool bypassOverlayShown = false;
     juce::Label versionLabel;
+    PanelFader panelAnimator;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BravikPorviscoAudioProcessorEditor)
 };

@@ -75,7 +75,30 @@ void BravikPorviscoAudioProcessorEditor::restackOverlays()
     if (isClosing)
         return;
 
-    // Back to front: the pedal, the veil, the panels, the top bar, the flashes.
+    // Back to front: the pedal, the veil, the panels, the top bar, the flashes, the call-out
+    // boxes, the topmost dialog.
     for (auto* component : std::initializer_list<juce::Component*> { &bypassDimOverlay, &infoPanel, &advancedPanel, &prevPresetButton, &nextPresetButton, &presetDisplayButton, &slotAButton, &slotBButton, &advancedToggleButton, &presetFlashOverlay, &buttonFlashOverlay })
         component->toFront (false);
+
+    for (auto* callout : { &presetCalloutBox, &stateMenuBox })
+        if (auto* box = callout->getIfShowing())
+            box->toFront (true);
+
+    bringTopDialogHostToFront();
+}
+
+void BravikPorviscoAudioProcessorEditor::bringTopDialogHostToFront()
+{
+    auto* top = getTopDialogHost();
+
+    if (top == nullptr)
+        return;
+
+    top->setBounds (getLocalBounds());
+    top->toFront (false);
+
+    // The focus stays where it is inside the dialog: bypass automation restacking the window
+    // must not take it from the text field the user is typing in.
+    if (! top->hasKeyboardFocus (true))
+        top->grabKeyboardFocus();
 }

@@ -52,6 +52,7 @@ void BravikPorviscoAudioProcessorEditor::animateTick (juce::uint32 now)
         overlay->tick (now);
 
     msDelayControl.tick (now);
+    panelAnimator.tick (now);
 }
 
 void BravikPorviscoAudioProcessorEditor::syncParameterDrivenUI()

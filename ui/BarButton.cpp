@@ -145,7 +145,8 @@ void BarButton::mouseDown (const juce::MouseEvent& e)
     }
 
     rightClickPressed = false;
-    juce::Button::mouseDown (e);
+    handlePointer ([this, &e]
+                   { juce::Button::mouseDown (e); });
 }
 
 void BarButton::mouseDrag (const juce::MouseEvent& e)
@@ -164,7 +165,19 @@ void BarButton::mouseUp (const juce::MouseEvent& e)
         return;
     }
 
-    juce::Button::mouseUp (e);
+    handlePointer ([this, &e]
+                   { juce::Button::mouseUp (e); });
+}
+
+void BarButton::handlePointer (const std::function<void()>& handleInButton)
+{
+    // A click may delete the button (a dialog's buttons close their dialog).
+    const juce::Component::SafePointer<BarButton> self (this);
+    handlingPointer = true;
+    handleInButton();
+
+    if (self != nullptr)
+        handlingPointer = false;
 }
 
 void BarButton::settleStateOnPointer (const juce::MouseEvent& e)

@@ -44,6 +44,11 @@ public:
     /** Called with the press event when a right-button press lands on the button. */
     std::function<void (const juce::MouseEvent&)> onRightClick;
 
+    /** True while the button handles a press or release of the pointer, so inside the clicks the
+        pointer makes: a click announced otherwise comes from code, such as a parameter attachment
+        setting the toggle state with a notification. */
+    bool isHandlingPointer() const noexcept { return handlingPointer; }
+
     //==============================================================================
     // Appearance. The setters in this group repaint.
 
@@ -127,6 +132,7 @@ private:
     Look plainLook() const;
     bool isMenuHoverLocked() const;
     void settleStateOnPointer (const juce::MouseEvent&);
+    void handlePointer (const std::function<void()>& handleInButton);
     void timerCallback() override;
 
     juce::Font font;
@@ -141,6 +147,7 @@ private:
     juce::Colour customText { 0x00000000 };
     bool autoContrastText = false;
     bool rightClickPressed = false;
+    bool handlingPointer = false;
     bool hoverTintBackground = false;
     bool hoverOutline = true;
     HoverFade hover { HoverFade::Easing::linear };

@@ -110,6 +110,44 @@ TEST (BarButtonWindowTest, APressLooksLikeAFullHoverAndAClickToggles)
     EXPECT_TRUE (button.getToggleState());
 }
 
+TEST (BarButtonWindowTest, TellsTheClicksOfThePointerFromTogglesAnnouncedByCode)
+{
+    Form form;
+    auto& button = form.button;
+    button.setClickingTogglesState (true);
+    juce::Array<bool> byPointer;
+    button.onClick = [&]
+    { byPointer.add (button.isHandlingPointer()); };
+
+    TestWindow window (form);
+    ASSERT_TRUE (window.isActive());
+
+    window.click (onButton);
+    button.setToggleState (false, juce::sendNotificationSync); // as a parameter attachment does
+    form.button.setTriggeredOnMouseDown (true);
+    window.click (onButton);
+
+    EXPECT_EQ (byPointer, juce::Array<bool> ({ true, false, true }));
+    EXPECT_FALSE (button.isHandlingPointer());
+}
+
+TEST (BarButtonWindowTest, AButtonMayGoInItsOwnClick)
+{
+    // As a dialog's buttons do: the click closes the dialog, and the button with it.
+    Form form;
+    auto doomed = std::make_unique<BarButton> ("OK", fontBold (20.0f));
+    form.addAndMakeVisible (*doomed);
+    doomed->setBounds (form.button.getBounds());
+    doomed->onClick = [&doomed]
+    { doomed.reset(); };
+
+    TestWindow window (form);
+    ASSERT_TRUE (window.isActive());
+
+    window.click (onButton);
+    EXPECT_EQ (doomed, nullptr);
+}
+
 TEST (BarButtonWindowTest, ARightClickGoesToItsHookAloneAndLeavesTheButtonAsItWas)
 {
     Form form;

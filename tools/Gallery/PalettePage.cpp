@@ -17,6 +17,7 @@ juce::Image renderPalette()
         { "colourAccentPinkLight", colourAccentPinkLight() },
         { "colourDialogDim", colourDialogDim() },
         { "colourMeterRed", colourMeterRed() },
+        { "colourSlotFlash", colourSlotFlash() },
         { "white", juce::Colours::white },
         { "black", juce::Colours::black },
     };

@@ -94,21 +94,32 @@ bool PluginTestHost::applyPresetFile (const juce::File& presetFile)
     return applied;
 }
 
-bool PluginTestHost::nameActiveSlot (const juce::String& presetDisplayName)
+PluginTestHost::HostedState PluginTestHost::readHostedState()
 {
-    // JUCE's VST3 hosting keeps the component's state as base64 text in an XML element of its
-    // own; the plug-in's chunk sits at the start of it, followed by the VST3 client's private data.
-    const auto state = saveState();
-    const auto hosted = juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize());
-    auto* component = hosted != nullptr ? hosted->getChildByName ("IComponent") : nullptr;
+    HostedState state;
+    const auto saved = saveState();
+    state.hosted = juce::AudioProcessor::getXmlFromBinary (saved.getData(), (int) saved.getSize());
+    state.component = state.hosted != nullptr ? state.hosted->getChildByName ("IComponent") : nullptr;
     juce::MemoryBlock componentState;
 
-    if (component == nullptr || ! componentState.fromBase64Encoding (component->getAllSubText()))
-        return false;
+    if (state.component == nullptr || ! componentState.fromBase64Encoding (state.component->getAllSubText()))
+        return state;
 
-    const auto chunk = juce::AudioProcessor::getXmlFromBinary (componentState.getData(), (int) componentState.getSize());
+    state.chunk = juce::AudioProcessor::getXmlFromBinary (componentState.getData(), (int) componentState.getSize());
 
-    if (chunk == nullptr || ! chunk->hasTagName ("PORVISCOStateV3_RESET"))
+    if (state.chunk != nullptr && ! state.chunk->hasTagName ("PORVISCOStateV3_RESET"))
+        state.chunk.reset();
+
+    return state;
+}
+
+std::unique_ptr<juce::XmlElement> PluginTestHost::savedChunk() { return std::move (readHostedState().chunk); }
+
+bool PluginTestHost::nameActiveSlot (const juce::String& presetDisplayName)
+{
+    auto [hosted, component, chunk] = readHostedState();
+
+    if (chunk == nullptr)
         return false;
 
     const auto slot = juce::String (chunk->getBoolAttribute ("isStateA", true) ? "A" : "B");

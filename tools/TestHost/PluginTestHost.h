@@ -46,7 +46,21 @@ public:
         format stores it (an AAX host's 'juce' chunk), which goes to the plug-in's component. */
     void restoreState (const juce::MemoryBlock& state);
 
+    /** The plug-in's own state chunk, as saveState() holds it; null when it is not one the plug-in wrote. */
+    std::unique_ptr<juce::XmlElement> savedChunk();
+
 private:
+    /** JUCE's VST3 hosting keeps the component's state as base64 text in an XML element of its
+        own; the plug-in's chunk sits at the start of it, followed by the VST3 client's private data. */
+    struct HostedState
+    {
+        std::unique_ptr<juce::XmlElement> hosted;
+        juce::XmlElement* component = nullptr;
+        std::unique_ptr<juce::XmlElement> chunk;
+    };
+
+    HostedState readHostedState();
+
     juce::AudioPluginFormatManager formatManager;
     std::unique_ptr<juce::AudioPluginInstance> instance;
     juce::String error;

@@ -41,3 +41,6 @@ inline juce::Colour colourDialogDim() noexcept { return juce::Colour (0x80000000
 
 /** The level meters' cap zone; the bypass LED image glows in the same red. */
 inline juce::Colour colourMeterRed() noexcept { return juce::Colour (0xffc01c2c); }
+
+/** The flash over a compare-slot button after a copy to it, or after a copy that failed. */
+inline juce::Colour colourSlotFlash() noexcept { return juce::Colour (0xffb84444); }
