@@ -38,8 +38,9 @@ public:
     /** The box, while it shows on the screen; otherwise null. */
     juce::CallOutBox* getIfShowing() const;
 
-    /** Ends the box's fade-in, stops listening and asks the box to go (JUCE's dismissal, which
-        deletes it a moment later); the box is forgotten at once. Nothing when none is held. */
+    /** Stops listening and asks the box to go (JUCE's dismissal, which hides it at the next
+        message and deletes it a moment later; a fade of the desktop's animator jumps to its end).
+        The box is forgotten at once but keeps its look to the last. Nothing when none is held. */
     void close();
 
 private:
