@@ -407,6 +407,8 @@ void BravikPorviscoAudioProcessorEditor::setupTopBar()
     presetDisplayButton.setRoundedCorners (false, false, false, false);
     prevPresetButton.setRoundedCorners (true, false, false, true);
     nextPresetButton.setRoundedCorners (false, true, true, false);
+
+    setupStateMenus();
 }
 
 void BravikPorviscoAudioProcessorEditor::setupOverlays()

@@ -186,6 +186,19 @@ private:
     void componentVisibilityChanged (juce::Component&) override;
     void componentBeingDeleted (juce::Component&) override;
 
+    //==============================================================================
+    // The compare slots' menu and the state clipboard (BravikPorviscoAudioProcessorEditorABMenu.cpp).
+    void setupStateMenus();
+    void openStateMenu (int slot, BarButton& slotButton);
+    void copySlotToOther (int slot);
+    void copySlotState (int slot);
+    void pasteSlotState (int slot);
+    void resetSlot (int slot);
+    BarButton& slotButton (int slot);
+    bool copySlotSafely (int fromSlot, int toSlot);
+    bool copySlotStateToClipboard (int slot);
+    bool pasteStateIntoSlot (int slot);
+
     /** Runs the call later on the message thread, unless the window has gone or is closing by then. */
     void post (std::function<void (BravikPorviscoAudioProcessorEditor&)> call, int delayMs = 0);
 

@@ -133,20 +133,8 @@ void BravikPorviscoAudioProcessorEditor::copyShownSlotToOther()
     const auto from = audioProcessor.getActiveSlot();
     const auto to = 1 - from;
 
-    const auto copied = [&]
-    {
-        try
-        {
-            return audioProcessor.copySlot (from, to);
-        }
-        catch (...)
-        {
-            return false;
-        }
-    }();
-
     // The other slot's button flashes either way: after a copy the slot shows its new contents.
-    if (copied)
+    if (copySlotSafely (from, to))
         showSlot (to);
 
     flashSlotButton (to);
@@ -297,7 +285,7 @@ void BravikPorviscoAudioProcessorEditor::flashButton (juce::Component& button, f
 
 void BravikPorviscoAudioProcessorEditor::flashSlotButton (int slot)
 {
-    flash (slot == 0 ? slotAButton : slotBButton, colourSlotFlash(), slotFlashAlpha, slotFlashRepeats);
+    flash (slotButton (slot), colourSlotFlash(), slotFlashAlpha, slotFlashRepeats);
 }
 
 //==============================================================================

@@ -18,6 +18,21 @@ void OpenCallout::hold (juce::CallOutBox& newBox)
     newBox.addComponentListener (&listener);
 }
 
+juce::CallOutBox& OpenCallout::launch (std::unique_ptr<juce::Component> content, juce::Rectangle<int> targetArea, juce::Component& parent, PanelFader& fader)
+{
+    auto& newBox = juce::CallOutBox::launchAsynchronously (std::move (content), targetArea, &parent);
+    newBox.setLookAndFeel (&lookAndFeel.get());
+    newBox.setArrowSize (0.0f);
+
+    // The box placed itself with the default border and arrow: again with its own.
+    newBox.updatePosition (targetArea, parent.getLocalBounds());
+    newBox.setAlpha (0.0f);
+    fader.fadeIn (newBox, fadeInMs);
+
+    hold (newBox);
+    return newBox;
+}
+
 juce::CallOutBox* OpenCallout::getIfShowing() const
 {
     auto* held = get();

@@ -81,7 +81,7 @@ public:
     void switchToA();
     void switchToB();
 
-    /** Copies block, name, dirty flag and baseline; true at once when both clamp to the same slot. */
+    /** Copies the slot's contents to the other; true at once when both clamp to the same slot. */
     bool copySlot (int fromSlot, int toSlot);
 
     /** Gives the slot the parameters' defaults under the name "Factory/Default", clean, with a baseline. */
@@ -95,6 +95,24 @@ public:
     /** The slot's current contents as a valid block; for the active slot, the live parameters. */
     bool getSlotBlock (int slot, juce::MemoryBlock& block);
     bool getSlotStateTree (int slot, juce::ValueTree& tree);
+
+    /** Everything a slot holds: its block, preset name, dirty flag and baseline. */
+    struct SlotContents
+    {
+        juce::MemoryBlock block;
+        juce::String name;
+        bool dirty = false;
+        bool hasBaseline = false;
+        DirtyTracker::Baseline baseline {};
+    };
+
+    /** Reads the slot's contents under one lock, so a host restore on another thread cannot come
+        between the block and the rest; false when the slot holds no valid block. */
+    bool getSlotContents (int slot, SlotContents& contents);
+
+    /** Stores the block (as storeSlotBlock) and then the rest (as setSlotMeta), under one lock;
+        false, with nothing changed, when the block is refused. */
+    bool setSlotContents (int slot, const SlotContents& contents);
 
     static bool isValidStateBlock (const juce::MemoryBlock& block);
 

@@ -69,21 +69,35 @@ bool BravikPorviscoAudioProcessor::copySlot (int fromSlot, int toSlot)
         return true;
 
     const juce::ScopedLock sl (wholeStateLock);
-    juce::MemoryBlock block;
+    SlotContents contents;
+    return getSlotContents (fromSlot, contents) && setSlotContents (toSlot, contents);
+}
 
-    if (! getSlotBlock (fromSlot, block))
+bool BravikPorviscoAudioProcessor::getSlotContents (int slot, SlotContents& contents)
+{
+    slot = clampSlot (slot);
+    const juce::ScopedLock sl (wholeStateLock);
+
+    if (! getSlotBlock (slot, contents.block))
         return false;
 
-    const auto baseline = dirtyTracker.getBaseline (fromSlot);
     juce::String names[2];
     getSlotPresetNames (names[0], names[1]);
-    const auto dirty = dirtyTracker.isDirty (fromSlot);
-    const auto hasBaseline = dirtyTracker.hasBaseline (fromSlot);
+    contents.name = names[slot];
+    contents.dirty = dirtyTracker.isDirty (slot);
+    contents.hasBaseline = dirtyTracker.hasBaseline (slot);
+    contents.baseline = dirtyTracker.getBaseline (slot);
+    return true;
+}
 
-    if (! storeSlotBlock (toSlot, block))
+bool BravikPorviscoAudioProcessor::setSlotContents (int slot, const SlotContents& contents)
+{
+    const juce::ScopedLock sl (wholeStateLock);
+
+    if (! storeSlotBlock (slot, contents.block))
         return false;
 
-    setSlotMeta (toSlot, names[fromSlot], dirty, hasBaseline, { baseline.begin(), baseline.end() });
+    setSlotMeta (slot, contents.name, contents.dirty, contents.hasBaseline, { contents.baseline.begin(), contents.baseline.end() });
     return true;
 }
 

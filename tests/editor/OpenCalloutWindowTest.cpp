@@ -1,5 +1,6 @@
 #include "OpenCallout.h"
 
+#include "AnimationClock.h"
 #include "MessageLoop.h"
 #include "TestWindow.h"
 
@@ -105,4 +106,38 @@ TEST_F (OpenCalloutWindowTest, ANewBoxClosesTheOneBeforeAndAGoneHolderHearsNothi
     second->dismiss();
     EXPECT_TRUE (goes (second));
     EXPECT_TRUE (ears.heard.isEmpty());
+}
+
+TEST_F (OpenCalloutWindowTest, ALaunchedBoxIsJustItsContentFadesInAndKeepsItsLookUntilItHasGone)
+{
+    TestWindow window (form);
+    ASSERT_TRUE (window.isActive());
+    AnimationClock::Manual clock (1000);
+    PanelFader fader;
+    OpenCallout callout (ears);
+
+    auto content = std::make_unique<juce::Component>();
+    content->setSize (160, 128);
+    juce::Component::SafePointer<juce::CallOutBox> box (&callout.launch (std::move (content), { 200, 20, 40, 20 }, form, fader));
+    EXPECT_EQ (callout.get(), box.getComponent());
+
+    // No border and no arrow: the box is the content, right under the target area.
+    EXPECT_EQ (box->getBounds(), juce::Rectangle<int> (140, 40, 160, 128));
+    EXPECT_NE (dynamic_cast<TransparentCalloutLookAndFeel*> (&box->getLookAndFeel()), nullptr);
+
+    EXPECT_EQ (box->getAlpha(), 0.0f);
+    clock.advance (75);
+    fader.tick (AnimationClock::now());
+    EXPECT_NEAR (box->getAlpha(), 0.5f, 0.01f);
+    clock.advance (75);
+    fader.tick (AnimationClock::now());
+    EXPECT_EQ (box->getAlpha(), 1.0f);
+
+    // Until its posted dismissal has run, the closed box keeps its look: JUCE's own background
+    // and border never flash up in its last frame.
+    auto* lookAndFeel = &box->getLookAndFeel();
+    callout.close();
+    ASSERT_NE (box, nullptr);
+    EXPECT_EQ (&box->getLookAndFeel(), lookAndFeel);
+    EXPECT_TRUE (goes (box));
 }

@@ -202,3 +202,51 @@ TEST_F (BravikPorviscoAudioProcessorConcurrencyTest, SwitchCopyStoreSaveAndResto
     EXPECT_GE (pairInSlot (1), 0);
     expectNoStateChangeLeftOpen (processor);
 }
+
+TEST_F (BravikPorviscoAudioProcessorConcurrencyTest, ASlotsContentsAreReadTogetherWhileTheHostRestoresProjects)
+{
+    // Two projects whose slot A differs in everything: its pair, name, dirty flag and baseline.
+    const juce::String names[2] = { "User/Two", "User/Eight" };
+    const float baselines[2] = { 0.25f, 0.75f };
+    juce::MemoryBlock projects[2];
+
+    for (int p = 0; p < 2; ++p)
+    {
+        processor.getStateInformation (projects[p]);
+        auto contents = HostStateChunk::read (projects[p].getData(), (int) projects[p].getSize());
+        ASSERT_TRUE (contents.has_value());
+        contents->activeSlot = 1;
+        contents->blocks[0] = contents->blocks[(size_t) p];
+        contents->presetNames[0] = names[p];
+        contents->dirty[0] = p == 1;
+        contents->hasBaseline[0] = true;
+        contents->baselines[0].fill (baselines[p]);
+        HostStateChunk::write (*contents, projects[p]);
+    }
+
+    processor.setStateInformation (projects[0].getData(), (int) projects[0].getSize());
+
+    runWhile ([&]
+              {
+                  // The gaps between the parts of one read are short: it takes many reads to hit one.
+                  for (int i = 0; i < 10000; ++i)
+                  {
+                      BravikPorviscoAudioProcessor::SlotContents slot;
+
+                      if (! processor.getSlotContents (0, slot))
+                          continue;
+
+                      const auto p = pairOf (SlotStateBlock::decode (slot.block, BravikPorviscoAudioProcessor::stateType));
+                      const auto together = p >= 0 && slot.name == names[p] && slot.dirty == (p == 1) && slot.hasBaseline && slot.baseline[5] == baselines[p];
+                      mixedUp += together ? 0 : 1;
+                      ++checks;
+                  } },
+              { [&]
+                {
+                    for (int i = 0; ! finished; ++i)
+                        processor.setStateInformation (projects[i % 2].getData(), (int) projects[i % 2].getSize());
+                } });
+
+    EXPECT_EQ (mixedUp, 0) << "of " << checks << " checks";
+    EXPECT_GT (checks, 10);
+}

@@ -178,3 +178,18 @@ TEST (PluginBundleLinkTest, SharedLibraryHasNoUndefinedSymbols)
     EXPECT_FALSE (output.containsIgnoreCase ("undefined")) << output;
     EXPECT_FALSE (output.contains ("not found")) << output;
 }
+
+TEST (PluginBundleLinkTest, NeitherDeliverableSharesItsStateClipboardWithTheOther)
+{
+    // Each keeps its clipboard to itself: a symbol of it exported by both could be bound to one
+    // copy when a host loads the VST3 and the AAX build into one process.
+    for (const auto& library : { bundle.getChildFile ("Contents/x86_64-linux/PORVISCO.so"), juce::File (PORVISCO_AAX_MODULE) })
+    {
+        juce::ChildProcess nm;
+        ASSERT_TRUE (nm.start (juce::StringArray { "nm", "-D", "-C", "--defined-only", library.getFullPathName() }));
+        const auto output = nm.readAllProcessOutput();
+        EXPECT_EQ (nm.getExitCode(), 0u) << output;
+        EXPECT_TRUE (output.contains ("GetPluginFactory") || output.contains ("ACFRegisterPlugin")) << library.getFullPathName();
+        EXPECT_FALSE (output.contains ("StateClipboard")) << library.getFullPathName();
+    }
+}

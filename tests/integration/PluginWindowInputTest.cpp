@@ -1,19 +1,10 @@
-#include "LivePlayback.h"
-#include "MessageLoop.h"
-#include "PluginTestHost.h"
-#include "TestWindow.h"
+#include "PlayingPluginWindow.h"
 #include "WindowCapture.h"
-
-#include <gtest/gtest.h>
 
 namespace
 {
-const juce::File bundle { PORVISCO_VST3_BUNDLE };
-constexpr double sampleRate = 48000.0;
-constexpr int blockSize = 256;
-
 // Where a user finds things in the window.
-const juce::Point<int> bareBackground { 10, 510 }, logo { 80, 32 }, plus { 479, 32 }, drive { 200, 152 }, level { 312, 152 };
+const juce::Point<int> logo { 80, 32 }, plus { 479, 32 }, drive { 200, 152 }, level { 312, 152 };
 const juce::Point<int> shortcutsButton { 8 + 120, 72 + 248 }, delayField { 256 + 154, 72 + 120 };
 
 // Parts of the pedal the two panels cover when open, clear of the meters and the sliders.
@@ -36,59 +27,14 @@ int pixelsChanged (const juce::Image& before, const juce::Image& after, juce::Re
 
 // A user at the bundle's window in a host with audio playing: real X input from the pointer and
 // the keyboard, and what the host sees of it (parameters, gestures, the saved state).
-class PluginWindowInputTest : public ::testing::Test
+class PluginWindowInputTest : public ::testing::Test,
+                              protected PlayingPluginWindow
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE (host.isLoaded()) << host.getError();
-        ASSERT_TRUE (host.setChannels (2));
-        host.prepare (sampleRate, blockSize);
-        playback = std::make_unique<LivePlayback> (host.getInstance(), LivePlayback::pluckedNotes (sampleRate), sampleRate, blockSize);
         openWindow();
-    }
-
-    void TearDown() override
-    {
-        closeWindow();
-        playback.reset();
-    }
-
-    void openWindow()
-    {
-        editor.reset (host.getInstance().createEditorIfNeeded());
-        ASSERT_NE (editor, nullptr);
-        frame.addAndMakeVisible (*editor);
-        frame.setSize (editor->getWidth(), editor->getHeight());
-        window = std::make_unique<TestWindow> (frame);
-        ASSERT_TRUE (window->isActive());
-        MessageLoop::pumpFor (300);
-
-        // The first click gives the window the keyboard.
-        window->click (bareBackground);
-        settle();
-    }
-
-    /** The host deletes the plug-in's window first, whatever the user still holds, then its frame. */
-    void closeWindow()
-    {
-        editor.reset();
-        window.reset();
-    }
-
-    /** The plug-in's own message handling runs through the host's loop: give it time. */
-    static void settle() { MessageLoop::pumpFor (150); }
-
-    void press (const juce::KeyPress& key)
-    {
-        window->pressKey (key);
-        settle();
-    }
-
-    void click (juce::Point<int> position)
-    {
-        window->click (position);
-        settle();
     }
 
     juce::Image screenshot()
@@ -106,12 +52,6 @@ protected:
         EXPECT_NE (chunk, nullptr);
         return chunk == nullptr || chunk->getBoolAttribute ("isStateA", true) ? 0 : 1;
     }
-
-    PluginTestHost host { bundle };
-    std::unique_ptr<LivePlayback> playback;
-    juce::Component frame;
-    std::unique_ptr<juce::AudioProcessorEditor> editor;
-    std::unique_ptr<TestWindow> window;
 };
 
 // The gestures a parameter reports to the host.

@@ -20,6 +20,7 @@ const std::vector<GalleryPage>& galleryPages()
         { "delay-control.png", "the delay control at 0 and above, hovered and dragged", renderDelayControl },
         { "overlays.png", "the bypass veil and the button flashes", renderOverlays },
         { "dialogs.png", "the name prompt, a question, a message and a hovered button, each over the dimmed window", renderDialogs },
+        { "state-menu.png", "a compare slot's menu under its button: nothing to paste, something to paste, a row hovered", renderStateMenu },
     };
 
     return pages;

@@ -33,3 +33,4 @@ juce::Image renderInfoPanel();
 juce::Image renderDelayControl();
 juce::Image renderOverlays();
 juce::Image renderDialogs();
+juce::Image renderStateMenu();

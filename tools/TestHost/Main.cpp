@@ -1,7 +1,9 @@
 // Command-line front end of PluginTestHost: lists a bundle's parameters, renders a WAV through it,
-// or shows its window with audio playing and saves a screenshot of it.
+// shows its window with audio playing and saves a screenshot of it, or puts its window through
+// what the VST3 conformance tools do to it.
 
 #include "AudioFileIO.h"
+#include "EditorStress.h"
 #include "LivePlayback.h"
 #include "PluginTestHost.h"
 #include "PluginWindow.h"
@@ -21,12 +23,15 @@ constexpr auto usage =
     "                  [--block <samples>] [--state-in <file>] [--state-out <file>] [--after-prepare]\n"
     "  TestHost snapshot <bundle.vst3> <out.png> [--preset <file.kam>] [--set <id>=<value>]...\n"
     "                  [--state-in <file>] [--input <in.wav>] [--after-ms <ms>]\n"
+    "  TestHost stress <bundle.vst3> [--rounds <n>]\n"
     "\n"
     "--preset sets the file's parameters and names the active compare slot after it as the preset\n"
     "library would (\"<folder>/<name>\"); snapshot plays the input (or plucked notes) in a loop.\n"
     "--state-in: a state --state-out wrote, or the plug-in's own chunk as another host saved it.\n"
     "--after-prepare: the preset, the parameters and the state are set once the plug-in is prepared,\n"
-    "as an AAX host sets them, so that their smoothing starts from the values it was prepared with.\n";
+    "as an AAX host sets them, so that their smoothing starts from the values it was prepared with.\n"
+    "stress opens and closes the window many times, with audio at several rates and block sizes,\n"
+    "automation from another thread, state restores and re-prepares while it is open (needs a display).\n";
 
 int fail (const juce::String& message)
 {
@@ -256,6 +261,31 @@ int snapshot (PluginTestHost& host, const juce::StringArray& args)
               << " ms; " << playback.getBlocksPlayed() << " blocks played\nwrote " << outputFile.getFullPathName() << "\n";
     return 0;
 }
+int stress (PluginTestHost& host, const juce::StringArray& args)
+{
+    auto rounds = 3;
+
+    if (args.size() == 5 && args[3] == "--rounds")
+        rounds = juce::jmax (1, args[4].getIntValue());
+    else if (args.size() != 3)
+        return fail (usage);
+
+    const auto started = juce::Time::getMillisecondCounterHiRes();
+    const auto report = EditorStress::run (host, rounds);
+
+    std::cout << report.windowsOpened << " windows opened, " << report.blocksPlayed << " blocks played, "
+              << report.parameterChanges << " parameter changes from another thread, " << report.stateRestores
+              << " state restores, in " << juce::String ((juce::Time::getMillisecondCounterHiRes() - started) / 1000.0, 1) << " s\n";
+
+    for (const auto& failure : report.failures)
+        std::cerr << "FAILED: " << failure << "\n";
+
+    if (! report.failures.isEmpty())
+        return 1;
+
+    std::cout << "passed\n";
+    return 0;
+}
 } // namespace
 
 int main (int argc, char* argv[])
@@ -264,7 +294,7 @@ int main (int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         args.add (juce::String::fromUTF8 (argv[i]));
 
-    const juce::StringArray commands { "info", "render", "snapshot" };
+    const juce::StringArray commands { "info", "render", "snapshot", "stress" };
 
     if (args.size() < 3 || ! commands.contains (args[1]))
         return fail (usage);
@@ -277,6 +307,9 @@ int main (int argc, char* argv[])
 
     if (args[1] == "info")
         return showInfo (host);
+
+    if (args[1] == "stress")
+        return stress (host, args);
 
     return args[1] == "render" ? render (host, args) : snapshot (host, args);
 }
