@@ -34,5 +34,8 @@ void OpenCallout::close()
 
     juce::Desktop::getInstance().getAnimator().cancelAnimation (held, true);
     held->removeComponentListener (&listener);
+
+    // The box lives on until JUCE deletes it; a shared look-and-feel may be gone by then.
+    held->setLookAndFeel (nullptr);
     held->dismiss();
 }

@@ -27,8 +27,9 @@ public:
     /** The box, while it shows on the screen; otherwise null. */
     juce::CallOutBox* getIfShowing() const;
 
-    /** Ends the box's fade-in, stops listening and asks the box to go (JUCE's dismissal, which
-        deletes it a moment later); the box is forgotten at once. Nothing when none is held. */
+    /** Ends the box's fade-in, stops listening, takes its look-and-feel away and asks the box to
+        go (JUCE's dismissal, which deletes it a moment later); the box is forgotten at once.
+        Nothing when none is held. */
     void close();
 
 private:
