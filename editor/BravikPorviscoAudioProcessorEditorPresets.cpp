@@ -60,14 +60,15 @@ void BravikPorviscoAudioProcessorEditor::openPresetCallout()
         &groupExpanded);
 
     // The content is as high as its visible rows already.
-    content->setSize (browserWidth, content->getHeight());
-    const auto size = content->getBounds().getBottomRight();
+    const auto height = content->getHeight();
+    content->setSize (browserWidth, height);
 
+    // The bar the browser hangs from keeps its hover look while the browser is open.
     for (auto* button : { &prevPresetButton, &presetDisplayButton, &nextPresetButton })
+    {
         button->getProperties().set (BarButton::menuHoverLockProperty, true);
-
-    for (auto* button : { &prevPresetButton, &presetDisplayButton, &nextPresetButton })
         button->animateHoverTo (1.0f);
+    }
 
     // Dropped from the preset display, reaching left beyond "<".
     const juce::Point<int> anchor (prevPresetButton.getX() - browserLeftOfPrevButton, presetDisplayButton.getBottom());
@@ -77,7 +78,7 @@ void BravikPorviscoAudioProcessorEditor::openPresetCallout()
     box.setLookAndFeel (&calloutLookAndFeel.get());
     box.setArrowSize (0.0f);
     presetCalloutBox.hold (box);
-    box.setSize (size.x, size.y);
+    box.setSize (browserWidth, height);
     placePresetCallout (box, topLeft);
 
     // JUCE places a box again as it settles: put it back where it belongs.

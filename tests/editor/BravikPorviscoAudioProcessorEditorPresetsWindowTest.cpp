@@ -24,6 +24,15 @@ class EditorPresetsWindowTest : private FreshHome, public EditorWindowFixture
 protected:
     EditorPresetsWindowTest() { PresetFiles::keepOnlyTheDefault (library()); }
 
+    /** The host deletes the window, and its message loop runs on: a browser's dismissal and its
+        delayed placing, posted to the end, come and go. */
+    ~EditorPresetsWindowTest() override
+    {
+        window.reset();
+        editor.reset();
+        MessageLoop::pumpFor (50);
+    }
+
     PresetManager& library() { return processor.getPresetManager(); }
 
     juce::File add (const juce::String& displayName, std::initializer_list<std::pair<const char*, float>> values = {})

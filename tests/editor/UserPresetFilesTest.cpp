@@ -86,7 +86,9 @@ TEST_F (UserPresetFilesTest, ATypedNameIsCleanedAndFoundIgnoringCase)
         EXPECT_EQ (target.exists, c.exists) << c.typed;
 
         if (c.fileName.isNotEmpty())
+        {
             EXPECT_EQ (target.file, library.userFolder.getChildFile (c.fileName)) << c.typed;
+        }
     }
 }
 
@@ -147,7 +149,9 @@ TEST_F (UserPresetFilesTest, DeletesOnlyUserAndLoosePresetsThatExist)
         EXPECT_EQ (files.deletePreset (c.name), c.result) << c.name;
 
         if (juce::String (c.fileLeft).isNotEmpty())
+        {
             EXPECT_TRUE (library.presetsRoot.getChildFile (c.fileLeft).exists()) << c.name;
+        }
     }
 
     for (const auto* gone : { "User/Crunch.kam", "User/Sub/Deep.kam", "Loose.kam" })
