@@ -14,7 +14,7 @@ constexpr int browserWidth = 406;
 constexpr int browserLeftOfPrevButton = 80;
 constexpr int browserGapBelowDisplay = 6;
 constexpr int browserFadeInMs = 150;
-constexpr int browserReplaceDelaysMs[] = { 1, 16 };
+constexpr int browserSettleDelaysMs[] = { 1, 16 };
 
 constexpr int flashFadeInMs = 50;
 constexpr int flashFadeOutMs = 300;
@@ -82,7 +82,7 @@ void BravikPorviscoAudioProcessorEditor::openPresetCallout()
     placePresetCallout (box, topLeft);
 
     // JUCE places a box again as it settles: put it back where it belongs.
-    for (const auto delayMs : browserReplaceDelaysMs)
+    for (const auto delayMs : browserSettleDelaysMs)
         post ([safeBox = juce::Component::SafePointer<juce::CallOutBox> (&box), topLeft] (auto& editor)
               {
                   if (safeBox != nullptr)
