@@ -13,6 +13,7 @@
 #include "MsDelayForPhaseControl.h"
 #include "OpenCallout.h"
 #include "PanelFader.h"
+#include "PresetList.h"
 #include "SimpleVUMeter.h"
 #include "SmallKnobTextOverlay.h"
 #include "ToggleImageButton.h"
@@ -24,6 +25,7 @@
 #include "lookandfeel/PhatLookAndFeel.h"
 
 #include <atomic>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -139,13 +141,30 @@ private:
 
     //==============================================================================
     // Compare slots and the preset display (BravikPorviscoAudioProcessorEditorSlots.cpp).
-    // The preset browser and its navigation, the save and delete flows, the A/B menu and the
-    // state clipboard join here.
+    // The A/B menu and the state clipboard join here.
     void showActiveSlot();
     void showSlot (int slot);
     void updatePresetDisplay();
+
+    //==============================================================================
+    // The preset browser, stepping and loading; saving, overwriting and deleting presets
+    // (BravikPorviscoAudioProcessorEditorPresets.cpp).
     void openPresetCallout();
+    void placePresetCallout (juce::CallOutBox& box, juce::Point<int> topLeft);
     void stepPreset (int direction);
+    void loadPresetByName (const juce::String& name);
+    void flashPresetDisplay();
+    void showSavePresetDialog();
+    void onPresetNameEntered (int result, const juce::String& text);
+    void writeUserPreset (const juce::File& file);
+    void confirmDeleteCurrentPreset();
+    void deletePreset (const juce::String& name);
+    void showMessage (const juce::String& title, const juce::String& message);
+
+    /** The call, made only while the window exists and is not closing: for the callbacks it hands
+        to the preset browser and the dialogs, which may answer after it has gone. */
+    template<typename... Args, typename Call>
+    std::function<void (Args...)> whileOpen (Call call);
 
     //==============================================================================
     // Buttons, keys and panels (BravikPorviscoAudioProcessorEditorInput.cpp).
@@ -220,6 +239,8 @@ private:
     PhatLookAndFeel editorLookAndFeel;
     KamVOXWhiteSmallKnobVectorLNF smallKnobLookAndFeel;
     juce::Image backgroundImage;
+    PresetList presetList { audioProcessor.getPresetManager() };
+    std::map<juce::String, bool> groupExpanded; // the browser's folding, kept while the window lives
 
     std::atomic<bool> stateChangedFlag { false };
     int lastInputChannels = -1, lastOutputChannels = -1;

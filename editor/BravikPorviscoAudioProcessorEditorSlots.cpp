@@ -27,13 +27,3 @@ void BravikPorviscoAudioProcessorEditor::updatePresetDisplay()
 {
     presetDisplayButton.setButtonText (slotMirror.getDisplayText (shownSlot));
 }
-
-void BravikPorviscoAudioProcessorEditor::openPresetCallout()
-{
-    // The preset browser opens here, from the preset list.
-}
-
-void BravikPorviscoAudioProcessorEditor::stepPreset (int)
-{
-    // "<", ">" and Shift+Left, Shift+Right step through the preset list here.
-}

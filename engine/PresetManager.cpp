@@ -1,4 +1,5 @@
 #include "PresetManager.h"
+#include "ParameterIds.h"
 #include "SlotStateBlock.h"
 #include "UntrustedXml.h"
 
@@ -194,24 +195,31 @@ juce::String PresetManager::resourceNameForFile (const juce::String& fileName)
 }
 
 //==============================================================================
-void PresetManager::loadPresetFile (const juce::File& presetFile)
+bool PresetManager::loadPresetFile (const juce::File& presetFile, BypassOnLoad bypass)
 {
     juce::MemoryBlock data;
 
     if (! readPresetFile (presetFile, data))
-        return;
+        return false;
 
     auto newState = parsePreset (data.getData(), data.getSize());
 
     if (! newState.isValid())
-        return;
+        return false;
 
     // The lock keeps a host save from seeing the new state before the slot has its new name and baseline.
     const juce::ScopedLock sl (wholeStateLock);
+
+    // copyState flushes the parameters first: the bypass a host set a moment ago is the one kept.
+    if (bypass == BypassOnLoad::keepLive)
+        SlotStateBlock::copyParamChild (parameterState.copyState(), newState, ParameterIds::bypassOn);
+
     replaceParameterState (std::move (newState));
 
     if (onPresetLoaded != nullptr)
         onPresetLoaded (getDisplayName (presetFile));
+
+    return true;
 }
 
 bool PresetManager::loadFactoryPreset (const juce::String& fileName)

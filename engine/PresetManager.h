@@ -55,9 +55,18 @@ public:
     static juce::String resourceNameForFile (const juce::String& fileName);
 
     //==============================================================================
+    /** What a loaded preset does to "bypassOn": the file's value, or the live one kept. */
+    enum class BypassOnLoad
+    {
+        fromFile,
+        keepLive
+    };
+
     /** Replaces the parameter state with the preset in the file and then calls the preset-loaded
-        callback. Does nothing for a missing, oversize, malformed or foreign file. */
-    void loadPresetFile (const juce::File& presetFile);
+        callback; true when it did. Does nothing, and returns false, for a missing, oversize,
+        malformed or foreign file. With keepLive the live bypass goes into the preset's state
+        before that replaces the live one, so neither the audio nor the host ever sees the file's. */
+    bool loadPresetFile (const juce::File& presetFile, BypassOnLoad bypass = BypassOnLoad::fromFile);
 
     /** Replaces the parameter state with an embedded preset (e.g. "Default.kam"), without the callback. */
     bool loadFactoryPreset (const juce::String& fileName);

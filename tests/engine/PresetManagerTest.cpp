@@ -345,13 +345,40 @@ TEST_F (PresetManagerTest, RefusesFilesThatHoldNoPresetOfThisPlugIn)
     };
 
     for (const auto& [name, text] : files)
-        manager.loadPresetFile (writeFile (juce::String ("User/") + name + ".kam", bytesOf (text)));
+        EXPECT_FALSE (manager.loadPresetFile (writeFile (juce::String ("User/") + name + ".kam", bytesOf (text)))) << name;
 
-    manager.loadPresetFile (manager.userFolder.getChildFile ("Missing.kam"));
-    manager.loadPresetFile (manager.userFolder);
+    EXPECT_FALSE (manager.loadPresetFile (manager.userFolder.getChildFile ("Missing.kam")));
+    EXPECT_FALSE (manager.loadPresetFile (manager.userFolder));
 
     EXPECT_EQ (valueOf ("ts9DriveKnob"), 3.0f);
     EXPECT_TRUE (loadedNames.isEmpty());
+}
+
+TEST_F (PresetManagerTest, LoadingCanKeepTheLiveBypassSoTheHostNeverSeesTheFiles)
+{
+    const auto file = writeFile ("User/Bypass Off.kam", bytesOf (presetText ({ { "bypassOn", "0" }, { "ts9DriveKnob", "6.5" } })));
+    auto& bypass = *processor.parameterState.getParameter ("bypassOn");
+
+    struct HostSide : juce::AudioProcessorParameter::Listener
+    {
+        void parameterValueChanged (int, float value) override { values.push_back (value); }
+        void parameterGestureChanged (int, bool) override {}
+        std::vector<float> values;
+    } host;
+
+    bypass.setValueNotifyingHost (1.0f);
+    bypass.addListener (&host);
+
+    EXPECT_TRUE (manager.loadPresetFile (file, PresetManager::BypassOnLoad::keepLive));
+    EXPECT_EQ (valueOf ("ts9DriveKnob"), 6.5f);
+    EXPECT_EQ (valueOf ("bypassOn"), 1.0f);
+    EXPECT_TRUE (host.values.empty());
+
+    // By default the file's own value is loaded.
+    EXPECT_TRUE (manager.loadPresetFile (file));
+    EXPECT_EQ (valueOf ("bypassOn"), 0.0f);
+    EXPECT_EQ (host.values, std::vector<float> { 0.0f });
+    bypass.removeListener (&host);
 }
 
 TEST_F (PresetManagerTest, ReadsNoFileAboveOneMebibyte)

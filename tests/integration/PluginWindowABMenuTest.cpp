@@ -79,7 +79,6 @@ TEST (PluginWindowABMenuTest, CopyStateInOneInstanceAndPasteStateInAnotherCarrie
 TEST (PluginWindowABMenuTest, OpeningSwitchingLoadingPastingAndClosingOverAndOverNeitherCrashesNorGrows)
 {
     Instance instance;
-    const juce::StringArray presets { "Bass Grind", "Clicky Kick", "Snappy Snare", "Overheads Detail" };
 
     const auto round = [&] (int i)
     {
@@ -87,15 +86,15 @@ TEST (PluginWindowABMenuTest, OpeningSwitchingLoadingPastingAndClosingOverAndOve
         instance.click (slotB);
         instance.click (slotA);
 
-        // A preset loaded by the host into the shown slot, as a project's restore brings one.
-        const auto preset = presets[i % presets.size()];
-        ASSERT_TRUE (instance.host.applyPresetFile (resources.getChildFile (preset + ".kam")));
-        ASSERT_TRUE (instance.host.nameActiveSlot ("Factory/" + preset));
-        MessageLoop::pumpFor (50);
+        // A preset loaded from the window: Shift+Right steps the shown slot to the next one.
+        const auto before = instance.savedAttribute ("slotPresetA");
+        instance.press (juce::KeyPress (juce::KeyPress::rightKey, juce::ModifierKeys::shiftModifier, 0));
+        const auto loaded = instance.savedAttribute ("slotPresetA");
+        EXPECT_NE (loaded, before) << "round " << i;
 
         instance.chooseFromMenu (slotA, copyStateOfA);
         instance.chooseFromMenu (slotB, pasteStateOfB);
-        EXPECT_EQ (instance.savedAttribute ("slotPresetB"), "Factory/" + preset) << "round " << i;
+        EXPECT_EQ (instance.savedAttribute ("slotPresetB"), loaded) << "round " << i;
         instance.closeWindow();
         MessageLoop::pumpFor (50);
     };

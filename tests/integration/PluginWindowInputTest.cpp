@@ -164,3 +164,92 @@ TEST_F (PluginWindowInputTest, ClosingInTheMiddleOfThingsEndsTheDelayDragAndReop
         EXPECT_EQ (isOn ("bypassOn"), round % 2 == 0);
     }
 }
+
+//==============================================================================
+namespace
+{
+// The preset browser drops under the preset display: its top-left corner at (56, 55), a 4-pixel
+// edge, rows of 28 pixels, at most 14 of them in view.
+juce::Point<int> browserRow (int rowInView) { return { 56 + 203, 55 + 4 + 28 * rowInView + 14 }; }
+// A band of the pedal the open browser covers, between the top bar and the knobs, which no preset changes.
+const juce::Rectangle<int> underBrowser { 100, 66, 300, 42 };
+
+juce::File presetsFolder()
+{
+    return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory).getChildFile ("kamVOX/PORVISCO/Presets");
+}
+
+/** The factory presets on disk, by name, in the browser's order. */
+juce::StringArray factoryPresetNames()
+{
+    juce::StringArray names;
+
+    for (const auto& file : presetsFolder().getChildFile ("Factory").findChildFiles (juce::File::findFiles, false, "*.kam"))
+        names.add (file.getFileNameWithoutExtension());
+
+    names.sortNatural();
+    return names;
+}
+} // namespace
+
+TEST_F (PluginWindowInputTest, APresetIsSteppedToThenSavedUnderATypedNameAndDeleted)
+{
+    const auto factory = factoryPresetNames();
+    ASSERT_GE (factory.size(), 2);
+    ASSERT_TRUE (factory.contains ("Default"));
+    ASSERT_TRUE (presetsFolder().getChildFile ("User").findChildFiles (juce::File::findFiles, false).isEmpty());
+
+    const auto slotName = [this]
+    {
+        const auto chunk = host.savedChunk();
+        return chunk != nullptr ? chunk->getStringAttribute ("slotPresetA") : juce::String ("no chunk");
+    };
+
+    ASSERT_EQ (slotName(), "Factory/Default");
+
+    // P drops the browser; Shift+Right loads the preset after the current one and closes it.
+    const auto closed = screenshot();
+    press (juce::KeyPress ('p'));
+    EXPECT_GT (pixelsChanged (closed, screenshot(), underBrowser), 1000);
+
+    press (juce::KeyPress (juce::KeyPress::rightKey, juce::ModifierKeys::shiftModifier, 0));
+    const auto next = "Factory/" + factory[(factory.indexOf ("Default") + 1) % factory.size()];
+    EXPECT_EQ (slotName(), next);
+    EXPECT_LT (pixelsChanged (closed, screenshot(), underBrowser), 20);
+
+    // The factory header, its presets, the separator, "Save Preset" and "Delete Current Preset":
+    // all in view while there is no user preset.
+    const auto saveRow = factory.size() + 2;
+    ASSERT_LE (saveRow + 2, 14);
+    host.findParameter ("ts9DriveKnob")->setValueNotifyingHost (0.75f);
+    press (juce::KeyPress ('p'));
+    click (browserRow (saveRow));
+
+    // The name prompt offers "My Preset" selected: typing replaces it.
+    for (const auto* key : { "m", "y", " ", "c", "r", "u", "n", "c", "h" })
+        window->pressKey (juce::KeyPress (juce::String (key)[0], {}, juce::String (key)[0]));
+
+    press (juce::KeyPress (juce::KeyPress::returnKey));
+
+    const auto saved = presetsFolder().getChildFile ("User/my crunch.kam");
+    ASSERT_TRUE (saved.existsAsFile());
+    const auto xml = juce::parseXML (saved);
+    ASSERT_NE (xml, nullptr);
+    const auto* drive = xml->getChildByAttribute ("id", "ts9DriveKnob");
+    ASSERT_NE (drive, nullptr);
+    EXPECT_NEAR (drive->getDoubleAttribute ("value"), 7.5, 0.001); // Drive runs from 0 to 10
+    EXPECT_EQ (slotName(), "User/my crunch");
+
+    // Now the user group follows: the list opens scrolled to the end, where the current preset
+    // shows just below the row above it.
+    const auto rows = factory.size() + 1 + 2 + 3;
+    const auto deleteRowInView = 14 - 1;
+    ASSERT_GT (rows, 14);
+    press (juce::KeyPress ('p'));
+    click (browserRow (deleteRowInView));
+    press (juce::KeyPress (juce::KeyPress::returnKey));
+
+    EXPECT_FALSE (saved.exists());
+    EXPECT_EQ (slotName(), "Factory/Default");
+    EXPECT_FALSE (isOn ("bypassOn"));
+}

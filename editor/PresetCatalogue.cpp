@@ -1,0 +1,91 @@
+#include "PresetCatalogue.h"
+
+#include "PresetPath.h"
+
+#include <algorithm>
+
+namespace
+{
+bool naturallyBefore (const juce::String& a, const juce::String& b)
+{
+    return a.toLowerCase().compareNatural (b.toLowerCase()) < 0;
+}
+
+template<typename Key>
+void sortNaturally (std::vector<PresetEntry>& entries, Key key)
+{
+    std::stable_sort (entries.begin(), entries.end(), [key] (const PresetEntry& a, const PresetEntry& b)
+                      { return naturallyBefore (key (a), key (b)); });
+}
+
+const juce::String& pathOf (const PresetEntry& entry) { return entry.path; }
+const juce::String& leafOf (const PresetEntry& entry) { return entry.displayName; }
+} // namespace
+
+//==============================================================================
+PresetCatalogue::PresetCatalogue (const std::vector<PresetEntry>& list)
+{
+    for (const auto& entry : list)
+    {
+        juce::String folder, leaf;
+
+        if (PresetPath::split (entry.path, folder, leaf))
+            groups[folder].push_back ({ entry.path, leaf, entry.isFactory });
+        else
+            loose.push_back (entry);
+    }
+
+    for (auto& [folder, entries] : groups)
+        sortNaturally (entries, leafOf);
+
+    sortNaturally (loose, pathOf);
+}
+
+std::vector<juce::String> PresetCatalogue::getGroupOrder() const
+{
+    std::vector<juce::String> order;
+
+    for (const auto& group : groups)
+        order.push_back (group.first);
+
+    std::stable_sort (order.begin(), order.end(), naturallyBefore);
+
+    const auto factory = std::find_if (order.begin(), order.end(), [] (const juce::String& folder)
+                                       { return folder.equalsIgnoreCase ("Factory"); });
+
+    if (factory != order.end())
+        std::rotate (order.begin(), factory, std::next (factory));
+
+    return order;
+}
+
+std::vector<PresetMenuRow> PresetCatalogue::makeRows (const juce::String& currentName) const
+{
+    std::vector<PresetMenuRow> rows;
+    rows.reserve (256);
+
+    const auto current = currentName.trim();
+    const auto addGroup = [&rows, &current] (const juce::String& header, const std::vector<PresetEntry>& entries)
+    {
+        rows.push_back ({ PresetMenuRow::groupHeader, header, header.toUpperCase() });
+
+        for (const auto& entry : entries)
+            rows.push_back ({ PresetMenuRow::preset, entry.path, entry.displayName, entry.path.equalsIgnoreCase (current), entry.isFactory });
+    };
+
+    for (const auto& folder : getGroupOrder())
+        addGroup (folder, groups.at (folder));
+
+    if (! loose.empty())
+        addGroup (looseGroupName, loose);
+
+    for (const auto kind : { PresetMenuRow::separator, PresetMenuRow::savePreset, PresetMenuRow::deleteCurrentPreset })
+        rows.push_back ({ kind });
+
+    return rows;
+}
+
+bool PresetCatalogue::canDelete (const juce::String& shownName)
+{
+    return ! shownName.startsWithIgnoreCase ("Factory/");
+}

@@ -1,0 +1,91 @@
+#include "UserPresetFiles.h"
+
+#include "PresetPath.h"
+
+namespace
+{
+constexpr const char* newPresetName = "My Preset";
+
+// Inside the folder, at any depth; letter case aside, as on the file systems users save to.
+bool isInside (const juce::File& file, const juce::File& folder)
+{
+    return file.getFullPathName().startsWithIgnoreCase (folder.getFullPathName() + juce::File::getSeparatorString());
+}
+} // namespace
+
+//==============================================================================
+UserPresetFiles::UserPresetFiles (const PresetManager& libraryToChange)
+    : library (libraryToChange)
+{
+}
+
+juce::String UserPresetFiles::initialSaveName (const juce::String& shownName)
+{
+    const auto current = shownName.trim();
+
+    if (current.isEmpty() || current.startsWithIgnoreCase ("Factory/"))
+        return newPresetName;
+
+    const auto leaf = PresetPath::leafOf (current).trim();
+    return leaf.isNotEmpty() ? leaf : juce::String (newPresetName);
+}
+
+UserPresetFiles::SaveTarget UserPresetFiles::checkSaveName (const juce::String& typedName) const
+{
+    SaveTarget target;
+    target.name = PresetManager::sanitizePresetName (typedName, target.error);
+
+    if (target.name.isEmpty())
+        return target;
+
+    target.file = library.getUserPresetFile (target.name);
+    target.exists = target.file.existsAsFile();
+
+    if (! target.exists)
+    {
+        const auto fileName = target.file.getFileName();
+
+        for (const auto& existing : library.userFolder.findChildFiles (juce::File::findFiles, false))
+        {
+            if (existing.getFileName().equalsIgnoreCase (fileName))
+            {
+                target.file = existing;
+                target.exists = true;
+                break;
+            }
+        }
+    }
+
+    return target;
+}
+
+bool UserPresetFiles::write (const juce::File& file) const
+{
+    juce::String error;
+    return library.savePresetFile (file, error) && file.existsAsFile();
+}
+
+UserPresetFiles::DeleteResult UserPresetFiles::deletePreset (const juce::String& displayName) const
+{
+    // A name that would lead outside the presets folder resolves to no file at all.
+    const auto file = library.resolvePresetFile (displayName);
+
+    if (file == juce::File())
+        return DeleteResult::refused;
+
+    if (! file.existsAsFile())
+        return DeleteResult::notFound;
+
+    if (! isDeletable (file))
+        return DeleteResult::refused;
+
+    return file.deleteFile() && ! file.exists() ? DeleteResult::deleted : DeleteResult::failed;
+}
+
+bool UserPresetFiles::isDeletable (const juce::File& file) const
+{
+    if (isInside (file, library.factoryFolder))
+        return false;
+
+    return isInside (file, library.userFolder) || file.getParentDirectory().getFullPathName().equalsIgnoreCase (library.presetsRoot.getFullPathName());
+}

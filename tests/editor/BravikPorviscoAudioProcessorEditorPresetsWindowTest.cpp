@@ -1,0 +1,676 @@
+#include "EditorWindowFixture.h"
+
+#include "PresetFiles.h"
+#include "TemporaryHome.h"
+#include "dialog/EmbeddedDialogHost.h"
+#include "dialog/KamDialogTextEditor.h"
+#include "dialog/PresetCalloutContent.h"
+
+using EditorTestSupport::plainValue;
+using EditorTestSupport::setPlain;
+
+namespace
+{
+/** A home folder of the test's own, made before the processor that reads its presets. */
+struct FreshHome
+{
+    TemporaryHome home;
+};
+
+/** The window over a preset library that holds only the factory default until a test adds more,
+    worked as a user works it: P, clicks on the browser's rows, keys typed into the dialogs. */
+class EditorPresetsWindowTest : private FreshHome, public EditorWindowFixture
+{
+protected:
+    EditorPresetsWindowTest() { PresetFiles::keepOnlyTheDefault (library()); }
+
+    /** The host deletes the window, and its message loop runs on: a browser's dismissal and its
+        delayed placing, posted to the end, come and go. */
+    ~EditorPresetsWindowTest() override
+    {
+        window.reset();
+        editor.reset();
+        MessageLoop::pumpFor (50);
+    }
+
+    PresetManager& library() { return processor.getPresetManager(); }
+
+    juce::File add (const juce::String& displayName, std::initializer_list<std::pair<const char*, float>> values = {})
+    {
+        return PresetFiles::write (processor, displayName, values);
+    }
+
+    //==============================================================================
+    juce::CallOutBox* box()
+    {
+        for (auto* child : editor->getChildren())
+            if (auto* found = dynamic_cast<juce::CallOutBox*> (child); found != nullptr && found->isVisible())
+                return found;
+
+        return nullptr;
+    }
+
+    KamDialog::PresetCalloutContent* browser()
+    {
+        auto* open = box();
+        return open != nullptr ? dynamic_cast<KamDialog::PresetCalloutContent*> (open->getChildComponent (0)) : nullptr;
+    }
+
+    /** P, then the fade-in and JUCE's settling of the box run out. */
+    void openBrowser()
+    {
+        window->pressKey (juce::KeyPress ('p'));
+        ASSERT_NE (browser(), nullptr);
+        MessageLoop::pumpFor (40);
+        step (200);
+    }
+
+    bool browserGoes()
+    {
+        return MessageLoop::pumpUntil ([this]
+                                       { return box() == nullptr; });
+    }
+
+    /** The browser's visible rows as "key" (presets, headers) or the kind's number (the rest). */
+    juce::StringArray visibleRows()
+    {
+        juce::StringArray rows;
+
+        if (auto* content = browser())
+            for (const auto& row : content->getVisibleRows())
+                rows.add (row.key.isNotEmpty() ? row.key : juce::String ((int) row.kind));
+
+        return rows;
+    }
+
+    /** A real click on the first visible row of that key or kind number. */
+    void clickRow (const juce::String& keyOrKind)
+    {
+        auto* content = browser();
+        ASSERT_NE (content, nullptr);
+        const auto index = visibleRows().indexOf (keyOrKind);
+        ASSERT_GE (index, 0) << keyOrKind;
+
+        auto& list = *dynamic_cast<juce::ListBox*> (content->getChildComponent (0));
+        list.scrollToEnsureRowIsOnscreen (index);
+        const auto row = list.getRowPosition (index, true);
+        window->click (editor->getLocalPoint (&list, row.getCentre()));
+    }
+
+    void clickSavePreset() { clickRow (juce::String ((int) PresetMenuRow::savePreset)); }
+    void clickDeletePreset() { clickRow (juce::String ((int) PresetMenuRow::deleteCurrentPreset)); }
+
+    //==============================================================================
+    juce::Component* dialog()
+    {
+        auto* host = dynamic_cast<KamDialog::EmbeddedDialogHost*> (editor->getTopDialogHost());
+        return host != nullptr ? host->getContent() : nullptr;
+    }
+
+    /** The title and message the open dialog shows, "|" between, or "" without a dialog. */
+    juce::String dialogText()
+    {
+        juce::StringArray texts;
+
+        if (auto* content = dialog())
+            for (auto* child : content->getChildren())
+                if (auto* label = dynamic_cast<juce::Label*> (child); label != nullptr && ! label->getText().startsWith ("kamVOX"))
+                    texts.add (label->getText());
+
+        return texts.joinIntoString ("|");
+    }
+
+    BarButton& dialogButton (const juce::String& name)
+    {
+        if (dialog() == nullptr)
+        {
+            ADD_FAILURE() << "no dialog open for " << name;
+            throw std::runtime_error ("no dialog");
+        }
+
+        for (auto* child : dialog()->getChildren())
+            if (auto* button = dynamic_cast<BarButton*> (child); button != nullptr && button->getName() == name && button->isVisible())
+                return *button;
+
+        ADD_FAILURE() << "no button " << name;
+        throw std::runtime_error ("missing button");
+    }
+
+    KamDialog::KamDialogTextEditor& nameField()
+    {
+        for (auto* child : dialogButton ("CONFIRM").getParentComponent()->getChildren())
+            if (auto* field = dynamic_cast<KamDialog::KamDialogTextEditor*> (child))
+                return *field;
+
+        ADD_FAILURE() << "no name field";
+        throw std::runtime_error ("missing field");
+    }
+
+    void answer (const juce::String& buttonName)
+    {
+        auto& button = dialogButton (buttonName);
+        window->click (editor->getLocalPoint (&button, button.getLocalBounds().getCentre()));
+        MessageLoop::pumpFor (30);
+    }
+
+    /** Types the text into whatever has the keyboard, then Return. */
+    void typeAndReturn (const juce::String& text)
+    {
+        for (auto c : text)
+            window->pressKey (juce::KeyPress ((int) c, {}, c));
+
+        window->pressKey (juce::KeyPress (juce::KeyPress::returnKey));
+        MessageLoop::pumpFor (30);
+    }
+
+    //==============================================================================
+    juce::String nameOfSlot (int slot)
+    {
+        juce::String names[2];
+        processor.getSlotPresetNames (names[0], names[1]);
+        return names[slot];
+    }
+
+    juce::String display() { return control<BarButton> ("presetDisplayButton").getButtonText(); }
+    bool flashShows() { return control<EphemeralOverlay> ("presetFlashOverlay").isVisible(); }
+    float drive() { return plainValue (processor, "ts9DriveKnob"); }
+
+    void letTheFlashEnd()
+    {
+        for (int i = 0; i < 4; ++i)
+            step (200);
+    }
+
+    /** A preset loaded as the browser loads it, and its flash run out. */
+    void loadThroughTheBrowser (const juce::String& name)
+    {
+        openBrowser();
+        clickRow (name);
+        ASSERT_TRUE (browserGoes());
+        letTheFlashEnd();
+    }
+
+    bool hoverLocked (const juce::String& id) { return (bool) control<BarButton> (id).getProperties()[BarButton::menuHoverLockProperty]; }
+};
+
+const char* const topBarPresetButtons[] = { "prevPresetButton", "presetDisplayButton", "nextPresetButton" };
+} // namespace
+
+//==============================================================================
+TEST_F (EditorPresetsWindowTest, PDropsTheBrowserUnderTheDisplayAndClosesItWithAShortBlock)
+{
+    add ("User/Beta");
+    add ("User/Alpha");
+    show();
+
+    window->pressKey (juce::KeyPress ('p'));
+    ASSERT_NE (browser(), nullptr);
+    EXPECT_EQ (box()->getAlpha(), 0.0f);
+    MessageLoop::pumpFor (40);
+    step (150);
+    EXPECT_EQ (box()->getAlpha(), 1.0f);
+
+    // Left of "<" by 80, 6 below the display; 28 pixels a row and 8 more.
+    EXPECT_EQ (visibleRows(), juce::StringArray ({ "Factory", "Factory/Default", "User", "User/Alpha", "User/Beta", "2", "3", "4" }));
+    EXPECT_EQ (box()->getBounds(), juce::Rectangle<int> (56, 55, 406, 8 * 28 + 8));
+    EXPECT_TRUE (browser()->getVisibleRows()[1].isCurrent);
+
+    for (const auto* id : topBarPresetButtons)
+        EXPECT_TRUE (hoverLocked (id)) << id;
+
+    window->pressKey (juce::KeyPress ('p'));
+    ASSERT_TRUE (browserGoes());
+
+    for (const auto* id : topBarPresetButtons)
+        EXPECT_FALSE (hoverLocked (id)) << id;
+
+    // A second P right after the one that closed it does nothing; later it opens the browser.
+    clock.advance (200);
+    window->pressKey (juce::KeyPress ('p'));
+    MessageLoop::pumpFor (40);
+    EXPECT_EQ (browser(), nullptr);
+
+    clock.advance (20);
+    window->pressKey (juce::KeyPress ('p'));
+    EXPECT_NE (browser(), nullptr);
+}
+
+TEST_F (EditorPresetsWindowTest, TheBrowserGrowsWithItsRowsUpTo14ThenScrolls)
+{
+    // The factory header and default, the user header, the separator and the two actions: 6 rows.
+    const std::pair<int, int> presetsAndHeights[] = { { 7, 372 }, { 8, 400 }, { 20, 400 } };
+    show();
+
+    for (const auto& [userPresets, height] : presetsAndHeights)
+    {
+        for (int i = 0; i < userPresets; ++i)
+            add ("User/Sound " + juce::String (i + 1));
+
+        openBrowser();
+        EXPECT_EQ (box()->getHeight(), height) << userPresets;
+        window->pressKey (juce::KeyPress (juce::KeyPress::escapeKey));
+        ASSERT_TRUE (browserGoes());
+    }
+}
+
+TEST_F (EditorPresetsWindowTest, AFoldedGroupStaysFoldedWhenTheBrowserOpensAgain)
+{
+    add ("User/Alpha");
+    add ("User/Beta");
+    show();
+
+    openBrowser();
+    clickRow ("User");
+    EXPECT_EQ (visibleRows(), juce::StringArray ({ "Factory", "Factory/Default", "User", "2", "3", "4" }));
+    EXPECT_NE (browser(), nullptr);
+
+    window->pressKey (juce::KeyPress (juce::KeyPress::escapeKey));
+    ASSERT_TRUE (browserGoes());
+    openBrowser();
+    EXPECT_EQ (visibleRows(), juce::StringArray ({ "Factory", "Factory/Default", "User", "2", "3", "4" }));
+    EXPECT_EQ (box()->getHeight(), 6 * 28 + 8);
+}
+
+TEST_F (EditorPresetsWindowTest, ChoosingAPresetLoadsItWithoutEverTouchingBypass)
+{
+    add ("User/Alpha", { { "ts9DriveKnob", 7.5f }, { "bypassOn", 0.0f } });
+    show();
+    setPlain (processor, "bypassOn", 1.0f);
+    HostRecord bypassSeenByHost (parameter ("bypassOn"));
+
+    openBrowser();
+    clickRow ("User/Alpha");
+
+    EXPECT_EQ (drive(), 7.5f);
+    EXPECT_TRUE (isOn ("bypassOn"));
+    EXPECT_TRUE (bypassSeenByHost.entries.isEmpty()) << bypassSeenByHost.entries.joinIntoString (" ");
+    EXPECT_EQ (nameOfSlot (0), "User/Alpha");
+    EXPECT_EQ (display(), " Alpha ");
+    EXPECT_FALSE (processor.isSlotDirty (0));
+    EXPECT_TRUE (flashShows());
+    EXPECT_TRUE (browserGoes());
+}
+
+TEST_F (EditorPresetsWindowTest, StepsWrapRoundThroughTheGroups)
+{
+    add ("User/Alpha");
+    add ("User/Beta");
+    show();
+
+    const auto shiftRight = juce::KeyPress (juce::KeyPress::rightKey, juce::ModifierKeys::shiftModifier, 0);
+    const auto shiftLeft = juce::KeyPress (juce::KeyPress::leftKey, juce::ModifierKeys::shiftModifier, 0);
+
+    for (const auto* expected : { "User/Alpha", "User/Beta", "Factory/Default" })
+    {
+        window->pressKey (shiftRight);
+        EXPECT_EQ (nameOfSlot (0), expected);
+    }
+
+    window->pressKey (shiftLeft);
+    EXPECT_EQ (nameOfSlot (0), "User/Beta");
+    EXPECT_EQ (display(), " Beta ");
+
+    window->click (centreOf ("prevPresetButton"));
+    EXPECT_EQ (nameOfSlot (0), "User/Alpha");
+    window->click (centreOf ("nextPresetButton"));
+    EXPECT_EQ (nameOfSlot (0), "User/Beta");
+}
+
+TEST_F (EditorPresetsWindowTest, APresetThatDoesNotLoadChangesNothing)
+{
+    add ("User/Alpha", { { "ts9DriveKnob", 3.0f } });
+    const auto broken = add ("User/Broken");
+    ASSERT_TRUE (broken.replaceWithText ("<PORVISCOParamsV3_RESET><PARAM id=\"ts9DriveKnob\""));
+    show();
+    loadThroughTheBrowser ("User/Alpha");
+    setPlain (processor, "ts9DriveKnob", 6.0f);
+    step (16);
+    ASSERT_TRUE (processor.isSlotDirty (0));
+
+    openBrowser();
+    clickRow ("User/Broken");
+    ASSERT_TRUE (browserGoes());
+
+    EXPECT_EQ (drive(), 6.0f);
+    EXPECT_EQ (nameOfSlot (0), "User/Alpha");
+    EXPECT_TRUE (processor.isSlotDirty (0));
+    EXPECT_EQ (display(), " Alpha * ");
+    EXPECT_FALSE (flashShows());
+}
+
+TEST_F (EditorPresetsWindowTest, APresetGoneBehindTheWindowsBackFallsBackToOneThatIsThere)
+{
+    const auto goneFirst = add ("User/Gone 1", { { "ts9DriveKnob", 9.0f } });
+    const auto goneSecond = add ("User/Gone 2", { { "ts9DriveKnob", 9.0f } });
+    const auto kept = add ("User/Kept", { { "ts9DriveKnob", 2.0f } });
+    show();
+
+    // Each preset is chosen in the browser after its file went.
+    const auto chooseGone = [this] (const juce::File& file, const juce::String& name)
+    {
+        letTheFlashEnd();
+        setPlain (processor, "ts9DriveKnob", 8.0f);
+        openBrowser();
+        file.deleteFile();
+        clickRow (name);
+        EXPECT_TRUE (browserGoes());
+    };
+
+    // The factory default is there: it takes the gone preset's place.
+    chooseGone (goneFirst, "User/Gone 1");
+    EXPECT_EQ (nameOfSlot (0), "Factory/Default");
+    EXPECT_EQ (display(), " Default ");
+    EXPECT_EQ (drive(), 5.0f);
+
+    // Without it, the first listed preset that is still there is loaded, name and values.
+    library().factoryFolder.getChildFile ("Default.kam").deleteFile();
+    chooseGone (goneSecond, "User/Gone 2");
+    EXPECT_EQ (nameOfSlot (0), "User/Kept");
+    EXPECT_EQ (display(), " Kept ");
+    EXPECT_EQ (drive(), 2.0f);
+
+    // With no file left at all, the slot keeps its name (not "Factory/Default") and the settings stay.
+    chooseGone (kept, "User/Kept");
+    EXPECT_EQ (nameOfSlot (0), "User/Kept");
+    EXPECT_EQ (drive(), 8.0f);
+    EXPECT_FALSE (flashShows());
+}
+
+//==============================================================================
+TEST_F (EditorPresetsWindowTest, SavingWritesTheUserPresetAndShowsItClean)
+{
+    add ("User/Alpha", { { "ts9DriveKnob", 3.0f } });
+    show();
+    loadThroughTheBrowser ("User/Alpha");
+    setPlain (processor, "ts9DriveKnob", 6.5f);
+    step (16);
+    ASSERT_EQ (display(), " Alpha * ");
+
+    openBrowser();
+    clickSavePreset();
+    ASSERT_TRUE (browserGoes());
+    EXPECT_EQ (dialogText(), "Save Preset|Enter a name for the new preset");
+    EXPECT_EQ (nameField().getText(), "Alpha");
+
+    typeAndReturn ("new sound");
+    EXPECT_EQ (editor->getDialogHostCount(), 0);
+
+    const auto file = library().userFolder.getChildFile ("new sound.kam");
+    ASSERT_TRUE (file.existsAsFile());
+    EXPECT_EQ (nameOfSlot (0), "User/new sound");
+    EXPECT_EQ (display(), " new sound ");
+    EXPECT_FALSE (processor.isSlotDirty (0));
+
+    setPlain (processor, "ts9DriveKnob", 1.0f);
+    loadThroughTheBrowser ("User/new sound");
+    EXPECT_EQ (drive(), 6.5f);
+}
+
+TEST_F (EditorPresetsWindowTest, AnUnusableNameIsRefusedWithItsReasonAndNothingIsWritten)
+{
+    const std::pair<const char*, const char*> names[] = {
+        { "   ", "Preset name is invalid." },
+        { "...", "Preset name is invalid." },
+        { "con", "Preset name is reserved on Windows." },
+        { "lpt1", "Preset name is reserved on Windows." },
+    };
+
+    show();
+
+    for (const auto& [typed, reason] : names)
+    {
+        SCOPED_TRACE (typed);
+        openBrowser();
+        clickSavePreset();
+        ASSERT_TRUE (browserGoes());
+        typeAndReturn (typed);
+
+        EXPECT_EQ (dialogText(), juce::String ("Invalid Name|") + reason);
+        answer ("OK");
+        EXPECT_EQ (editor->getDialogHostCount(), 0);
+        EXPECT_TRUE (library().userFolder.findChildFiles (juce::File::findFiles, true).isEmpty());
+    }
+}
+
+TEST_F (EditorPresetsWindowTest, AnExistingNameInAnyCaseAsksBeforeItIsOverwritten)
+{
+    const auto existing = add ("User/Crunch", { { "ts9DriveKnob", 2.0f } });
+    const auto before = existing.loadFileAsString();
+    show();
+    setPlain (processor, "ts9DriveKnob", 8.0f);
+
+    const auto saveAs = [this] (const juce::String& name)
+    {
+        openBrowser();
+        clickSavePreset();
+        ASSERT_TRUE (browserGoes());
+        typeAndReturn (name);
+    };
+
+    saveAs ("crunch");
+    EXPECT_EQ (dialogText(), "Overwrite Preset|\"crunch\" already exists. Overwrite it?");
+    answer ("Cancel");
+    EXPECT_EQ (existing.loadFileAsString(), before);
+
+    saveAs ("Crunch");
+    window->pressKey (juce::KeyPress (juce::KeyPress::escapeKey));
+    ASSERT_TRUE (MessageLoop::pumpUntil ([this]
+                                         { return editor->getDialogHostCount() == 0; }));
+    EXPECT_EQ (existing.loadFileAsString(), before);
+
+    saveAs ("CRUNCH");
+    answer ("Overwrite");
+    EXPECT_NE (existing.loadFileAsString(), before);
+    EXPECT_EQ (library().userFolder.findChildFiles (juce::File::findFiles, false).size(), 1);
+    EXPECT_EQ (nameOfSlot (0), "User/Crunch");
+    EXPECT_FALSE (processor.isSlotDirty (0));
+    EXPECT_EQ (drive(), 8.0f);
+}
+
+TEST_F (EditorPresetsWindowTest, ASaveThatFailsSaysSoAndLoadsNothing)
+{
+    // A name the file system takes, though not the temporary file every save writes first: the
+    // old preset stays on disk whoever runs the test. 61 four-byte characters and two letters.
+    const auto longName = juce::String::repeatedString (juce::String::fromUTF8 ("\xf0\x9f\x8e\xb8"), 61) + "ab";
+    const auto old = library().userFolder.getChildFile (longName + ".kam");
+    {
+        const auto valid = add ("User/Valid", { { "ts9DriveKnob", 1.0f } });
+        juce::FileOutputStream out (old);
+        ASSERT_TRUE (out.openedOk());
+        out.writeText (valid.loadFileAsString(), false, false, nullptr);
+        valid.deleteFile();
+    }
+
+    show();
+    setPlain (processor, "ts9DriveKnob", 9.0f);
+
+    // Over the old preset: confirmed, the write fails, and the old file is not loaded over the
+    // settings that were to be saved.
+    openBrowser();
+    clickSavePreset();
+    ASSERT_TRUE (browserGoes());
+    nameField().setText (longName);
+    answer ("CONFIRM");
+    ASSERT_EQ (dialogText(), "Overwrite Preset|\"" + longName + "\" already exists. Overwrite it?");
+    answer ("Overwrite");
+
+    EXPECT_EQ (dialogText(), "Save Failed|Could not write the preset file.\n\nPlease try a different name.");
+    EXPECT_EQ (drive(), 9.0f);
+    EXPECT_EQ (nameOfSlot (0), "Factory/Default");
+    answer ("OK");
+
+    // Into a user folder that went away.
+    library().userFolder.deleteRecursively();
+    openBrowser();
+    clickSavePreset();
+    ASSERT_TRUE (browserGoes());
+    typeAndReturn ("fresh");
+    EXPECT_EQ (dialogText(), "Save Failed|Could not write the preset file.\n\nPlease try a different name.");
+    EXPECT_EQ (nameOfSlot (0), "Factory/Default");
+}
+
+//==============================================================================
+TEST_F (EditorPresetsWindowTest, DeletingAUserPresetAsksThenRemovesItAndGoesBackToTheDefault)
+{
+    const auto file = add ("User/Alpha", { { "ts9DriveKnob", 7.0f } });
+    show();
+    loadThroughTheBrowser ("User/Alpha");
+    setPlain (processor, "bypassOn", 1.0f);
+
+    openBrowser();
+    clickDeletePreset();
+    ASSERT_TRUE (browserGoes());
+    EXPECT_EQ (dialogText(), "Delete Preset|Are you sure you want to permanently delete\n\"User/Alpha\"?");
+    answer ("Cancel");
+    EXPECT_TRUE (file.existsAsFile());
+    EXPECT_EQ (nameOfSlot (0), "User/Alpha");
+
+    openBrowser();
+    clickDeletePreset();
+    answer ("Delete");
+    EXPECT_FALSE (file.exists());
+    EXPECT_EQ (nameOfSlot (0), "Factory/Default");
+    EXPECT_EQ (display(), " Default ");
+    EXPECT_EQ (drive(), 5.0f);
+    EXPECT_TRUE (isOn ("bypassOn"));
+
+    openBrowser();
+    EXPECT_FALSE (visibleRows().contains ("User/Alpha"));
+}
+
+TEST_F (EditorPresetsWindowTest, OnlyUserAndLoosePresetsAreDeletedAndAFailureChangesNothing)
+{
+    struct Case
+    {
+        const char* preset;
+        bool goneBehindTheWindowsBack;
+        const char* message; // "" when the file is deleted
+    };
+
+    const Case cases[] = {
+        { "Loose", false, "" },
+        { "Bank/Pad", false, "Delete Failed|Only user presets can be deleted." },
+        { "User/Alpha", true, "Delete Failed|The preset file could not be found." },
+    };
+
+    show();
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.preset);
+        const auto file = add (c.preset, { { "ts9DriveKnob", 4.0f } });
+        loadThroughTheBrowser (c.preset);
+        setPlain (processor, "ts9DriveKnob", 6.0f);
+
+        openBrowser();
+        clickDeletePreset();
+
+        if (c.goneBehindTheWindowsBack)
+            file.deleteFile();
+
+        answer ("Delete");
+        EXPECT_EQ (dialogText(), c.message);
+
+        if (juce::String (c.message).isEmpty())
+        {
+            EXPECT_FALSE (file.exists());
+            EXPECT_EQ (nameOfSlot (0), "Factory/Default");
+            continue;
+        }
+
+        answer ("OK");
+        EXPECT_EQ (file.existsAsFile(), ! c.goneBehindTheWindowsBack);
+        EXPECT_EQ (nameOfSlot (0), c.preset);
+        EXPECT_EQ (drive(), 6.0f);
+    }
+}
+
+TEST_F (EditorPresetsWindowTest, ADeleteAnswersForThePresetItAskedAbout)
+{
+    const auto alpha = add ("User/Alpha");
+    const auto beta = add ("User/Beta");
+    show();
+    loadThroughTheBrowser ("User/Beta");
+    window->pressKey (juce::KeyPress ('a'));
+    loadThroughTheBrowser ("User/Alpha");
+    ASSERT_EQ (processor.getActiveSlot(), 1);
+
+    openBrowser();
+    clickDeletePreset();
+    ASSERT_EQ (dialogText(), "Delete Preset|Are you sure you want to permanently delete\n\"User/Alpha\"?");
+
+    // The host switches the slot while the question is open: the window shows User/Beta.
+    processor.switchToA();
+    ASSERT_TRUE (MessageLoop::pumpUntil ([this]
+                                         { return display() == " Beta "; }));
+
+    answer ("Delete");
+    EXPECT_FALSE (alpha.exists());
+    EXPECT_TRUE (beta.existsAsFile());
+    EXPECT_EQ (nameOfSlot (0), "User/Beta");
+    EXPECT_EQ (display(), " Beta ");
+}
+
+TEST_F (EditorPresetsWindowTest, AFactoryPresetIsNeverDeleted)
+{
+    add ("User/Alpha");
+    show();
+    const auto factoryDefault = library().factoryFolder.getChildFile ("Default.kam");
+
+    // Its delete action does nothing but close the browser.
+    openBrowser();
+    EXPECT_EQ (visibleRows()[1], "Factory/Default");
+    clickDeletePreset();
+    ASSERT_TRUE (browserGoes());
+    MessageLoop::pumpFor (50);
+    EXPECT_EQ (editor->getDialogHostCount(), 0);
+
+    // A host restore that shows a factory preset while the browser is open is answered too.
+    loadThroughTheBrowser ("User/Alpha");
+    openBrowser();
+    processor.setSlotPresetNames ("Factory/Default", "Factory/Default");
+    processor.requestUiUpdate();
+    ASSERT_TRUE (MessageLoop::pumpUntil ([this]
+                                         { return display() == " Default "; }));
+    clickDeletePreset();
+    EXPECT_EQ (dialogText(), "Delete Preset|Factory presets cannot be deleted.");
+    EXPECT_TRUE (factoryDefault.existsAsFile());
+}
+
+//==============================================================================
+TEST_F (EditorPresetsWindowTest, CCopiesAKnobTurnedAMomentAgo)
+{
+    show();
+
+    // The knob sets the parameter; the parameter tree catches up only on its own timer.
+    control<InteractiveSlider> ("driveKnob").setValue (8.25, juce::sendNotificationSync);
+    window->pressKey (juce::KeyPress ('c'));
+
+    juce::ValueTree copied;
+    ASSERT_TRUE (processor.getSlotStateTree (1, copied));
+    EXPECT_EQ ((float) copied.getChildWithProperty ("id", "ts9DriveKnob")["value"], 8.25f);
+}
+
+TEST_F (EditorPresetsWindowTest, ClosingTheWindowWithTheBrowserOpenLeavesNothingBehind)
+{
+    add ("User/Alpha");
+    show();
+    openBrowser();
+    juce::Component::SafePointer<juce::CallOutBox> openBox (box());
+
+    window.reset();
+    editor.reset();
+    EXPECT_TRUE (MessageLoop::pumpUntil ([&openBox]
+                                         { return openBox == nullptr; }));
+
+    // A new window starts with the browser closed and no hover lock.
+    editor = std::make_unique<BravikPorviscoAudioProcessorEditor> (processor);
+    frame.addAndMakeVisible (*editor);
+    show();
+
+    for (const auto* id : topBarPresetButtons)
+        EXPECT_FALSE (hoverLocked (id)) << id;
+
+    openBrowser();
+    EXPECT_TRUE (visibleRows().contains ("User/Alpha"));
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "BravikPorviscoAudioProcessor.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <utility>
+
+/** Preset files as a user's library holds them, for tests that start from a fresh home folder. */
+namespace PresetFiles
+{
+/** Leaves the library with the factory "Default.kam" alone: the first processor of a test
+    process installs every factory preset in its home, later ones write only that file. */
+inline void keepOnlyTheDefault (const PresetManager& library)
+{
+    for (const auto& file : library.presetsRoot.findChildFiles (juce::File::findFiles, true))
+        if (file != library.factoryFolder.getChildFile ("Default.kam"))
+            file.deleteFile();
+}
+
+/** Writes the processor's current state, with the given plain values changed, as the preset of
+    that display name ("User/Crunch", "Loose") below the presets folder; the file written. */
+inline juce::File write (BravikPorviscoAudioProcessor& processor, const juce::String& displayName,
+                         std::initializer_list<std::pair<const char*, float>> values = {})
+{
+    auto state = processor.parameterState.copyState();
+
+    for (const auto& [id, value] : values)
+        state.getChildWithProperty ("id", id).setProperty ("value", value, nullptr);
+
+    const auto file = processor.getPresetManager().presetsRoot.getChildFile (displayName + ".kam");
+    file.getParentDirectory().createDirectory();
+
+    if (const auto xml = state.createXml(); xml == nullptr || ! xml->writeTo (file))
+        ADD_FAILURE() << "cannot write " << file.getFullPathName();
+
+    return file;
+}
+} // namespace PresetFiles

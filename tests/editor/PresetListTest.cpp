@@ -1,0 +1,158 @@
+#include "PresetFiles.h"
+#include "PresetList.h"
+#include "TemporaryHome.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class PresetListTest : public ::testing::Test
+{
+protected:
+    PresetListTest() { PresetFiles::keepOnlyTheDefault (library); }
+
+    juce::File add (const juce::String& displayName) { return PresetFiles::write (processor, displayName); }
+
+    /** The listed paths, comma-separated. */
+    juce::String paths() const
+    {
+        juce::StringArray all;
+
+        for (const auto& entry : list.getEntries())
+            all.add (entry.path);
+
+        return all.joinIntoString (", ");
+    }
+
+    TemporaryHome home;
+    BravikPorviscoAudioProcessor processor;
+    PresetManager& library = processor.getPresetManager();
+    PresetList list { library };
+};
+} // namespace
+
+TEST_F (PresetListTest, ListsEveryPresetInNaturalOrderIgnoringCase)
+{
+    for (const auto* name : { "User/Crunch 10", "User/Crunch 9", "User/crunch 2", "User/Alpha", "Zeta/Thing", "Loose" })
+        add (name);
+
+    EXPECT_FALSE (list.isScanned());
+    list.rescan();
+
+    EXPECT_TRUE (list.isScanned());
+    EXPECT_EQ (paths(), "Factory/Default, Loose, User/Alpha, User/crunch 2, User/Crunch 9, User/Crunch 10, Zeta/Thing");
+
+    struct Expected
+    {
+        const char* path;
+        const char* displayName;
+        bool isFactory;
+    };
+
+    const Expected expected[] = {
+        { "Factory/Default", "Default", true },
+        { "Loose", "Loose", false },
+        { "User/Alpha", "Alpha", false },
+    };
+
+    for (size_t i = 0; i < std::size (expected); ++i)
+    {
+        const auto& entry = list.getEntries()[i];
+        EXPECT_EQ (entry.path, expected[i].path);
+        EXPECT_EQ (entry.displayName, expected[i].displayName);
+        EXPECT_EQ (entry.isFactory, expected[i].isFactory);
+    }
+}
+
+TEST_F (PresetListTest, TheDefaultIsAlwaysThereAndALaterFileShowsOnlyAfterARescan)
+{
+    library.factoryFolder.getChildFile ("Default.kam").deleteFile();
+    add ("Factory/Bright");
+    add ("User/Zulu");
+    list.rescan();
+
+    // No file stands for it, yet every unnamed slot is "Factory/Default": it comes last.
+    EXPECT_EQ (paths(), "Factory/Bright, User/Zulu, Factory/Default");
+
+    add ("User/Added Later");
+    list.scanIfNeeded();
+    EXPECT_FALSE (paths().contains ("Added Later"));
+
+    list.rescan();
+    EXPECT_TRUE (paths().contains ("Added Later"));
+}
+
+TEST_F (PresetListTest, StepsWrapRoundAtBothEnds)
+{
+    for (const auto* name : { "Factory/Bright", "User/Alpha", "User/Beta" })
+        add (name);
+
+    list.rescan();
+    ASSERT_EQ (paths(), "Factory/Bright, Factory/Default, User/Alpha, User/Beta");
+
+    struct Step
+    {
+        const char* current;
+        int direction;
+        const char* expected;
+    };
+
+    const Step steps[] = {
+        { "Factory/Bright", 1, "Factory/Default" },
+        { "Factory/Default", 1, "User/Alpha" }, // on into the next folder
+        { "User/Beta", 1, "Factory/Bright" },   // from the last to the first
+        { "Factory/Bright", -1, "User/Beta" },  // from the first to the last
+        { "User/Alpha", -1, "Factory/Default" },
+        { "user/ALPHA", 1, "User/Beta" },            // found ignoring case
+        { "  User/Alpha  ", 1, "User/Beta" },        // and white space
+        { "User/Not Listed", 1, "Factory/Default" }, // an unknown name counts as the first entry
+        { "User/Not Listed", -1, "User/Beta" },
+        { "", 1, "Factory/Default" },
+    };
+
+    for (const auto& step : steps)
+        EXPECT_EQ (list.stepFrom (step.current, step.direction), step.expected) << step.current << " " << step.direction;
+
+    PresetList unscanned { library };
+    EXPECT_EQ (unscanned.stepFrom ("Factory/Default", 1), "");
+}
+
+TEST_F (PresetListTest, ALoadFallsBackToTheDefaultsThenToTheFirstPresetLeft)
+{
+    const auto gone = add ("User/Gone");
+    add ("Factory/Bright");
+    add ("User/Kept");
+    list.rescan();
+    gone.deleteFile();
+
+    const auto factoryDefault = library.factoryFolder.getChildFile ("Default.kam");
+    const auto userDefault = library.userFolder.getChildFile ("Default.kam");
+
+    const auto expectTarget = [&] (const juce::String& requested, const juce::String& name, const juce::File& file)
+    {
+        const auto target = list.findLoadTarget (requested);
+        ASSERT_TRUE (target.has_value()) << requested;
+        EXPECT_EQ (target->name, name) << requested;
+        EXPECT_EQ (target->file, file) << requested;
+    };
+
+    expectTarget ("User/Kept", "User/Kept", library.userFolder.getChildFile ("Kept.kam"));
+    expectTarget ("  User/Kept ", "User/Kept", library.userFolder.getChildFile ("Kept.kam"));
+    expectTarget ("User/Gone", "Factory/Default", factoryDefault);
+    expectTarget ("", "Factory/Default", factoryDefault);
+
+    // Without the factory default, a plain "Default" (the user's own) stands in.
+    factoryDefault.deleteFile();
+    add ("User/Default");
+    expectTarget ("User/Gone", "Default", userDefault);
+
+    // Then the first listed preset whose file is still there.
+    userDefault.deleteFile();
+    expectTarget ("User/Gone", "Factory/Bright", library.factoryFolder.getChildFile ("Bright.kam"));
+    library.factoryFolder.getChildFile ("Bright.kam").deleteFile();
+    expectTarget ("User/Gone", "User/Kept", library.userFolder.getChildFile ("Kept.kam"));
+
+    library.userFolder.getChildFile ("Kept.kam").deleteFile();
+    EXPECT_FALSE (list.findLoadTarget ("User/Gone").has_value());
+    EXPECT_FALSE (list.findLoadTarget ("").has_value());
+}
