@@ -192,18 +192,29 @@ void SignalChain::runInputStage (const RunChannels& run, int length, const Frame
 
 void SignalChain::runClipper (int length, const FrameValues& values, int numChannels, bool linked) noexcept
 {
-    for (int i = 0; i < length; ++i)
+    const auto compress = [&] (auto driveAt)
     {
-        auto& left = pedalFrames[(size_t) (2 * i)];
-        auto& right = pedalFrames[(size_t) (2 * i + 1)];
-        compressor.process (left, right, numChannels > 1, linked);
+        for (int i = 0; i < length; ++i)
+        {
+            auto& left = pedalFrames[(size_t) (2 * i)];
+            auto& right = pedalFrames[(size_t) (2 * i + 1)];
+            compressor.process (left, right, numChannels > 1, linked);
+            left *= driveAt (i);
+            right *= driveAt (i);
+        }
+    };
 
-        const auto drive = values.drive[i];
-        left = std::tanh (drive * left);
+    if (values.drive.isMoving())
+        compress ([&values] (int i)
+                  { return values.drive[i]; });
+    else
+        compress ([drive = values.drive[0]] (int)
+                  { return drive; });
 
-        if (numChannels > 1)
-            right = std::tanh (drive * right);
-    }
+    // Apart from the compressor's gain, no frame here depends on the one before: in a loop of
+    // their own, the clipper's calls of neighbouring frames can overlap.
+    for (int i = 0; i<2 * length; i += numChannels> 1 ? 1 : 2)
+        pedalFrames[(size_t) i] = std::tanh (pedalFrames[(size_t) i]);
 }
 
 template<bool amountsMove, bool cutoffsMove>
@@ -216,6 +227,7 @@ void SignalChain::runOutputStage (const RunChannels& run, int length, const Fram
     const LaneRun<cutoffsMove, StateVariableCoefficients> highPass (values.highPass), lowPass (values.lowPass);
 
     delayLine.setDelay (delay.value (0));
+    const auto delayInStep = numChannels > 1 && delayLine.areChannelsInStep();
 
     // Copies that nothing the loop writes can reach, so their states may stay in registers.
     auto pedal = pedalFilters.afterClipper;
@@ -242,7 +254,7 @@ void SignalChain::runOutputStage (const RunChannels& run, int length, const Fram
         if (amountsMove)
             delayLine.setDelay (delay.value (i));
 
-        const auto wet = delayLine.process (x, numChannels) * polarity[i];
+        const auto wet = (delayInStep ? delayLine.processInStep (x) : delayLine.process (x, numChannels)) * polarity[i];
         const auto output = crossfade (FloatLanes::loadPair (dryFrames.data() + 2 * i), wet, wetFactor[i]);
 
         run.leftOut[i] = output.first();

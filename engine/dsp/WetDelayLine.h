@@ -46,21 +46,27 @@ public:
         fractionLanes = FloatLanes::broadcast (fraction);
     }
 
-    /** Pushes one frame of the first numChannels lanes and returns the delayed frame. */
+    /** True when both channels stand at the same place, so that a stereo frame can take
+        processInStep. Only a block of one channel sets them apart. */
+    bool areChannelsInStep() const noexcept { return positions[0] == positions[1]; }
+
+    /** Pushes one frame of both channels in step and returns the delayed frame. */
+    FloatLanes processInStep (FloatLanes input) noexcept
+    {
+        auto* frame = frames.data() + 2 * positions[0];
+        input.storePair (frame);
+        input.storePair (frame + 2 * size);
+        positions[0] = positions[1] = previous (positions[0]);
+
+        const auto* read = frame + 2 * whole;
+        const auto first = FloatLanes::loadPair (read), second = FloatLanes::loadPair (read + 2);
+        return first + fractionLanes * (second - first);
+    }
+
+    /** Pushes one frame of the first numChannels lanes, each channel at its own place, and
+        returns the delayed frame. */
     FloatLanes process (FloatLanes input, int numChannels) noexcept
     {
-        if (numChannels > 1 && positions[0] == positions[1])
-        {
-            auto* frame = frames.data() + 2 * positions[0];
-            input.storePair (frame);
-            input.storePair (frame + 2 * size);
-            positions[0] = positions[1] = previous (positions[0]);
-
-            const auto* read = frame + 2 * whole;
-            const auto first = FloatLanes::loadPair (read), second = FloatLanes::loadPair (read + 2);
-            return first + fractionLanes * (second - first);
-        }
-
         const auto left = process (0, input.first());
         return FloatLanes::pair (left, numChannels > 1 ? process (1, input.second()) : 0.0f);
     }

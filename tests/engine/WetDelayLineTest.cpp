@@ -23,7 +23,7 @@ TEST (WetDelayLineTest, MatchesJuceDelayLineBitForBit)
     for (int i = 0; i < signal.getNumSamples(); ++i)
     {
         // Settled stretches (whole and fractional), ramps, jumps to both ends, and stretches in
-        // which only the left channel runs, so that the channels fall out of step.
+        // which only the left channel runs, so that the channels fall out of step for good.
         if (i % 500 == 0)
             delay = i % 1000 == 0 ? (float) random.nextInt (maxDelay + 1) : random.nextFloat() * (float) maxDelay;
         else if (i % 500 < 100)
@@ -33,7 +33,9 @@ TEST (WetDelayLineTest, MatchesJuceDelayLineBitForBit)
 
         const auto numChannels = (i / 700) % 3 == 2 ? 1 : 2;
         delayLine.setDelay (delay);
-        const auto output = delayLine.process (FloatLanes::pair (signal.getSample (0, i), signal.getSample (1, i)), numChannels);
+        const auto input = FloatLanes::pair (signal.getSample (0, i), signal.getSample (1, i));
+        const auto output = numChannels > 1 && delayLine.areChannelsInStep() ? delayLine.processInStep (input)
+                                                                             : delayLine.process (input, numChannels);
 
         for (int ch = 0; ch < numChannels; ++ch)
         {
