@@ -3,8 +3,7 @@
 #include <array>
 
 /** A value for every frame of a run of frames: one per frame while it moves, one shared by the
-    whole run while it stands still. Reading it costs the same either way, so the chain's loops
-    need no second version for settled values.
+    whole run while it stands still. Reading it costs the same either way.
 */
 template<typename Value>
 class FrameRun
