@@ -83,6 +83,7 @@ void SignalChain::reset (const ChainSettings& settings) noexcept
 //==============================================================================
 SignalChain::Peaks SignalChain::process (float* const* channels, int numChannels, int numSamples, const ChainSettings& settings) noexcept
 {
+    jassert (numChannels == 1 || numChannels == 2);
     const auto targets = ChainTargets::from (settings, (float) sampleRate, maxDelaySamples);
 
     controls.setTargets (targets);

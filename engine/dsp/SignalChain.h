@@ -51,7 +51,7 @@ public:
     /** Clears every signal state and sets every smoother, without a ramp, to the settings. */
     void reset (const ChainSettings& settings) noexcept;
 
-    /** Runs the chain in place over the first one or two channels. Non-finite input counts as 0. */
+    /** Runs the chain in place over one or two channels. Non-finite input counts as 0. */
     Peaks process (float* const* channels, int numChannels, int numSamples, const ChainSettings& settings) noexcept;
 
     bool isPrepared() const noexcept { return sampleRate > 0.0; }
