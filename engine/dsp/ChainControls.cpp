@@ -27,10 +27,14 @@ FrameRun<float> derivedRunOf (FrameRun<float>::Storage& storage, int length, Com
                                   { return compute (source[frame++]); });
 }
 
-float unitAmount (float x) noexcept
-{
-    return std::clamp (x, 0.0f, 1.0f);
-}
+float unitAmount (float x) noexcept { return std::clamp (x, 0.0f, 1.0f); }
+
+float identity (float x) noexcept { return x; }
+float wetFactorOf (float wetEnable, float mix) noexcept { return wetEnable * mix; }
+float brightAmountOf (float tone) noexcept { return unitAmount (ChainLaws::knobToShelfDb (tone) * 0.125f); }
+float darkAmountOf (float tone) noexcept { return unitAmount (-ChainLaws::knobToShelfDb (tone) * 0.125f); }
+float biteAmountOf (float bite) noexcept { return unitAmount (bite * 0.1f); }
+float clipperDriveOf (float driveGain) noexcept { return std::max (driveGain, 1.0f); }
 } // namespace
 
 //==============================================================================
@@ -77,51 +81,33 @@ ChainControls::FrameValues ChainControls::nextRun (int length, float makeUp, int
 {
     jassert (length > 0 && length <= FrameRun<float>::maxLength);
 
-    const auto identity = [] (float x)
-    { return x; };
+    const auto limitedDelay = [maxDelaySamples] (float delay)
+    { return ChainLaws::limitDelay (delay, maxDelaySamples); };
+    const auto levelFactorOf = [makeUp] (float level)
+    { return level * makeUp; };
 
     const auto tone = runOf (tones, length, identity, toneSmoother);
 
-    FrameValues values {
-        runOf (inputGains, length, identity, inputGainSmoother),
-        runOf (outputGains, length, identity, outputGainSmoother),
-        runOf (
-            wetFactors, length, [] (float wetEnable, float mix)
-            { return wetEnable * mix; },
-            wetEnableSmoother, mixSmoother),
-        runOf (polarities, length, identity, polaritySmoother),
-        runOf (
-            delays, length, [maxDelaySamples] (float delay)
-            { return ChainLaws::limitDelay (delay, maxDelaySamples); },
-            delaySmoother),
-        runOf (
-            levelFactors, length, [makeUp] (float level)
-            { return level * makeUp; },
-            levelSmoother),
-        derivedRunOf (
-            brightAmounts, length, [] (float t)
-            { return unitAmount (ChainLaws::knobToShelfDb (t) * 0.125f); },
-            tone),
-        derivedRunOf (
-            darkAmounts, length, [] (float t)
-            { return unitAmount (-ChainLaws::knobToShelfDb (t) * 0.125f); },
-            tone),
-        runOf (
-            biteAmounts, length, [] (float bite)
-            { return unitAmount (bite * 0.1f); },
-            biteSmoother),
-        runOf (placements, length, identity, placementSmoother),
-        runOf (
-            drives, length, [] (float drive)
-            { return std::max (drive, 1.0f); },
-            driveSmoother),
-        coefficientsRun (highPassRun, highPassCoefficients, hpfSmoother, length),
-        coefficientsRun (lowPassRun, lowPassCoefficients, lpfSmoother, length),
-        false,
-        false
-    };
+    FrameValues values { runOf (inputGains, length, identity, inputGainSmoother),
+                         runOf (outputGains, length, identity, outputGainSmoother),
+                         runOf (wetFactors, length, wetFactorOf, wetEnableSmoother, mixSmoother),
+                         runOf (polarities, length, identity, polaritySmoother),
+                         runOf (delays, length, limitedDelay, delaySmoother),
+                         runOf (levelFactors, length, levelFactorOf, levelSmoother),
+                         derivedRunOf (brightAmounts, length, brightAmountOf, tone),
+                         derivedRunOf (darkAmounts, length, darkAmountOf, tone),
+                         runOf (biteAmounts, length, biteAmountOf, biteSmoother),
+                         runOf (placements, length, identity, placementSmoother),
+                         runOf (drives, length, clipperDriveOf, driveSmoother),
+                         coefficientsRun (highPassRun, highPassCoefficients, hpfSmoother, length),
+                         coefficientsRun (lowPassRun, lowPassCoefficients, lpfSmoother, length),
+                         false,
+                         false };
 
-    values.amountsMove = values.inputGain.isMoving() || values.outputGain.isMoving() || values.wetFactor.isMoving() || values.polarity.isMoving() || values.delay.isMoving() || values.levelFactor.isMoving() || tone.isMoving() || values.biteAmount.isMoving() || values.placement.isMoving();
+    for (const auto* run : { &values.inputGain, &values.outputGain, &values.wetFactor, &values.polarity, &values.delay,
+                             &values.levelFactor, &values.brightAmount, &values.biteAmount, &values.placement })
+        values.amountsMove = values.amountsMove || run->isMoving();
+
     values.cutoffsMove = values.highPass.isMoving() || values.lowPass.isMoving();
     return values;
 }
