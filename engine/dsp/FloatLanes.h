@@ -66,6 +66,17 @@ public:
     friend FloatLanes operator+ (FloatLanes a, FloatLanes b) noexcept { return _mm_add_ps (a.v, b.v); }
     friend FloatLanes operator- (FloatLanes a, FloatLanes b) noexcept { return _mm_sub_ps (a.v, b.v); }
     friend FloatLanes operator* (FloatLanes a, FloatLanes b) noexcept { return _mm_mul_ps (a.v, b.v); }
+    friend FloatLanes operator/ (FloatLanes a, FloatLanes b) noexcept { return _mm_div_ps (a.v, b.v); }
+
+    /** a > b ? ifGreater : otherwise, lane by lane (false where either is NaN). */
+    static FloatLanes selectGreater (FloatLanes a, FloatLanes b, FloatLanes ifGreater, FloatLanes otherwise) noexcept
+    {
+        const auto greater = _mm_cmpgt_ps (a.v, b.v);
+        return _mm_or_ps (_mm_and_ps (greater, ifGreater.v), _mm_andnot_ps (greater, otherwise.v));
+    }
+
+    /** Bit i set where lane i of a is greater than lane i of b. */
+    static int greaterLanes (FloatLanes a, FloatLanes b) noexcept { return _mm_movemask_ps (_mm_cmpgt_ps (a.v, b.v)); }
 
     /** std::max (a, b): a < b ? b : a. */
     static FloatLanes max (FloatLanes a, FloatLanes b) noexcept { return _mm_max_ps (b.v, a.v); }
@@ -121,6 +132,31 @@ private:
     {
         return each (a, b, [] (float x, float y)
                      { return x * y; });
+    }
+    friend FloatLanes operator/ (FloatLanes a, FloatLanes b) noexcept
+    {
+        return each (a, b, [] (float x, float y)
+                     { return x / y; });
+    }
+
+    static FloatLanes selectGreater (FloatLanes a, FloatLanes b, FloatLanes ifGreater, FloatLanes otherwise) noexcept
+    {
+        Array result;
+
+        for (size_t i = 0; i < result.size(); ++i)
+            result[i] = a.v[i] > b.v[i] ? ifGreater.v[i] : otherwise.v[i];
+
+        return result;
+    }
+
+    static int greaterLanes (FloatLanes a, FloatLanes b) noexcept
+    {
+        auto bits = 0;
+
+        for (size_t i = 0; i < a.v.size(); ++i)
+            bits |= a.v[i] > b.v[i] ? 1 << i : 0;
+
+        return bits;
     }
 
     static FloatLanes max (FloatLanes a, FloatLanes b) noexcept

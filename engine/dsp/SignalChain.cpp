@@ -193,28 +193,34 @@ void SignalChain::runInputStage (const RunChannels& run, int length, const Frame
 
 void SignalChain::runClipper (int length, const FrameValues& values, int numChannels, bool linked) noexcept
 {
+    const auto rightPresent = numChannels > 1;
+    const auto stage = compressor; // a copy that the frames written below cannot alias
+
+    auto gains = stage.gains.lanes (linked);
+
     const auto compress = [&] (auto driveAt)
     {
         for (int i = 0; i < length; ++i)
         {
-            auto& left = pedalFrames[(size_t) (2 * i)];
-            auto& right = pedalFrames[(size_t) (2 * i + 1)];
-            compressor.process (left, right, numChannels > 1, linked);
-            left *= driveAt (i);
-            right *= driveAt (i);
+            auto* frame = pedalFrames.data() + 2 * i;
+            const auto x = FloatLanes::loadPair (frame);
+            const auto factor = stage.follow (gains, stage.targetGains (x, rightPresent, linked));
+            (x * factor * driveAt (i)).storePair (frame);
         }
     };
 
     if (values.drive.isMoving())
         compress ([&values] (int i)
-                  { return values.drive[i]; });
+                  { return FloatLanes::broadcast (values.drive[i]); });
     else
-        compress ([drive = values.drive[0]] (int)
+        compress ([drive = FloatLanes::broadcast (values.drive[0])] (int)
                   { return drive; });
+
+    compressor.gains.keep (gains, rightPresent, linked);
 
     // Apart from the compressor's gain, no frame here depends on the one before: in a loop of
     // their own, the clipper's calls of neighbouring frames can overlap.
-    for (int i = 0; i<2 * length; i += numChannels> 1 ? 1 : 2)
+    for (int i = 0; i < 2 * length; i += rightPresent ? 1 : 2)
         pedalFrames[(size_t) i] = std::tanh (pedalFrames[(size_t) i]);
 }
 
@@ -234,6 +240,8 @@ void SignalChain::runOutputStage (const RunChannels& run, int length, const Fram
     auto pedal = pedalFilters.afterClipper;
     auto filters = postFilters;
     auto peak = outputPeak;
+    const auto outputLimiter = limiter;
+    auto limiterGains = limiter.gains.lanes (linked);
 
     for (int i = 0; i < length; ++i)
     {
@@ -245,12 +253,7 @@ void SignalChain::runOutputStage (const RunChannels& run, int length, const Fram
 
         x = x * outputGain[i];
 
-        if (limiter.isOn())
-        {
-            auto left = x.first(), right = x.second();
-            limiter.process (left, right, numChannels > 1, linked);
-            x = FloatLanes::pair (left, right);
-        }
+        x = outputLimiter.process (x, limiterGains, linked);
 
         if (amountsMove)
             delayLine.setDelay (delay.value (i));
@@ -266,4 +269,5 @@ void SignalChain::runOutputStage (const RunChannels& run, int length, const Fram
     pedalFilters.afterClipper = pedal;
     postFilters = filters;
     outputPeak = peak;
+    limiter.gains.keep (limiterGains, numChannels > 1, linked);
 }

@@ -30,6 +30,9 @@ TEST (FloatLanesTest, EachLaneGivesWhatTheScalarOperationGives)
             EXPECT_TRUE (sameBits ((x + y).first(), a + b));
             EXPECT_TRUE (sameBits ((x - y).second(), b - a));
             EXPECT_TRUE (sameBits ((x * y).first(), a * b));
+            EXPECT_TRUE (sameBits ((x / y).second(), b / a));
+            EXPECT_TRUE (sameBits (FloatLanes::selectGreater (x, y, FloatLanes::broadcast (1.0f), FloatLanes::broadcast (2.0f)).first(), a > b ? 1.0f : 2.0f));
+            EXPECT_EQ (FloatLanes::greaterLanes (x, y) & 3, (a > b ? 1 : 0) | (b > a ? 2 : 0));
             EXPECT_TRUE (sameBits (FloatLanes::max (x, y).first(), std::max (a, b)));
             EXPECT_TRUE (sameBits (FloatLanes::max (x, y).second(), std::max (b, a)));
             EXPECT_TRUE (sameBits (crossfade (x, y, FloatLanes::broadcast (0.3f)).first(), a + (b - a) * 0.3f));
