@@ -32,14 +32,19 @@ public:
     FloatLanes targetGains (FloatLanes frame, bool rightPresent, bool linked) const noexcept
     {
         const auto magnitudes = frame.abs();
-        const auto louder = linked ? FloatLanes::max (magnitudes.firstEverywhere(), magnitudes.secondEverywhere()) : magnitudes;
-        const auto levels = FloatLanes::max (louder, FloatLanes::broadcast (levelFloor));
-        const auto above = FloatLanes::greaterLanes (levels, FloatLanes::broadcast (threshold)) & (rightPresent && ! linked ? 3 : 1);
+        const auto thresholdLanes = FloatLanes::broadcast (threshold);
+        const auto channelLanes = rightPresent ? 3 : 1;
 
-        if (above == 0)
+        // A level is the louder channel or the floor, so none is above the threshold unless a
+        // channel is: most frames end here.
+        if ((FloatLanes::greaterLanes (magnitudes, thresholdLanes) & channelLanes) == 0)
             return FloatLanes::broadcast (1.0f);
 
+        const auto louder = linked ? FloatLanes::max (magnitudes.firstEverywhere(), magnitudes.secondEverywhere()) : magnitudes;
+        const auto levels = FloatLanes::max (louder, FloatLanes::broadcast (levelFloor));
+        const auto above = FloatLanes::greaterLanes (levels, thresholdLanes) & (linked ? 1 : channelLanes);
         const auto left = (above & 1) != 0 ? targetAbove (levels.first()) : 1.0f;
+
         return linked ? FloatLanes::broadcast (left)
                       : FloatLanes::pair (left, (above & 2) != 0 ? targetAbove (levels.second()) : 1.0f);
     }
@@ -49,8 +54,7 @@ public:
     FloatLanes follow (FloatLanes& gainLanes, FloatLanes targets) const noexcept
     {
         const auto coefficient = FloatLanes::selectGreater (gainLanes, targets, FloatLanes::broadcast (compAttack), FloatLanes::broadcast (compRelease));
-        const auto rest = FloatLanes::selectGreater (gainLanes, targets, FloatLanes::broadcast (1.0f - compAttack), FloatLanes::broadcast (1.0f - compRelease));
-        gainLanes = gainLanes * coefficient + rest * targets;
+        gainLanes = gainLanes * coefficient + (FloatLanes::broadcast (1.0f) - coefficient) * targets;
         return gainLanes * FloatLanes::broadcast (makeUp);
     }
 
