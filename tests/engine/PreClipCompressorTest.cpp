@@ -121,3 +121,28 @@ TEST (PreClipCompressorTest, LinkedUsesTheLouderChannelAndDualMonoEachOwn)
     EXPECT_EQ (right, 5.0f);
     EXPECT_EQ (compressor.gains.right, 1.0f);
 }
+
+TEST (PreClipCompressorTest, TheRightChannelAloneAboveTheThresholdEngagesIt)
+{
+    for (const auto linked : { true, false })
+    {
+        SCOPED_TRACE (linked ? "linked" : "per channel");
+        PreClipCompressor compressor;
+        compressor.reset (48000.0);
+        compressor.setDrive (0.0f);
+
+        auto left = 0.1f, right = 1.0f;
+        compress (compressor, left, right, true, linked);
+
+        if (linked)
+        {
+            EXPECT_LT (compressor.gains.linked, 1.0f);
+            EXPECT_FLOAT_EQ (left / 0.1f, right / 1.0f);
+        }
+        else
+        {
+            EXPECT_LT (compressor.gains.right, 1.0f);
+            EXPECT_EQ (compressor.gains.left, compressor.compRelease + (1.0f - compressor.compRelease));
+        }
+    }
+}
