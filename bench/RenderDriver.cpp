@@ -1,75 +1,63 @@
-// Renders a fixed signal through the processor for a fixed time, so that an instruction
-// counter gives a cost per channel-sample that does not depend on the machine's load:
+// Renders the programme of one benchmark case through the processor for a fixed time, so that an
+// instruction counter gives a cost per channel-sample that does not depend on the machine's load:
 //
-//   valgrind --tool=callgrind --toggle-collect=renderSignal RenderDriver [seconds] [ramping] [mono]
+//   valgrind --tool=callgrind --toggle-collect='*renderBlocks*' RenderDriver [seconds] [case]
 //
+// "RenderDriver list" prints the case names.
 // Instructions per channel-sample = the collected instruction count / the printed channel-samples.
+// scripts/count-instructions runs every case this way and prints the table.
 
-#include "BenchSignal.h"
-#include "BravikPorviscoAudioProcessor.h"
+#include "BenchCases.h"
 #include "TemporaryHome.h"
 
 #include <iostream>
 
 namespace
 {
-constexpr double sampleRate = 48000.0;
-constexpr int blockSize = 512;
-
-struct RenderOptions
-{
-    double seconds = 10.0;
-    bool ramping = false;
-    int numChannels = 2;
-};
-
 // Kept out of line so a profiler can collect exactly this function.
-__attribute__ ((noinline)) void renderSignal (BravikPorviscoAudioProcessor& processor, const juce::AudioBuffer<float>& source,
-                                              int numBlocks, bool ramping)
+__attribute__ ((noinline)) void renderBlocks (BenchCases::Run& run, int numBlocks)
 {
-    juce::AudioBuffer<float> buffer (source.getNumChannels(), blockSize);
-    juce::MidiBuffer midi;
-    auto& drive = *processor.parameterState.getRawParameterValue (ParameterIds::ts9DriveKnob);
-    const auto sourceBlocks = source.getNumSamples() / blockSize;
-
     for (int block = 0; block < numBlocks; ++block)
-    {
-        for (int ch = 0; ch < source.getNumChannels(); ++ch)
-            buffer.copyFrom (ch, 0, source, ch, (block % sourceBlocks) * blockSize, blockSize);
-
-        if (ramping)
-            drive = (block % 2) == 0 ? 4.0f : 6.0f;
-
-        processor.processBlock (buffer, midi);
-    }
+        run.processNextBlock();
 }
 } // namespace
 
 int main (int argc, char** argv)
 {
-    RenderOptions options;
+    auto seconds = 10.0;
+    const BenchCases::Case* benchCase = &BenchCases::cases[0];
 
     for (int i = 1; i < argc; ++i)
     {
         const juce::String argument (argv[i]);
 
-        if (argument == "ramping")
-            options.ramping = true;
-        else if (argument == "mono")
-            options.numChannels = 1;
+        if (argument == "list")
+        {
+            for (const auto& c : BenchCases::cases)
+                std::cout << c.name << std::endl;
+
+            return 0;
+        }
+
+        if (const auto* named = BenchCases::findCase (argument))
+            benchCase = named;
         else if (argument.getDoubleValue() > 0.0)
-            options.seconds = argument.getDoubleValue();
+            seconds = argument.getDoubleValue();
+        else
+        {
+            std::cerr << "usage: RenderDriver [seconds] [case] | RenderDriver list" << std::endl;
+            return 1;
+        }
     }
 
     const TemporaryHome home;
     const juce::ScopedJuceInitialiser_GUI juce;
-    BravikPorviscoAudioProcessor processor;
-    processor.prepareToPlay (sampleRate, blockSize);
+    BenchCases::Run run (*benchCase);
 
-    const auto source = makeBenchSignal (options.numChannels, blockSize * 64, sampleRate);
-    const auto numBlocks = (int) std::ceil (options.seconds * sampleRate / blockSize);
-    renderSignal (processor, source, numBlocks, options.ramping);
+    const auto numBlocks = (int) std::ceil (seconds * BenchCases::sampleRate / BenchCases::blockSize);
+    renderBlocks (run, numBlocks);
 
-    std::cout << "channel-samples: " << (long long) numBlocks * blockSize * options.numChannels << std::endl;
+    std::cout << "case " << benchCase->name << ", channel-samples: "
+              << (long long) numBlocks * BenchCases::blockSize * benchCase->numChannels << std::endl;
     return 0;
 }

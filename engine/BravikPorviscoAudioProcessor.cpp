@@ -122,7 +122,7 @@ void BravikPorviscoAudioProcessor::prepareToPlay (double sampleRate, int maximum
     preparedBlockSize = maximumExpectedSamplesPerBlock < 1 ? 64 : maximumExpectedSamplesPerBlock;
     initialiseUnusableSlots();
     meters.reset (nowSeconds());
-    chain.prepare (rate, preparedBlockSize, ParameterReaders::readChainSettings (rawParamValues));
+    chain.prepare (rate, ParameterReaders::readChainSettings (rawParamValues));
 }
 
 void BravikPorviscoAudioProcessor::releaseResources() {}

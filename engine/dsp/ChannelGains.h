@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FloatLanes.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -23,5 +25,27 @@ struct ChannelGains
             left = right = linked;
         else
             linked = std::min (left, right);
+    }
+
+    /** The gains a run of frames starts from, one per channel lane: the linked gain in both, or
+        the left and the right gain. */
+    FloatLanes lanes (bool isLinked) const noexcept
+    {
+        return isLinked ? FloatLanes::broadcast (linked) : FloatLanes::pair (left, right);
+    }
+
+    /** Keeps the gains a run of frames ended with; without a right channel the right gain stays. */
+    void keep (FloatLanes gains, bool rightPresent, bool isLinked) noexcept
+    {
+        if (isLinked)
+        {
+            linked = gains.first();
+            return;
+        }
+
+        left = gains.first();
+
+        if (rightPresent)
+            right = gains.second();
     }
 };

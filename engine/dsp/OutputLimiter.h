@@ -27,23 +27,23 @@ public:
 
     bool isOn() const noexcept { return limiterMode != off; }
 
-    void process (float& left, float& right, bool rightPresent, bool linked) noexcept
+    /** One frame through the limiter, the channels in the first two lanes with the gains of
+        ChannelGains::lanes. Linked, both lanes follow the louder channel. */
+    FloatLanes process (FloatLanes frame, FloatLanes& gainLanes, bool linked) const noexcept
     {
         if (! isOn())
-            return;
+            return frame;
 
-        if (linked)
-        {
-            const auto gain = follow (gains.linked, std::max (std::abs (left), std::abs (right)));
-            left = clip (left * gain);
-            right = clip (right * gain);
-            return;
-        }
+        const auto magnitudes = frame.abs();
+        const auto peaks = linked ? FloatLanes::max (magnitudes.firstEverywhere(), magnitudes.secondEverywhere()) : magnitudes;
+        const auto ceilingLanes = FloatLanes::broadcast (ceiling);
+        const auto targets = FloatLanes::selectGreater (peaks, ceilingLanes, ceilingLanes / peaks, FloatLanes::broadcast (1.0f));
 
-        left = clip (left * follow (gains.left, std::abs (left)));
+        // Down at once, back up with the release.
+        const auto released = FloatLanes::broadcast (limiterRelease) * gainLanes + FloatLanes::broadcast (1.0f - limiterRelease) * targets;
+        gainLanes = FloatLanes::selectGreater (gainLanes, targets, targets, released);
 
-        if (rightPresent)
-            right = clip (right * follow (gains.right, std::abs (right)));
+        return FloatLanes::clamp (frame * gainLanes, FloatLanes::broadcast (-clipLevel), FloatLanes::broadcast (clipLevel));
     }
 
     static inline const float ceiling = std::pow (10.0f, -0.0005f);
@@ -59,17 +59,5 @@ private:
         const auto seconds = mode == aggro ? 0.01f : 0.15f;
         limiterRelease = std::exp (-1.0f / ((float) sampleRate * seconds));
         limiterMode = mode;
-    }
-
-    float follow (float& gain, float peak) const noexcept
-    {
-        const auto target = peak > ceiling ? ceiling / peak : 1.0f;
-        gain = gain > target ? target : limiterRelease * gain + (1.0f - limiterRelease) * target;
-        return gain;
-    }
-
-    static float clip (float sample) noexcept
-    {
-        return std::clamp (sample, -clipLevel, clipLevel);
     }
 };

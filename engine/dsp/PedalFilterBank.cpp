@@ -2,24 +2,22 @@
 
 #include "ChainLaws.h"
 
-namespace PedalFilterBank
-{
-float outputLowPassFrequency (double sampleRate) noexcept
+#include <optional>
+
+float PedalFilterBank::outputLowPassFrequency (double sampleRate) noexcept
 {
     return std::min (ChainLaws::cutoffLimit ((float) sampleRate), 11000.0f);
 }
 
-void assignFilterPairCoefficients (FilterPairs& filterPairs, double sampleRate)
+std::array<PedalFilterBank::Coefficients::Ptr, PedalFilterBank::numPairs> PedalFilterBank::makeCoefficients (double sampleRate)
 {
-    using Coefficients = Biquad::Coefficients;
-
     const auto gain = [] (float exponent)
     { return std::pow (10.0f, exponent); };
 
     const auto biteFlat = Coefficients::makePeakFilter (sampleRate, 2500.0f, 0.5f, 1.0f);
     const auto biteBoost = Coefficients::makePeakFilter (sampleRate, 2500.0f, 0.5f, gain (0.25f));
 
-    const std::array<Coefficients::Ptr, numPairs> coefficients {
+    return {
         Coefficients::makeHighPass (sampleRate, 80.0f, 0.7f),
         Coefficients::makeHighPass (sampleRate, 12.0f, 0.707f),
         Coefficients::makeLowShelf (sampleRate, 220.0f, 0.707f, gain (0.075f)),
@@ -36,9 +34,50 @@ void assignFilterPairCoefficients (FilterPairs& filterPairs, double sampleRate)
         Coefficients::makeLowShelf (sampleRate, 300.0f, 0.707f, gain (0.4f)),
         Coefficients::makeHighShelf (sampleRate, 900.0f, 0.707f, gain (-0.4f))
     };
-
-    for (size_t i = 0; i < filterPairs.size(); ++i)
-        for (auto& filter : filterPairs[i])
-            filter.setCoefficients (coefficients[i]);
 }
-} // namespace PedalFilterBank
+
+void PedalFilterBank::prepare (double sampleRate)
+{
+    const auto pairs = makeCoefficients (sampleRate);
+
+    // A stage of one pair runs the channels in lanes 0 and 1; a stage of two branches runs the
+    // second pair in lanes 2 and 3.
+    const auto channelPair = [&pairs] (Pair lower, std::optional<Pair> upper = {})
+    {
+        const auto& low = pairs[(size_t) lower];
+        const auto high = upper.has_value() ? pairs[(size_t) *upper] : nullptr;
+        LaneBiquad filter;
+        filter.setCoefficients ({ low, low, high, high });
+        return filter;
+    };
+
+    // Tone runs one channel per stage: flat, dark and bright side by side.
+    const auto toneBranches = [&pairs] (Pair flat, Pair dark, Pair bright)
+    {
+        LaneBiquad filter;
+        filter.setCoefficients ({ pairs[(size_t) flat], pairs[(size_t) dark], pairs[(size_t) bright], nullptr });
+        return filter;
+    };
+
+    beforeClipper.stages = { channelPair (inputHighPass), channelPair (biteFlatPre, biteBoostPre) };
+    afterClipper.pairs.stages = { channelPair (clipperHighPass), channelPair (clipperLowShelf), channelPair (clipperMidPeak),
+                                  channelPair (biteFlatPost, biteBoostPost), channelPair (outputLowPass) };
+
+    for (auto* tone : { &afterClipper.leftTone, &afterClipper.rightTone })
+        tone->stages = { toneBranches (toneFlatLow, toneDarkLow, toneBrightLow), toneBranches (toneFlatHigh, toneDarkHigh, toneBrightHigh) };
+}
+
+void PedalFilterBank::reset() noexcept
+{
+    beforeClipper.reset();
+    afterClipper.pairs.reset();
+    afterClipper.leftTone.reset();
+    afterClipper.rightTone.reset();
+}
+
+void PedalFilterBank::keepRightChannelOf (const PedalFilterBank& earlier) noexcept
+{
+    // A left-channel block leaves the right channel's Tone stages alone by itself.
+    beforeClipper.keepRightLanesOf (earlier.beforeClipper);
+    afterClipper.pairs.keepRightLanesOf (earlier.afterClipper.pairs);
+}

@@ -4,8 +4,9 @@
 
 /** The compressor in front of the pedal's clipper: 3:1 above a threshold that the Drive knob
     lowers from -3 to -8 dBFS, 5 ms attack, 200 ms release, and a make-up gain of 0..+5 dB.
-    It detects the instantaneous sample level. Call reset from prepareToPlay, setDrive once per
-    block, then process for every sample frame.
+    It detects the instantaneous sample level. Call reset from prepareToPlay and setDrive once
+    per block. A frame's two channels run in the first two lanes, with the gains of
+    ChannelGains::lanes: targetGains, then follow.
 */
 class PreClipCompressor
 {
@@ -25,22 +26,36 @@ public:
         makeUp = std::pow (10.0f, 5.0f * v * 0.05f);
     }
 
-    /** Linked: one gain for both samples; otherwise each channel has its own.
-        Without a right sample, only the left state is used. */
-    void process (float& left, float& right, bool rightPresent, bool linked) noexcept
+    /** The gain each channel's level asks for: 1 up to the threshold, (level / threshold)^(-2/3)
+        above it. Linked, both lanes take the louder channel's level; without a right channel
+        the right lane asks for 1. */
+    FloatLanes targetGains (FloatLanes frame, bool rightPresent, bool linked) const noexcept
     {
-        if (linked)
-        {
-            const auto factor = follow (gains.linked, std::max ({ std::abs (left), std::abs (right), levelFloor })) * makeUp;
-            left *= factor;
-            right *= factor;
-            return;
-        }
+        const auto magnitudes = frame.abs();
+        const auto thresholdLanes = FloatLanes::broadcast (threshold);
+        const auto channelLanes = rightPresent ? 3 : 1;
 
-        left *= follow (gains.left, std::max (std::abs (left), levelFloor)) * makeUp;
+        // A level is the louder channel or the floor, so none is above the threshold unless a
+        // channel is: most frames end here.
+        if ((FloatLanes::greaterLanes (magnitudes, thresholdLanes) & channelLanes) == 0)
+            return FloatLanes::broadcast (1.0f);
 
-        if (rightPresent)
-            right *= follow (gains.right, std::max (std::abs (right), levelFloor)) * makeUp;
+        const auto louder = linked ? FloatLanes::max (magnitudes.firstEverywhere(), magnitudes.secondEverywhere()) : magnitudes;
+        const auto levels = FloatLanes::max (louder, FloatLanes::broadcast (levelFloor));
+        const auto above = FloatLanes::greaterLanes (levels, thresholdLanes) & (linked ? 1 : channelLanes);
+        const auto left = (above & 1) != 0 ? targetAbove (levels.first()) : 1.0f;
+
+        return linked ? FloatLanes::broadcast (left)
+                      : FloatLanes::pair (left, (above & 2) != 0 ? targetAbove (levels.second()) : 1.0f);
+    }
+
+    /** Moves the gains one frame towards their targets (fast down, slowly up) and returns the
+        frame's factor: the gain with the make-up. */
+    FloatLanes follow (FloatLanes& gainLanes, FloatLanes targets) const noexcept
+    {
+        const auto coefficient = FloatLanes::selectGreater (gainLanes, targets, FloatLanes::broadcast (compAttack), FloatLanes::broadcast (compRelease));
+        gainLanes = gainLanes * coefficient + (FloatLanes::broadcast (1.0f) - coefficient) * targets;
+        return gainLanes * FloatLanes::broadcast (makeUp);
     }
 
     ChannelGains gains;
@@ -51,18 +66,9 @@ private:
 
     float threshold = 1.0f, inverseThreshold = 1.0f, makeUp = 1.0f;
 
-    float follow (float& gain, float level) const noexcept
+    float targetAbove (float level) const noexcept
     {
-        auto target = 1.0f;
-
-        if (level > threshold)
-        {
-            const auto relative = level * inverseThreshold;
-            target = std::clamp (1.0f / std::cbrt (relative * relative), 0.0f, 1.0f);
-        }
-
-        const auto coefficient = gain > target ? compAttack : compRelease;
-        gain = gain * coefficient + (1.0f - coefficient) * target;
-        return gain;
+        const auto relative = level * inverseThreshold;
+        return std::clamp (1.0f / std::cbrt (relative * relative), 0.0f, 1.0f);
     }
 };

@@ -12,122 +12,81 @@ constexpr float activeAmount = 0.000001f;
 // clipper can overflow to infinity when a host sends absurd (finite) sample values.
 constexpr float wetInputLimit = 1.0e6f;
 
-void resetSmoother (juce::SmoothedValue<float>& smoother, int rampLength, float value) noexcept
+/** Raises each lane's peak to the lane's magnitude when that is larger and finite. */
+void takePeaks (FloatLanes& peaks, FloatLanes values) noexcept
 {
-    smoother.reset (rampLength);
-    smoother.setCurrentAndTargetValue (value);
+    peaks = FloatLanes::max (peaks, values.abs().finiteOrZero());
 }
 
-float crossfade (float from, float to, float amount) noexcept
+FloatLanes toLanes (float x) noexcept { return FloatLanes::broadcast (x); }
+const StateVariableCoefficients& toLanes (const StateVariableCoefficients& c) noexcept { return c; }
+
+/** A run of values read frame by frame, as a scalar or in lanes. While nothing moves the
+    value and its lanes are made once, ahead of the loop, instead of at every frame. */
+template<bool moving, typename Value>
+class LaneRun
 {
-    return from + (to - from) * amount;
-}
+public:
+    explicit LaneRun (const FrameRun<Value>& runToUse) noexcept : run (runToUse), settled (run[0]), settledLanes (toLanes (settled)) {}
+
+    const Value& value (int frame) const noexcept
+    {
+        if constexpr (moving)
+            return run[frame];
+        else
+            return settled;
+    }
+
+    auto operator[] (int frame) const noexcept
+    {
+        if constexpr (moving)
+            return toLanes (run[frame]);
+        else
+            return settledLanes;
+    }
+
+private:
+    const FrameRun<Value>& run;
+    const Value settled;
+    const std::decay_t<decltype (toLanes (settled))> settledLanes;
+};
 } // namespace
 
 //==============================================================================
-void SignalChain::prepare (double newSampleRate, int maximumBlockSize, const ChainSettings& settings)
+void SignalChain::prepare (double newSampleRate, const ChainSettings& settings)
 {
-    // Every JUCE object runs two channel states, whatever the bus width.
-    const juce::dsp::ProcessSpec spec { newSampleRate, (juce::uint32) maximumBlockSize, 2 };
     sampleRate = newSampleRate;
     maxDelaySamples = ChainLaws::maxDelaySamplesFor (sampleRate);
+    pedalFilters.prepare (sampleRate);
 
-    PedalFilterBank::assignFilterPairCoefficients (filterPairs, sampleRate);
-
-    using FilterType = juce::dsp::StateVariableTPTFilterType;
-
-    for (auto [filter, type] : { std::pair (&preHighPass, FilterType::highpass), std::pair (&postHighPass, FilterType::highpass),
-                                 std::pair (&preLowPass, FilterType::lowpass), std::pair (&postLowPass, FilterType::lowpass) })
-    {
-        filter->prepare (spec);
-        filter->setType (type);
-        filter->setResonance (1.0f / std::sqrt (2.0f));
-    }
-
-    delayLine.setMaximumDelayInSamples (maxDelaySamples + 8);
-    delayLine.prepare (spec);
+    // As long as JUCE's delay line would hold, with room to spare for its interpolation.
+    delayLine.prepare (maxDelaySamples + 8);
 
     reset (settings);
 }
 
 void SignalChain::reset (const ChainSettings& settings) noexcept
 {
-    const auto ramps = ChainLaws::rampLengthsFor (sampleRate);
     const auto targets = ChainTargets::from (settings, (float) sampleRate, maxDelaySamples);
 
+    controls.reset (targets, sampleRate);
     compressor.reset (sampleRate);
     limiter.reset (sampleRate, targets.limiterMode);
     dualMonoActive = targets.dualMono ? 1 : 0;
 
-    for (auto& pair : filterPairs)
-        for (auto& filter : pair)
-            filter.reset();
-
-    for (auto [filter, cutoff] : { std::pair (&preHighPass, targets.hpf), std::pair (&postHighPass, targets.hpf),
-                                   std::pair (&preLowPass, targets.lpf), std::pair (&postLowPass, targets.lpf) })
-    {
-        filter->setCutoffFrequency (cutoff);
-        filter->reset();
-    }
-
-    resetSmoother (hpfSmoother, ramps.a, targets.hpf);
-    resetSmoother (lpfSmoother, ramps.a, targets.lpf);
-    resetSmoother (placementSmoother, ramps.a, targets.placement);
-    resetSmoother (driveSmoother, ramps.b, targets.drive);
-    resetSmoother (toneSmoother, ramps.b, targets.tone);
-    resetSmoother (biteSmoother, ramps.b, targets.bite);
-    resetSmoother (levelSmoother, ramps.b, targets.level);
-    resetSmoother (inputGainSmoother, ramps.b, targets.inputGain);
-    resetSmoother (outputGainSmoother, ramps.b, targets.outputGain);
-    resetSmoother (mixSmoother, ramps.b, targets.mix);
-    resetSmoother (wetEnableSmoother, ramps.b, targets.wetEnable);
-    resetSmoother (polaritySmoother, ramps.p, targets.polarity);
-    resetSmoother (delaySmoother, ramps.d, targets.delay);
-
+    pedalFilters.reset();
+    preFilters.reset();
+    postFilters.reset();
     delayLine.reset();
 }
 
 //==============================================================================
-/** The values one sample frame of the chain runs with. */
-struct SignalChain::FrameValues
-{
-    float inputGain, outputGain, wetFactor, polarity, delay, levelFactor;
-    float brightAmount, darkAmount, biteAmount;
-    float preAmount, placement, drive;
-    bool preActive, postActive, linked;
-
-    FrameValues (float inputGainToUse, float outputGainToUse, float mix, float wetEnable, float placementToUse,
-                 float polarityToUse, float delaySamples, int delayLimit, float level, float makeUp,
-                 float tone, float bite, float driveGain, bool linkedToUse) noexcept
-        : inputGain (inputGainToUse),
-          outputGain (outputGainToUse),
-          wetFactor (wetEnable * mix),
-          polarity (polarityToUse),
-          delay (ChainLaws::limitDelay (delaySamples, delayLimit)),
-          levelFactor (level * makeUp),
-          brightAmount (std::clamp (ChainLaws::knobToShelfDb (tone) * 0.125f, 0.0f, 1.0f)),
-          darkAmount (std::clamp (-ChainLaws::knobToShelfDb (tone) * 0.125f, 0.0f, 1.0f)),
-          biteAmount (std::clamp (bite * 0.1f, 0.0f, 1.0f)),
-          preAmount (1.0f - placementToUse),
-          placement (placementToUse),
-          drive (std::max (driveGain, 1.0f)),
-          preActive (preAmount > activeAmount),
-          postActive (placementToUse > activeAmount),
-          linked (linkedToUse)
-    {
-    }
-};
-
 SignalChain::Peaks SignalChain::process (float* const* channels, int numChannels, int numSamples, const ChainSettings& settings) noexcept
 {
-    Peaks peaks;
+    jassert (numChannels == 1 || numChannels == 2);
     const auto targets = ChainTargets::from (settings, (float) sampleRate, maxDelaySamples);
 
-    wetEnableSmoother.setTargetValue (targets.wetEnable);
-    inputGainSmoother.setTargetValue (targets.inputGain);
-    outputGainSmoother.setTargetValue (targets.outputGain);
-    mixSmoother.setTargetValue (targets.mix);
-
+    controls.setTargets (targets);
     limiter.setMode (sampleRate, targets.limiterMode);
 
     const auto dualMono = numChannels == 2 && targets.dualMono;
@@ -139,145 +98,176 @@ SignalChain::Peaks SignalChain::process (float* const* channels, int numChannels
         dualMonoActive = dualMono ? 1 : 0;
     }
 
-    toneSmoother.setTargetValue (targets.tone);
-    biteSmoother.setTargetValue (targets.bite);
-    levelSmoother.setTargetValue (targets.level);
-    placementSmoother.setTargetValue (targets.placement);
-    polaritySmoother.setTargetValue (targets.polarity);
-    hpfSmoother.setTargetValue (targets.hpf);
-    lpfSmoother.setTargetValue (targets.lpf);
-    delaySmoother.setTargetValue (targets.delay);
-    driveSmoother.setTargetValue (targets.drive);
-
     compressor.setDrive (targets.driveUnit);
 
     // Taken from the drive the knob asks for, not the ramping one, and held for the whole block.
     const auto makeUp = ChainLaws::pedalMakeUpGain (targets.drive, targets.driveUnit);
 
-    if (isAnySmootherRamping())
-        processRamping (channels, numChannels, numSamples, makeUp, peaks);
+    LanePeaks peaks;
+
+    if (numChannels == 1)
+    {
+        // Filters of their own per channel would leave the right channel's memories alone.
+        const auto pedalBefore = pedalFilters;
+        const auto preBefore = preFilters;
+        const auto postBefore = postFilters;
+
+        processRuns (channels, numChannels, numSamples, makeUp, peaks);
+
+        pedalFilters.keepRightChannelOf (pedalBefore);
+        preFilters.keepRightChannelOf (preBefore);
+        postFilters.keepRightChannelOf (postBefore);
+    }
     else
-        processConstant (channels, numChannels, numSamples, makeUp, peaks);
+    {
+        processRuns (channels, numChannels, numSamples, makeUp, peaks);
+    }
 
-    return peaks;
+    Peaks result;
+    result.input = std::max (peaks.input.first(), peaks.input.second());
+    result.output[0] = peaks.output.first();
+    result.output[1] = numChannels > 1 ? peaks.output.second() : 0.0f;
+    return result;
 }
 
-bool SignalChain::isAnySmootherRamping() const noexcept
-{
-    for (auto* smoother : { &hpfSmoother, &lpfSmoother, &placementSmoother, &driveSmoother, &toneSmoother,
-                            &biteSmoother, &levelSmoother, &inputGainSmoother, &outputGainSmoother, &mixSmoother,
-                            &wetEnableSmoother, &polaritySmoother, &delaySmoother })
-        if (smoother->isSmoothing())
-            return true;
-
-    return false;
-}
-
-void SignalChain::setMovableCutoffs (float highPassHz, float lowPassHz) noexcept
-{
-    preHighPass.setCutoffFrequency (highPassHz);
-    postHighPass.setCutoffFrequency (highPassHz);
-    preLowPass.setCutoffFrequency (lowPassHz);
-    postLowPass.setCutoffFrequency (lowPassHz);
-}
-
-void SignalChain::processConstant (float* const* channels, int numChannels, int numSamples, float makeUp, Peaks& peaks) noexcept
-{
-    const FrameValues values (inputGainSmoother.getCurrentValue(), outputGainSmoother.getCurrentValue(),
-                              mixSmoother.getCurrentValue(), wetEnableSmoother.getCurrentValue(),
-                              placementSmoother.getCurrentValue(), polaritySmoother.getCurrentValue(),
-                              delaySmoother.getCurrentValue(), maxDelaySamples, levelSmoother.getCurrentValue(), makeUp,
-                              toneSmoother.getCurrentValue(), biteSmoother.getCurrentValue(),
-                              driveSmoother.getCurrentValue(), dualMonoActive == 0 && numChannels == 2);
-
-    setMovableCutoffs (hpfSmoother.getCurrentValue(), lpfSmoother.getCurrentValue());
-
-    for (int i = 0; i < numSamples; ++i)
-        processFrame (channels, numChannels, i, values, peaks);
-}
-
-void SignalChain::processRamping (float* const* channels, int numChannels, int numSamples, float makeUp, Peaks& peaks) noexcept
+void SignalChain::processRuns (float* const* channels, int numChannels, int numSamples, float makeUp, LanePeaks& peaks) noexcept
 {
     const auto linked = dualMonoActive == 0 && numChannels == 2;
 
-    for (int i = 0; i < numSamples; ++i)
+    for (int start = 0; start < numSamples; start += FrameRun<float>::maxLength)
     {
-        const auto inputGain = inputGainSmoother.getNextValue();
-        const auto outputGain = outputGainSmoother.getNextValue();
-        const auto mix = mixSmoother.getNextValue();
-        const auto wetEnable = wetEnableSmoother.getNextValue();
-        const auto placement = placementSmoother.getNextValue();
-        const auto polarity = polaritySmoother.getNextValue();
-        const auto delay = delaySmoother.getNextValue();
-        const auto level = levelSmoother.getNextValue();
-        const auto tone = toneSmoother.getNextValue();
-        const auto bite = biteSmoother.getNextValue();
+        const auto length = std::min (FrameRun<float>::maxLength, numSamples - start);
+        const auto values = controls.nextRun (length, makeUp, maxDelaySamples);
 
-        const auto highPass = hpfSmoother.getNextValue();
-        const auto lowPass = lpfSmoother.getNextValue();
-        setMovableCutoffs (highPass, lowPass);
+        const RunChannels run { channels[0] + start, numChannels > 1 ? channels[1] + start : silence.data(),
+                                channels[0] + start, numChannels > 1 ? channels[1] + start : unusedOutput.data() };
 
-        const FrameValues values (inputGain, outputGain, mix, wetEnable, placement, polarity, delay, maxDelaySamples,
-                                  level, makeUp, tone, bite, driveSmoother.getNextValue(), linked);
+        // Values that stand still through a run are made into lanes once, ahead of its loops.
+        using Stages = void (SignalChain::*) (const RunChannels&, int, const FrameValues&, int, bool, LanePeaks&) noexcept;
+        static constexpr Stages stages[2][2] { { &SignalChain::runStages<false, false>, &SignalChain::runStages<false, true> },
+                                               { &SignalChain::runStages<true, false>, &SignalChain::runStages<true, true> } };
 
-        processFrame (channels, numChannels, i, values, peaks);
+        (this->*stages[values.amountsMove][values.cutoffsMove]) (run, length, values, numChannels, linked, peaks);
     }
 }
 
-void SignalChain::processFrame (float* const* channels, int numChannels, int index, const FrameValues& v, Peaks& peaks) noexcept
+template<bool amountsMove, bool cutoffsMove>
+void SignalChain::runStages (const RunChannels& run, int length, const FrameValues& values, int numChannels, bool linked, LanePeaks& peaks) noexcept
 {
-    using namespace PedalFilterBank;
+    runInputStage<amountsMove, cutoffsMove> (run, length, values, peaks.input);
+    runClipper (length, values, numChannels, linked);
+    runOutputStage<amountsMove, cutoffsMove> (run, length, values, numChannels, linked, peaks.output);
+}
 
-    std::array<float, 2> dry {}, s {};
+//==============================================================================
+template<bool amountsMove, bool cutoffsMove>
+void SignalChain::runInputStage (const RunChannels& run, int length, const FrameValues& values, FloatLanes& inputPeak) noexcept
+{
+    const auto low = FloatLanes::broadcast (-wetInputLimit), high = FloatLanes::broadcast (wetInputLimit);
+    const LaneRun<amountsMove, float> inputGain (values.inputGain), placement (values.placement), biteAmount (values.biteAmount);
+    const LaneRun<cutoffsMove, StateVariableCoefficients> highPass (values.highPass), lowPass (values.lowPass);
 
-    const auto pair = [this] (Pair p, int ch, float x)
-    { return filterPairs[(size_t) p][(size_t) ch].processSample (x); };
+    // Copies that nothing the loop writes can reach, so their states may stay in registers.
+    auto filters = preFilters;
+    auto pedal = pedalFilters.beforeClipper;
+    auto peak = inputPeak;
 
-    for (int ch = 0; ch < numChannels; ++ch)
+    for (int i = 0; i < length; ++i)
     {
-        const auto input = channels[ch][index];
-        dry[(size_t) ch] = std::isfinite (input) ? input : 0.0f;
-        Peaks::take (peaks.input, v.inputGain * dry[(size_t) ch]);
+        const auto dry = FloatLanes::pair (run.leftIn[i], run.rightIn[i]).finiteOrZero();
+        dry.storePair (dryFrames.data() + 2 * i);
+        auto x = inputGain[i] * dry;
+        takePeaks (peak, x);
+        x = FloatLanes::clamp (x, low, high);
 
-        auto x = std::clamp (v.inputGain * dry[(size_t) ch], -wetInputLimit, wetInputLimit);
+        if (const auto preAmount = 1.0f - placement.value (i); preAmount > activeAmount)
+            x = crossfade (x, filters.process (x, highPass[i], lowPass[i]), FloatLanes::broadcast (preAmount));
 
-        if (v.preActive)
-            x = crossfade (x, preLowPass.processSample (ch, preHighPass.processSample (ch, x)), v.preAmount);
-
-        x = pair (inputHighPass, ch, x);
-        x = crossfade (pair (biteFlatPre, ch, x), pair (biteBoostPre, ch, x), v.biteAmount);
-        s[(size_t) ch] = x;
+        pedal.process (x, biteAmount[i]).storePair (pedalFrames.data() + 2 * i);
     }
 
-    compressor.process (s[0], s[1], numChannels > 1, v.linked);
+    preFilters = filters;
+    pedalFilters.beforeClipper = pedal;
+    inputPeak = peak;
+}
 
-    for (int ch = 0; ch < numChannels; ++ch)
+void SignalChain::runClipper (int length, const FrameValues& values, int numChannels, bool linked) noexcept
+{
+    const auto rightPresent = numChannels > 1;
+    const auto stage = compressor; // a copy that the frames written below cannot alias
+
+    auto gains = stage.gains.lanes (linked);
+
+    const auto compress = [&] (auto driveAt)
     {
-        auto x = std::tanh (v.drive * s[(size_t) ch]);
-        x = pair (clipperMidPeak, ch, pair (clipperLowShelf, ch, pair (clipperHighPass, ch, x)));
-        x = crossfade (pair (biteFlatPost, ch, x), pair (biteBoostPost, ch, x), v.biteAmount);
+        for (int i = 0; i < length; ++i)
+        {
+            auto* frame = pedalFrames.data() + 2 * i;
+            const auto x = FloatLanes::loadPair (frame);
+            const auto factor = stage.follow (gains, stage.targetGains (x, rightPresent, linked));
+            (x * factor * driveAt (i)).storePair (frame);
+        }
+    };
 
-        const auto flat = pair (toneFlatHigh, ch, pair (toneFlatLow, ch, x));
-        const auto bright = pair (toneBrightHigh, ch, pair (toneBrightLow, ch, x));
-        const auto dark = pair (toneDarkHigh, ch, pair (toneDarkLow, ch, x));
-        x = flat + (bright - flat) * v.brightAmount + (dark - flat) * v.darkAmount;
+    if (values.drive.isMoving())
+        compress ([&values] (int i)
+                  { return FloatLanes::broadcast (values.drive[i]); });
+    else
+        compress ([drive = FloatLanes::broadcast (values.drive[0])] (int)
+                  { return drive; });
 
-        x = pair (outputLowPass, ch, x) * v.levelFactor;
+    compressor.gains.keep (gains, rightPresent, linked);
 
-        if (v.postActive)
-            x = crossfade (x, postLowPass.processSample (ch, postHighPass.processSample (ch, x)), v.placement);
+    // Apart from the compressor's gain, no frame here depends on the one before: in a loop of
+    // their own, the clipper's calls of neighbouring frames can overlap.
+    for (int i = 0; i < 2 * length; i += rightPresent ? 1 : 2)
+        pedalFrames[(size_t) i] = std::tanh (pedalFrames[(size_t) i]);
+}
 
-        s[(size_t) ch] = x * v.outputGain;
+template<bool amountsMove, bool cutoffsMove>
+void SignalChain::runOutputStage (const RunChannels& run, int length, const FrameValues& values, int numChannels, bool linked,
+                                  FloatLanes& outputPeak) noexcept
+{
+    const LaneRun<amountsMove, float> biteAmount (values.biteAmount), brightAmount (values.brightAmount), darkAmount (values.darkAmount),
+        levelFactor (values.levelFactor), placement (values.placement), outputGain (values.outputGain),
+        delay (values.delay), polarity (values.polarity), wetFactor (values.wetFactor);
+    const LaneRun<cutoffsMove, StateVariableCoefficients> highPass (values.highPass), lowPass (values.lowPass);
+
+    delayLine.setDelay (delay.value (0));
+    const auto delayInStep = numChannels > 1 && delayLine.areChannelsInStep();
+
+    // Copies that nothing the loop writes can reach, so their states may stay in registers.
+    auto pedal = pedalFilters.afterClipper;
+    auto filters = postFilters;
+    auto peak = outputPeak;
+    const auto outputLimiter = limiter;
+    auto limiterGains = limiter.gains.lanes (linked);
+
+    for (int i = 0; i < length; ++i)
+    {
+        auto x = pedal.process (FloatLanes::loadPair (pedalFrames.data() + 2 * i), numChannels > 1, biteAmount[i], brightAmount[i], darkAmount[i]);
+        x = x * levelFactor[i];
+
+        if (placement.value (i) > activeAmount)
+            x = crossfade (x, filters.process (x, highPass[i], lowPass[i]), placement[i]);
+
+        x = x * outputGain[i];
+
+        x = outputLimiter.process (x, limiterGains, linked);
+
+        if (amountsMove)
+            delayLine.setDelay (delay.value (i));
+
+        const auto wet = (delayInStep ? delayLine.processInStep (x) : delayLine.process (x, numChannels)) * polarity[i];
+        const auto output = crossfade (FloatLanes::loadPair (dryFrames.data() + 2 * i), wet, wetFactor[i]);
+
+        run.leftOut[i] = output.first();
+        run.rightOut[i] = output.second();
+        takePeaks (peak, output);
     }
 
-    limiter.process (s[0], s[1], numChannels > 1, v.linked);
-
-    for (int ch = 0; ch < numChannels; ++ch)
-    {
-        delayLine.pushSample (ch, s[(size_t) ch]);
-        const auto wet = delayLine.popSample (ch, v.delay) * v.polarity;
-        const auto output = crossfade (dry[(size_t) ch], wet, v.wetFactor);
-        channels[ch][index] = output;
-        Peaks::take (peaks.output[(size_t) ch], output);
-    }
+    pedalFilters.afterClipper = pedal;
+    postFilters = filters;
+    outputPeak = peak;
+    limiter.gains.keep (limiterGains, numChannels > 1, linked);
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "ChainControls.h"
 #include "ChainSettings.h"
+#include "MovableFilterPair.h"
 #include "OutputLimiter.h"
 #include "PedalFilterBank.h"
 #include "PreClipCompressor.h"
-
-#include <juce_dsp/juce_dsp.h>
+#include "WetDelayLine.h"
 
 #include <array>
 
@@ -15,8 +16,11 @@
     the wet delay with its polarity, and the dry/wet mix.
 
     prepare allocates; process neither allocates nor locks. Every setting ramps to its new
-    value over its smoother's length; a block whose smoothers are all settled takes a path
-    that computes the per-sample values once.
+    value over its smoother's length. The channels run side by side in the lanes of one
+    register, each exactly as a chain of JUCE's own filters, delay line and smoothers would
+    compute it. A block runs in short runs of frames, each in three passes, so that the
+    library's tanhf and cbrtf sit outside the filter loops: up to the compressor, the
+    compressor and the clipper, and from there to the output.
 */
 class SignalChain
 {
@@ -40,14 +44,14 @@ public:
         }
     };
 
-    /** Builds the chain for a rate and a largest block, then resets it to the settings.
-        Allocates: call from prepareToPlay only. */
-    void prepare (double sampleRate, int maximumBlockSize, const ChainSettings& settings);
+    /** Builds the chain for a rate, then resets it to the settings. Blocks of any length may
+        follow. Allocates: call from prepareToPlay only. */
+    void prepare (double sampleRate, const ChainSettings& settings);
 
     /** Clears every signal state and sets every smoother, without a ramp, to the settings. */
     void reset (const ChainSettings& settings) noexcept;
 
-    /** Runs the chain in place over the first one or two channels. Non-finite input counts as 0. */
+    /** Runs the chain in place over one or two channels. Non-finite input counts as 0. */
     Peaks process (float* const* channels, int numChannels, int numSamples, const ChainSettings& settings) noexcept;
 
     bool isPrepared() const noexcept { return sampleRate > 0.0; }
@@ -57,28 +61,47 @@ public:
 
     //==============================================================================
     // State, readable for inspection; written only by prepare, reset and process.
-    PedalFilterBank::FilterPairs filterPairs;
-    juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear> delayLine;
-    int maxDelaySamples = 0;
-    juce::dsp::StateVariableTPTFilter<float> preHighPass, preLowPass, postHighPass, postLowPass;
-    juce::SmoothedValue<float> hpfSmoother, lpfSmoother, placementSmoother;
-    juce::SmoothedValue<float> driveSmoother, toneSmoother, biteSmoother, levelSmoother;
-    juce::SmoothedValue<float> inputGainSmoother, outputGainSmoother, mixSmoother, wetEnableSmoother;
-    juce::SmoothedValue<float> polaritySmoother, delaySmoother;
+    ChainControls controls;
     PreClipCompressor compressor;
     OutputLimiter limiter;
+    int maxDelaySamples = 0;
     int dualMonoActive = 0;
 
 private:
-    struct FrameValues;
+    /** One run's samples: the host's channels, or for a missing right channel silence in and
+        nowhere out. */
+    struct RunChannels
+    {
+        const float *leftIn, *rightIn;
+        float *leftOut, *rightOut;
+    };
 
-    void processConstant (float* const* channels, int numChannels, int numSamples, float makeUp, Peaks&) noexcept;
-    void processRamping (float* const* channels, int numChannels, int numSamples, float makeUp, Peaks&) noexcept;
-    void processFrame (float* const* channels, int numChannels, int index, const FrameValues&, Peaks&) noexcept;
-    void setMovableCutoffs (float highPassHz, float lowPassHz) noexcept;
-    bool isAnySmootherRamping() const noexcept;
+    struct LanePeaks
+    {
+        FloatLanes input, output;
+    };
 
+    using FrameValues = ChainControls::FrameValues;
+
+    void processRuns (float* const* channels, int numChannels, int numSamples, float makeUp, LanePeaks&) noexcept;
+    template<bool amountsMove, bool cutoffsMove>
+    void runStages (const RunChannels&, int length, const FrameValues&, int numChannels, bool linked, LanePeaks&) noexcept;
+    template<bool amountsMove, bool cutoffsMove>
+    void runInputStage (const RunChannels&, int length, const FrameValues&, FloatLanes& inputPeak) noexcept;
+    void runClipper (int length, const FrameValues&, int numChannels, bool linked) noexcept;
+    template<bool amountsMove, bool cutoffsMove>
+    void runOutputStage (const RunChannels&, int length, const FrameValues&, int numChannels, bool linked, FloatLanes& outputPeak) noexcept;
+
+    MovableFilterPair preFilters, postFilters;
+    PedalFilterBank pedalFilters;
+    WetDelayLine delayLine;
     double sampleRate = 0.0;
+
+    // Between the passes: each frame's two channels after the input stage, then after the
+    // clipper; and the dry input, non-finite samples zeroed.
+    std::array<float, 2 * FrameRun<float>::maxLength> pedalFrames {}, dryFrames {};
+
+    std::array<float, FrameRun<float>::maxLength> silence {}, unusedOutput {};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SignalChain)
 };

@@ -89,7 +89,7 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, PrepareRunsTheChainAtTheGuardedRa
         settings.delayMs = 6.0f;
         settings.mixPercent = 50.0f;
         SignalChain chain;
-        chain.prepare (rate, 256, settings);
+        chain.prepare (rate, settings);
 
         auto expected = input;
         chain.process (expected.getArrayOfWritePointers(), 2, expected.getNumSamples(), settings);
@@ -114,9 +114,9 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, BlockRateIsThePreparedRateEvenAt8
     settings.lowPassHz = 20000.0f;
     settings.delayMs = 6.0f;
     SignalChain chain;
-    chain.prepare (8000.0, 512, settings);
-    EXPECT_EQ (chain.lpfSmoother.getTargetValue(), 3920.0f);
-    EXPECT_EQ (chain.delaySmoother.getTargetValue(), 48.0f);
+    chain.prepare (8000.0, settings);
+    EXPECT_EQ (chain.controls.lpfSmoother.getTargetValue(), 3920.0f);
+    EXPECT_EQ (chain.controls.delaySmoother.getTargetValue(), 48.0f);
 }
 
 //==============================================================================

@@ -4,13 +4,28 @@
 
 #include <random>
 
+namespace
+{
+/** One frame through the limiter as the chain runs it. */
+void limit (OutputLimiter& limiter, float& left, float& right, bool rightPresent, bool linked)
+{
+    auto gains = limiter.gains.lanes (linked);
+    const auto output = limiter.process (FloatLanes::pair (left, right), gains, linked);
+    limiter.gains.keep (gains, rightPresent, linked);
+    left = output.first();
+
+    if (rightPresent)
+        right = output.second();
+}
+} // namespace
+
 TEST (OutputLimiterTest, OffPassesEverything)
 {
     OutputLimiter limiter;
     limiter.reset (44100.0, OutputLimiter::off);
 
     auto left = 2.0f, right = -3.0f;
-    limiter.process (left, right, true, true);
+    limit (limiter, left, right, true, true);
 
     EXPECT_EQ (left, 2.0f);
     EXPECT_EQ (right, -3.0f);
@@ -23,7 +38,7 @@ TEST (OutputLimiterTest, InstantAttackThenRelease)
     limiter.reset (44100.0, OutputLimiter::safe);
 
     auto left = 2.0f, right = 0.5f;
-    limiter.process (left, right, true, true);
+    limit (limiter, left, right, true, true);
 
     EXPECT_NEAR (OutputLimiter::ceiling, 0.998849f, 1.0e-6f);
     EXPECT_EQ (limiter.gains.linked, OutputLimiter::ceiling / 2.0f);
@@ -31,7 +46,7 @@ TEST (OutputLimiterTest, InstantAttackThenRelease)
     EXPECT_NEAR (right, 0.249712f, 1.0e-6f);
 
     left = right = 0.0f;
-    limiter.process (left, right, true, true);
+    limit (limiter, left, right, true, true);
     EXPECT_FLOAT_EQ (limiter.gains.linked, limiter.limiterRelease * (OutputLimiter::ceiling / 2.0f) + (1.0f - limiter.limiterRelease));
 }
 
@@ -41,7 +56,7 @@ TEST (OutputLimiterTest, SampleAtTheCeilingIsNotReduced)
     limiter.reset (44100.0, OutputLimiter::aggro);
 
     auto left = OutputLimiter::ceiling, right = 0.0f;
-    limiter.process (left, right, false, false);
+    limit (limiter, left, right, false, false);
 
     EXPECT_EQ (left, OutputLimiter::ceiling);
     EXPECT_EQ (limiter.gains.left, 1.0f);
@@ -62,7 +77,7 @@ TEST (OutputLimiterTest, NothingAboveTheClipLevelPassesInAnyMode)
             for (int i = 0; i < 48000; ++i)
             {
                 auto left = level (random), right = level (random) * 0.01f;
-                limiter.process (left, right, true, linked);
+                limit (limiter, left, right, true, linked);
                 loudest = std::max ({ loudest, std::abs (left), std::abs (right) });
             }
 

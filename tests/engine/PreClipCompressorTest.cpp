@@ -4,6 +4,19 @@
 
 namespace
 {
+/** One frame through the compressor as the chain runs it: target, gain, factor. */
+void compress (PreClipCompressor& compressor, float& left, float& right, bool rightPresent, bool linked)
+{
+    const auto frame = FloatLanes::pair (left, right);
+    auto gains = compressor.gains.lanes (linked);
+    const auto output = frame * compressor.follow (gains, compressor.targetGains (frame, rightPresent, linked));
+    compressor.gains.keep (gains, rightPresent, linked);
+    left = output.first();
+
+    if (rightPresent)
+        right = output.second();
+}
+
 float toDb (float gain) { return 20.0f * std::log10 (gain); }
 
 /** Feeds a steady level long enough for the gain to settle; returns the last output. */
@@ -15,7 +28,7 @@ float settle (PreClipCompressor& compressor, float level)
     {
         left = level;
         right = level;
-        compressor.process (left, right, true, true);
+        compress (compressor, left, right, true, true);
     }
 
     return left;
@@ -67,7 +80,7 @@ TEST (PreClipCompressorTest, AttackIsFastAndReleaseSlow)
     for (int i = 0; i < 240; ++i)
     {
         left = right = 1.0f;
-        compressor.process (left, right, true, true);
+        compress (compressor, left, right, true, true);
     }
 
     const auto target = 0.7943f;
@@ -78,7 +91,7 @@ TEST (PreClipCompressorTest, AttackIsFastAndReleaseSlow)
     for (int i = 0; i < 240; ++i)
     {
         left = right = 0.0f;
-        compressor.process (left, right, true, true);
+        compress (compressor, left, right, true, true);
     }
 
     EXPECT_NEAR (compressor.gains.linked, compressed + (1.0f - compressed) * (1.0f - std::exp (-0.005f / 0.2f)), 1.0e-4f);
@@ -91,20 +104,45 @@ TEST (PreClipCompressorTest, LinkedUsesTheLouderChannelAndDualMonoEachOwn)
     compressor.setDrive (0.0f);
 
     auto left = 1.0f, right = 0.1f;
-    compressor.process (left, right, true, true);
+    compress (compressor, left, right, true, true);
     EXPECT_LT (compressor.gains.linked, 1.0f);
     EXPECT_FLOAT_EQ (left / 1.0f, right / 0.1f);
 
     left = 1.0f;
     right = 0.1f;
-    compressor.process (left, right, true, false);
+    compress (compressor, left, right, true, false);
     EXPECT_LT (compressor.gains.left, 1.0f);
     EXPECT_EQ (compressor.gains.right, 1.0f);
     EXPECT_EQ (right, 0.1f);
 
     // Without a right sample the right state and sample stay untouched.
     right = 5.0f;
-    compressor.process (left, right, false, false);
+    compress (compressor, left, right, false, false);
     EXPECT_EQ (right, 5.0f);
     EXPECT_EQ (compressor.gains.right, 1.0f);
+}
+
+TEST (PreClipCompressorTest, TheRightChannelAloneAboveTheThresholdEngagesIt)
+{
+    for (const auto linked : { true, false })
+    {
+        SCOPED_TRACE (linked ? "linked" : "per channel");
+        PreClipCompressor compressor;
+        compressor.reset (48000.0);
+        compressor.setDrive (0.0f);
+
+        auto left = 0.1f, right = 1.0f;
+        compress (compressor, left, right, true, linked);
+
+        if (linked)
+        {
+            EXPECT_LT (compressor.gains.linked, 1.0f);
+            EXPECT_FLOAT_EQ (left / 0.1f, right / 1.0f);
+        }
+        else
+        {
+            EXPECT_LT (compressor.gains.right, 1.0f);
+            EXPECT_EQ (compressor.gains.left, compressor.compRelease + (1.0f - compressor.compRelease));
+        }
+    }
 }

@@ -645,38 +645,36 @@ juce::AudioBuffer<float> makeInput (const Scenario& s)
     return input;
 }
 
-/** Runs both chains block by block; returns how many samples differ in any bit. */
-int countMismatches (const Scenario& s)
+/** The processor and the model, prepared alike and fed the same host blocks. */
+struct SideBySide
 {
-    BravikPorviscoAudioProcessor processor;
-    ReferenceChain model;
-    processor.prepareToPlay (s.rate, s.preparedBlockSize);
-    model.prepare (s.rate, s.preparedBlockSize, ParameterSnapshot::readFrom (processor));
-
-    const auto input = makeInput (s);
-    juce::MidiBuffer midi;
-    int mismatches = 0;
-
-    for (int block = 0; block < s.numBlocks && mismatches < 50; ++block)
+    SideBySide (double rate, int preparedBlockSize)
     {
-        for (const auto& change : automation)
-            if (change.block == block)
-                setPlainValue (processor, change.id, change.value);
+        processor.prepareToPlay (rate, preparedBlockSize);
+        model.prepare (rate, preparedBlockSize, ParameterSnapshot::readFrom (processor));
+    }
 
+    /** Runs numSamples of the source's first numChannels channels from start through both as
+        one host block; returns how many output samples differ in any bit. A meter that differs
+        fails on its own. */
+    int processBlock (const juce::AudioBuffer<float>& source, int numChannels, int start, int numSamples, int block)
+    {
         const auto parameters = ParameterSnapshot::readFrom (processor);
-        juce::AudioBuffer<float> fromProcessor (s.numChannels, s.hostBlockSize), fromModel (s.numChannels, s.hostBlockSize);
+        juce::AudioBuffer<float> fromProcessor (numChannels, numSamples), fromModel (numChannels, numSamples);
 
-        for (int ch = 0; ch < s.numChannels; ++ch)
+        for (int ch = 0; ch < numChannels; ++ch)
         {
-            fromProcessor.copyFrom (ch, 0, input, ch, block * s.hostBlockSize, s.hostBlockSize);
-            fromModel.copyFrom (ch, 0, input, ch, block * s.hostBlockSize, s.hostBlockSize);
+            fromProcessor.copyFrom (ch, 0, source, ch, start, numSamples);
+            fromModel.copyFrom (ch, 0, source, ch, start, numSamples);
         }
 
         processor.processBlock (fromProcessor, midi);
         model.process (fromModel, parameters);
 
-        for (int ch = 0; ch < s.numChannels; ++ch)
-            for (int i = 0; i < s.hostBlockSize; ++i)
+        int mismatches = 0;
+
+        for (int ch = 0; ch < numChannels; ++ch)
+            for (int i = 0; i < numSamples; ++i)
                 if (std::memcmp (fromProcessor.getReadPointer (ch, i), fromModel.getReadPointer (ch, i), sizeof (float)) != 0)
                 {
                     if (mismatches < 5)
@@ -687,9 +685,62 @@ int countMismatches (const Scenario& s)
 
         EXPECT_EQ (processor.getMeterPosition (LevelMeters::input), model.meterPosition (0)) << "input meter, block " << block;
         EXPECT_EQ (processor.getMeterPosition (LevelMeters::output), model.meterPosition (1)) << "output meter, block " << block;
+        return mismatches;
+    }
+
+    BravikPorviscoAudioProcessor processor;
+    ReferenceChain model;
+    juce::MidiBuffer midi;
+};
+
+/** Runs both chains block by block; returns how many samples differ in any bit. */
+int countMismatches (const Scenario& s)
+{
+    SideBySide chains (s.rate, s.preparedBlockSize);
+    const auto input = makeInput (s);
+    int mismatches = 0;
+
+    for (int block = 0; block < s.numBlocks && mismatches < 50; ++block)
+    {
+        for (const auto& change : automation)
+            if (change.block == block)
+                setPlainValue (chains.processor, change.id, change.value);
+
+        mismatches += chains.processBlock (input, s.numChannels, block * s.hostBlockSize, s.hostBlockSize, block);
     }
 
     return mismatches;
+}
+
+//==============================================================================
+/** Stretches of silence, near-silence, programme and overload (compressor and limiter working
+    hard), each of a random length, with the odd non-finite sample. */
+juce::AudioBuffer<float> makeSoakSignal (int numChannels, int numSamples, double rate, juce::Random& random)
+{
+    const auto sweep = ChainTestSignals::makeSweep (numChannels, numSamples, rate, 1.0f);
+    const auto noise = ChainTestSignals::makeNoise (numChannels, numSamples, 1.0f, random.nextInt64());
+    juce::AudioBuffer<float> signal (numChannels, numSamples);
+    const float levels[] { 0.0f, 0.001f, 0.3f, 4.0f };
+
+    for (int start = 0; start < numSamples;)
+    {
+        const auto length = std::min (numSamples - start, 500 + random.nextInt (20000));
+        const auto level = levels[random.nextInt ((int) std::size (levels))];
+
+        for (int ch = 0; ch < numChannels; ++ch)
+        {
+            signal.copyFrom (ch, start, sweep.getReadPointer (ch, start), length, level);
+            signal.addFrom (ch, start, noise, ch, start, length, level * (ch == 1 ? 0.2f : 0.5f));
+        }
+
+        start += length;
+    }
+
+    for (int i = 0; i < 6; ++i)
+        signal.setSample (random.nextInt (numChannels), random.nextInt (numSamples),
+                          i % 2 == 0 ? std::numeric_limits<float>::quiet_NaN() : -std::numeric_limits<float>::infinity());
+
+    return signal;
 }
 } // namespace
 
@@ -707,5 +758,45 @@ TEST (ReferenceChainModelTest, ProcessorMatchesModelBitForBitThroughFullAutomati
     {
         SCOPED_TRACE (scenario.name);
         EXPECT_EQ (countMismatches (scenario), 0);
+    }
+}
+
+TEST (ReferenceChainModelTest, ProcessorMatchesModelBitForBitUnderRandomAutomation)
+{
+    // Host blocks of random sizes (empty ones and ones longer than prepared included), random
+    // parameter moves before about half of them, and now and then a block that carries only
+    // the left channel of a stereo bus.
+    for (const int seed : { 1, 2, 3, 4, 5, 6 })
+    {
+        juce::Random random (seed);
+        const double rates[] { 44100.0, 48000.0, 96000.0, 8000.0 };
+        const int preparedSizes[] { 32, 256, 512, 1024 };
+        const auto rate = rates[random.nextInt ((int) std::size (rates))];
+        const auto preparedSize = preparedSizes[random.nextInt ((int) std::size (preparedSizes))];
+        const auto numChannels = seed % 3 == 0 ? 1 : 2;
+        SCOPED_TRACE (testing::Message() << "seed " << seed << ", " << numChannels << " channels at " << rate << " Hz, prepared for " << preparedSize);
+
+        SideBySide chains (rate, preparedSize);
+        const auto& parameters = chains.processor.getParameters();
+        const auto signal = makeSoakSignal (numChannels, (int) rate * 4, rate, random);
+        int mismatches = 0;
+
+        for (int start = 0, block = 0; mismatches < 50; ++block)
+        {
+            if (random.nextBool())
+                for (auto moves = 1 + random.nextInt (3); --moves >= 0;)
+                    parameters[random.nextInt (parameters.size())]->setValueNotifyingHost (random.nextFloat());
+
+            const auto size = random.nextInt (10) == 0 ? random.nextInt (3) : random.nextInt (2 * preparedSize + 1);
+
+            if (start + size > signal.getNumSamples())
+                break;
+
+            const auto blockChannels = numChannels == 2 && random.nextInt (25) == 0 ? 1 : numChannels;
+            mismatches += chains.processBlock (signal, blockChannels, start, size, block);
+            start += size;
+        }
+
+        EXPECT_EQ (mismatches, 0);
     }
 }

@@ -62,7 +62,7 @@ TEST (SignalChainTest, PrepareBuildsTheChainForTheRate)
     {
         SCOPED_TRACE (c.rate);
         SignalChain chain;
-        chain.prepare (c.rate, 256, settings);
+        chain.prepare (c.rate, settings);
 
         EXPECT_TRUE (chain.isPrepared());
         EXPECT_EQ (chain.getSampleRate(), c.rate);
@@ -76,8 +76,8 @@ TEST (SignalChainTest, PrepareBuildsTheChainForTheRate)
 
         EXPECT_FLOAT_EQ (PedalFilterBank::outputLowPassFrequency (c.rate), c.outputLowPassHz);
         const auto expectedLowPass = juce::dsp::IIR::Coefficients<float>::makeLowPass (c.rate, c.outputLowPassHz, 0.7f);
-        EXPECT_EQ (chain.filterPairs[PedalFilterBank::outputLowPass][0].getCoefficients()->coefficients, expectedLowPass->coefficients);
-        EXPECT_EQ (chain.lpfSmoother.getTargetValue(), std::min (20000.0f, 0.49f * (float) c.rate));
+        EXPECT_EQ (PedalFilterBank::makeCoefficients (c.rate)[PedalFilterBank::outputLowPass]->coefficients, expectedLowPass->coefficients);
+        EXPECT_EQ (chain.controls.lpfSmoother.getTargetValue(), std::min (20000.0f, 0.49f * (float) c.rate));
 
         EXPECT_FLOAT_EQ (chain.compressor.compAttack, (float) std::exp (-1.0 / (c.rate * 0.005)));
         EXPECT_FLOAT_EQ (chain.compressor.compRelease, (float) std::exp (-1.0 / (c.rate * 0.2)));
@@ -92,14 +92,14 @@ TEST (SignalChainTest, PrepareAt44100GivesTheKnownCoefficients)
 {
     SignalChain chain;
     ChainSettings settings;
-    chain.prepare (44100.0, 64, settings);
+    chain.prepare (44100.0, settings);
 
     EXPECT_NEAR (chain.compressor.compAttack, 0.995475f, 1.0e-6f);
     EXPECT_NEAR (chain.compressor.compRelease, 0.999887f, 1.0e-6f);
     EXPECT_NEAR (chain.limiter.limiterRelease, 0.999849f, 1.0e-6f);
 
     settings.limiterMode = 2;
-    chain.prepare (44100.0, 64, settings);
+    chain.prepare (44100.0, settings);
     EXPECT_NEAR (chain.limiter.limiterRelease, 0.997735f, 1.0e-6f);
 }
 
@@ -111,50 +111,50 @@ TEST (SignalChainTest, EachSmootherRampsOverItsLength)
     {
         const char* name;
         void (*change) (ChainSettings&);
-        Smoother SignalChain::*smoother;
+        Smoother ChainControls::*smoother;
         int rampLength; // at 44100 Hz
     };
 
     const Case cases[] {
         { "high-pass", [] (ChainSettings& s)
           { s.highPassHz = 500.0f; },
-          &SignalChain::hpfSmoother, 882 },
+          &ChainControls::hpfSmoother, 882 },
         { "low-pass", [] (ChainSettings& s)
           { s.lowPassHz = 5000.0f; },
-          &SignalChain::lpfSmoother, 882 },
+          &ChainControls::lpfSmoother, 882 },
         { "placement", [] (ChainSettings& s)
           { s.filtersPostPedal = true; },
-          &SignalChain::placementSmoother, 882 },
+          &ChainControls::placementSmoother, 882 },
         { "drive", [] (ChainSettings& s)
           { s.drive = 9.0f; },
-          &SignalChain::driveSmoother, 881 },
+          &ChainControls::driveSmoother, 881 },
         { "tone", [] (ChainSettings& s)
           { s.tone = 1.0f; },
-          &SignalChain::toneSmoother, 881 },
+          &ChainControls::toneSmoother, 881 },
         { "bite", [] (ChainSettings& s)
           { s.bite = 7.0f; },
-          &SignalChain::biteSmoother, 881 },
+          &ChainControls::biteSmoother, 881 },
         { "level", [] (ChainSettings& s)
           { s.levelDb = -6.0f; },
-          &SignalChain::levelSmoother, 881 },
+          &ChainControls::levelSmoother, 881 },
         { "input gain", [] (ChainSettings& s)
           { s.inputGainDb = 6.0f; },
-          &SignalChain::inputGainSmoother, 881 },
+          &ChainControls::inputGainSmoother, 881 },
         { "output gain", [] (ChainSettings& s)
           { s.outputGainDb = -6.0f; },
-          &SignalChain::outputGainSmoother, 881 },
+          &ChainControls::outputGainSmoother, 881 },
         { "mix", [] (ChainSettings& s)
           { s.mixPercent = 30.0f; },
-          &SignalChain::mixSmoother, 881 },
+          &ChainControls::mixSmoother, 881 },
         { "bypass", [] (ChainSettings& s)
           { s.bypass = true; },
-          &SignalChain::wetEnableSmoother, 881 },
+          &ChainControls::wetEnableSmoother, 881 },
         { "polarity", [] (ChainSettings& s)
           { s.polarityFlipped = true; },
-          &SignalChain::polaritySmoother, 2205 },
+          &ChainControls::polaritySmoother, 2205 },
         { "delay", [] (ChainSettings& s)
           { s.delayMs = 3.0f; },
-          &SignalChain::delaySmoother, 1014 },
+          &ChainControls::delaySmoother, 1014 },
     };
 
     for (const auto& c : cases)
@@ -162,9 +162,9 @@ TEST (SignalChainTest, EachSmootherRampsOverItsLength)
         SCOPED_TRACE (c.name);
         SignalChain chain;
         ChainSettings settings;
-        chain.prepare (44100.0, 4096, settings);
+        chain.prepare (44100.0, settings);
         c.change (settings);
-        const auto& smoother = chain.*c.smoother;
+        const auto& smoother = chain.controls.*c.smoother;
 
         render (chain, makeNoise (2, c.rampLength - 1, 0.1f), 4096, settings);
         EXPECT_TRUE (smoother.isSmoothing());
@@ -187,8 +187,8 @@ TEST (SignalChainTest, SettledRampingPathEqualsConstantPath)
     settings.limiterMode = 1;
 
     SignalChain longBlocks, shortBlocks;
-    longBlocks.prepare (48000.0, 8192, settings);
-    shortBlocks.prepare (48000.0, 8192, settings);
+    longBlocks.prepare (48000.0, settings);
+    shortBlocks.prepare (48000.0, settings);
 
     settings.highPassHz = 250.0f;
     settings.drive = 8.0f;
@@ -197,7 +197,7 @@ TEST (SignalChainTest, SettledRampingPathEqualsConstantPath)
     const auto longOutput = render (longBlocks, input, 8192, settings);
     const auto shortOutput = render (shortBlocks, input, 64, settings);
 
-    EXPECT_FALSE (longBlocks.hpfSmoother.isSmoothing());
+    EXPECT_FALSE (longBlocks.controls.hpfSmoother.isSmoothing());
     EXPECT_TRUE (isBitIdentical (longOutput, shortOutput));
 }
 
@@ -209,8 +209,8 @@ TEST (SignalChainTest, ResetClearsEveryStateAsAFreshPrepareDoes)
     settings.outputGainDb = 12.0f;
 
     SignalChain used, fresh;
-    used.prepare (48000.0, 512, settings);
-    fresh.prepare (48000.0, 512, settings);
+    used.prepare (48000.0, settings);
+    fresh.prepare (48000.0, settings);
 
     render (used, makeNoise (2, 4096, 0.9f), 512, settings);
     used.reset (settings);
@@ -225,7 +225,7 @@ TEST (SignalChainTest, ChannelModeHandsTheGainStatesOver)
     ChainSettings settings;
     settings.limiterMode = 1;
     SignalChain chain;
-    chain.prepare (44100.0, 512, settings);
+    chain.prepare (44100.0, settings);
 
     const auto compRelease = chain.compressor.compRelease;
     const auto limiterRelease = chain.limiter.limiterRelease;
@@ -270,7 +270,7 @@ TEST (SignalChainTest, OneChannelLeavesTheRightAndLinkedStatesAlone)
     settings.limiterMode = 1;
     settings.outputGainDb = 12.0f;
     SignalChain chain;
-    chain.prepare (44100.0, 512, settings);
+    chain.prepare (44100.0, settings);
     settings.dualMono = true;
 
     const auto output = render (chain, makeNoise (1, 4096, 0.9f), 512, settings);
@@ -291,7 +291,7 @@ TEST (SignalChainTest, PeaksAreTheBlocksLargestFiniteMagnitudes)
     settings.mixPercent = 0.0f; // the output is the dry input
     settings.inputGainDb = 6.0f;
     SignalChain chain;
-    chain.prepare (48000.0, 64, settings);
+    chain.prepare (48000.0, settings);
 
     juce::AudioBuffer<float> block (2, 64);
     block.clear();
@@ -311,7 +311,7 @@ TEST (SignalChainTest, AbsurdSamplesNeverLatchIntoTheState)
     ChainSettings settings;
     settings.limiterMode = 1;
     SignalChain chain;
-    chain.prepare (48000.0, 512, settings);
+    chain.prepare (48000.0, settings);
 
     auto hostile = makeNoise (2, 4096, 1.0f);
 

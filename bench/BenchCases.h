@@ -1,0 +1,112 @@
+#pragma once
+
+#include "BravikPorviscoAudioProcessor.h"
+#include "ParameterIds.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+/** What the benchmarks and the instruction-count driver measure: a stereo processor at 48 kHz
+    fed 512-sample blocks of a fixed programme, in the situations that cost differently. */
+namespace BenchCases
+{
+constexpr double sampleRate = 48000.0;
+constexpr int blockSize = 512;
+
+/** The fixed programme: a guitar-like low note with an upper partial and a little noise,
+    peaking around -6 dBFS times the level, the same on every run. */
+inline juce::AudioBuffer<float> makeSignal (int numChannels, int numSamples, float level)
+{
+    juce::AudioBuffer<float> signal (numChannels, numSamples);
+    juce::Random random (1234);
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const auto t = (double) i / sampleRate;
+        const auto tone = 0.35 * std::sin (juce::MathConstants<double>::twoPi * 110.0 * t) + 0.12 * std::sin (juce::MathConstants<double>::twoPi * 3300.0 * t);
+
+        for (int ch = 0; ch < numChannels; ++ch)
+            signal.setSample (ch, i, level * ((float) tone + 0.02f * (random.nextFloat() - 0.5f)));
+    }
+
+    return signal;
+}
+
+/** Writes a parameter's raw value, as host automation lands before a block. */
+inline void setRaw (BravikPorviscoAudioProcessor& processor, const char* id, float value)
+{
+    processor.parameterState.getRawParameterValue (id)->store (value);
+}
+
+struct Case
+{
+    const char* name;
+    int numChannels;
+    float level;                                                    // of the programme: 8 (+18 dB) keeps the compressor in front of the clipper engaged
+    void (*setUp) (BravikPorviscoAudioProcessor&);                  // before prepareToPlay
+    void (*beforeBlock) (BravikPorviscoAudioProcessor&, int block); // moves parameters
+};
+
+inline void nothingToSet (BravikPorviscoAudioProcessor&) {}
+inline void nothingMoves (BravikPorviscoAudioProcessor&, int) {}
+
+inline const Case cases[] {
+    { "settled", 2, 1.0f, nothingToSet, nothingMoves },
+    { "driveRamping", 2, 1.0f, nothingToSet, [] (BravikPorviscoAudioProcessor& p, int block)
+      { setRaw (p, ParameterIds::ts9DriveKnob, block % 2 == 0 ? 4.0f : 6.0f); } },
+    { "cutoffsRamping", 2, 1.0f, nothingToSet, [] (BravikPorviscoAudioProcessor& p, int block)
+      {
+          setRaw (p, ParameterIds::hpfHz, block % 2 == 0 ? 80.0f : 120.0f);
+          setRaw (p, ParameterIds::lpfHz, block % 2 == 0 ? 8000.0f : 12000.0f);
+      } },
+    { "loud", 2, 8.0f, nothingToSet, nothingMoves },
+    { "limiterOn", 2, 1.0f, [] (BravikPorviscoAudioProcessor& p)
+      {
+          setRaw (p, ParameterIds::limiterButton, 1.0f);
+          setRaw (p, ParameterIds::outputGain, 12.0f); // so that it limits
+      },
+      nothingMoves },
+    { "mono", 1, 1.0f, nothingToSet, nothingMoves },
+};
+
+inline const Case* findCase (const juce::String& name)
+{
+    for (const auto& c : cases)
+        if (name == c.name)
+            return &c;
+
+    return nullptr;
+}
+
+/** A processor prepared for a case, with the case's programme and a block to process it in. */
+struct Run
+{
+    explicit Run (const Case& c)
+        : benchCase (c),
+          source (makeSignal (c.numChannels, blockSize * 64, c.level)),
+          buffer (c.numChannels, blockSize)
+    {
+        c.setUp (processor);
+        processor.prepareToPlay (sampleRate, blockSize);
+    }
+
+    /** Processes the next block of the programme. */
+    void processNextBlock()
+    {
+        const auto offset = (block % (source.getNumSamples() / blockSize)) * blockSize;
+
+        for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+            buffer.copyFrom (ch, 0, source, ch, offset, blockSize);
+
+        benchCase.beforeBlock (processor, block);
+        processor.processBlock (buffer, midi);
+        ++block;
+    }
+
+    const Case& benchCase;
+    BravikPorviscoAudioProcessor processor;
+    const juce::AudioBuffer<float> source;
+    juce::AudioBuffer<float> buffer;
+    juce::MidiBuffer midi;
+    int block = 0;
+};
+} // namespace BenchCases

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "FloatLanes.h"
+
+#include <juce_core/juce_core.h>
+
+#include <array>
+#include <vector>
+
+/** The short delay of the wet path: a fractional delay with linear interpolation per channel.
+    Each channel computes exactly what juce::dsp::DelayLine<float, Linear> computes for
+    pushSample followed by popSample with the delay, but inline: JUCE's is compiled out of line
+    and spends two integer divisions and a floor on every call.
+
+    The channels' samples lie side by side, so that while both channels move together (always,
+    unless a one-channel block came between) a frame is written and read in lanes at once.
+*/
+class WetDelayLine
+{
+public:
+    WetDelayLine() = default;
+
+    /** Allocates: call from prepareToPlay only. */
+    void prepare (int maximumDelaySamples)
+    {
+        // JUCE's buffer length for that maximum.
+        size = std::max (4, maximumDelaySamples + 1);
+
+        // Every frame is also kept one length further on, so a read never wraps.
+        frames.assign (2 * 2 * (size_t) size, 0.0f);
+        reset();
+    }
+
+    void reset() noexcept
+    {
+        std::fill (frames.begin(), frames.end(), 0.0f);
+        positions = {};
+    }
+
+    /** The delay of the following frames in samples, 0 up to the maximum. */
+    void setDelay (float delaySamples) noexcept
+    {
+        // JUCE floors the delay; for a delay that is never negative, truncating is the same.
+        whole = (int) delaySamples;
+        fraction = delaySamples - (float) whole;
+        fractionLanes = FloatLanes::broadcast (fraction);
+    }
+
+    /** True when both channels stand at the same place, so that a stereo frame can take
+        processInStep. Only a block of one channel sets them apart. */
+    bool areChannelsInStep() const noexcept { return positions[0] == positions[1]; }
+
+    /** Pushes one frame of both channels in step and returns the delayed frame. */
+    FloatLanes processInStep (FloatLanes input) noexcept
+    {
+        auto* frame = frames.data() + 2 * positions[0];
+        input.storePair (frame);
+        input.storePair (frame + 2 * size);
+        positions[0] = positions[1] = previous (positions[0]);
+
+        const auto* read = frame + 2 * whole;
+        const auto first = FloatLanes::loadPair (read), second = FloatLanes::loadPair (read + 2);
+        return first + fractionLanes * (second - first);
+    }
+
+    /** Pushes one frame of the first numChannels lanes, each channel at its own place, and
+        returns the delayed frame. */
+    FloatLanes process (FloatLanes input, int numChannels) noexcept
+    {
+        const auto left = process (0, input.first());
+        return FloatLanes::pair (left, numChannels > 1 ? process (1, input.second()) : 0.0f);
+    }
+
+private:
+    float process (int channel, float input) noexcept
+    {
+        auto& position = positions[(size_t) channel];
+        auto* sample = frames.data() + 2 * position + channel;
+        sample[0] = sample[2 * size] = input;
+        position = previous (position);
+
+        const auto* read = sample + 2 * whole;
+        return read[0] + fraction * (read[2] - read[0]);
+    }
+
+    int previous (int position) const noexcept { return (position == 0 ? size : position) - 1; }
+
+    std::vector<float> frames;
+    std::array<int, 2> positions {};
+    int size = 4, whole = 0;
+    float fraction = 0.0f;
+    FloatLanes fractionLanes;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WetDelayLine)
+};
