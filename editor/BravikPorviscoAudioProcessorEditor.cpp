@@ -34,7 +34,7 @@ BravikPorviscoAudioProcessorEditor::BravikPorviscoAudioProcessorEditor (BravikPo
     ledImage = imageFromMemory (BinaryData::QDX_BRAVIK_OD_LED_png, BinaryData::QDX_BRAVIK_OD_LED_pngSize);
     toggleImage = imageFromMemory (BinaryData::XOV_BRAVIK_CMP_TOGGLE_png, BinaryData::XOV_BRAVIK_CMP_TOGGLE_pngSize);
 
-    const std::tuple<InteractiveSlider*, const char*, std::unique_ptr<juce::SliderParameterAttachment>*> pedalKnobs[] = {
+    const std::tuple<InteractiveSlider*, const char*, std::unique_ptr<DragSafeSliderAttachment>*> pedalKnobs[] = {
         { &driveKnob, ParameterIds::ts9DriveKnob, &driveAttachment },
         { &levelKnob, ParameterIds::ts9LevelKnob, &levelAttachment },
         { &toneKnob, ParameterIds::ts9ToneKnob, &toneAttachment },
@@ -223,12 +223,12 @@ void BravikPorviscoAudioProcessorEditor::setupKnob (InteractiveSlider& knob)
     knob.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
 }
 
-std::unique_ptr<juce::SliderParameterAttachment> BravikPorviscoAudioProcessorEditor::makeSliderAttachment (const juce::String& parameterId, juce::Slider& slider)
+std::unique_ptr<DragSafeSliderAttachment> BravikPorviscoAudioProcessorEditor::makeSliderAttachment (const juce::String& parameterId, juce::Slider& slider)
 {
     auto& parameters = audioProcessor.parameterState;
 
     if (auto* parameter = parameters.getParameter (parameterId))
-        return std::make_unique<juce::SliderParameterAttachment> (*parameter, slider, parameters.undoManager);
+        return std::make_unique<DragSafeSliderAttachment> (*parameter, slider, parameters.undoManager);
 
     return nullptr;
 }
@@ -331,7 +331,7 @@ void BravikPorviscoAudioProcessorEditor::setupSmallKnobs()
         InteractiveSlider& knob;
         SmallKnobTextOverlay& overlay;
         const char* parameterId;
-        std::unique_ptr<juce::SliderParameterAttachment>& attachment;
+        std::unique_ptr<DragSafeSliderAttachment>& attachment;
         double minimum, maximum, interval, midPoint, startValue;
         const char* suffix;
         const char* caption;

@@ -3,6 +3,7 @@
 #include "BarButton.h"
 #include "BravikPorviscoAudioProcessor.h"
 #include "CompareSlotMirror.h"
+#include "DragSafeSliderAttachment.h"
 #include "EditorLayout.h"
 #include "EphemeralOverlay.h"
 #include "IOVerticalSlider.h"
@@ -94,7 +95,7 @@ private:
     void cacheParameterPointers();
     void addBarButton (BarButton& button, bool togglesOnClick);
     void setupKnob (InteractiveSlider& knob);
-    std::unique_ptr<juce::SliderParameterAttachment> makeSliderAttachment (const juce::String& parameterId, juce::Slider& slider);
+    std::unique_ptr<DragSafeSliderAttachment> makeSliderAttachment (const juce::String& parameterId, juce::Slider& slider);
     std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> makeButtonAttachment (const juce::String& parameterId, juce::Button& button);
     void setDoubleClickToDefault (juce::Slider& knob, const juce::String& parameterId);
     void attachKnobOverlay (SmallKnobTextOverlay& overlay, InteractiveSlider& knob, const juce::String& caption, int format);
@@ -267,10 +268,10 @@ private:
     MsDelayForPhaseControl msDelayControl;
     BarButton filterPositionButton { "FILTERS: POST", fontMedium (15.0f) };
 
-    std::unique_ptr<juce::SliderParameterAttachment> driveAttachment, levelAttachment, toneAttachment, biteAttachment;
-    std::unique_ptr<juce::SliderParameterAttachment> inputGainAttachment, outputGainAttachment;
-    std::unique_ptr<juce::SliderParameterAttachment> hpfAttachment, lpfAttachment;
-    std::unique_ptr<juce::SliderParameterAttachment> mixAttachment;
+    std::unique_ptr<DragSafeSliderAttachment> driveAttachment, levelAttachment, toneAttachment, biteAttachment;
+    std::unique_ptr<DragSafeSliderAttachment> inputGainAttachment, outputGainAttachment;
+    std::unique_ptr<DragSafeSliderAttachment> hpfAttachment, lpfAttachment;
+    std::unique_ptr<DragSafeSliderAttachment> mixAttachment;
     std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> bypassAttachment, phaseAttachment, filterPositionAttachment, channelModeAttachment;
 
     OpenCallout presetCalloutBox { *this }, stateMenuBox { *this };

@@ -139,6 +139,54 @@ TEST_F (EditorShutdownWindowTest, HidingOrClosingTheWindowEndsADelayDragItsHostS
     }
 }
 
+TEST_F (EditorShutdownWindowTest, ClosingTheWindowUnderAHeldKnobOrSliderEndsTheGestureItsHostSawBegin)
+{
+    const struct
+    {
+        const char* control;
+        const char* parameterId;
+        bool inMixingPanel;
+    } held[] = {
+        { "driveKnob", "ts9DriveKnob", false },
+        { "inputSlider", "inputGain", false },
+        { "mixKnob", "globalMix", true },
+    };
+
+    for (const auto& c : held)
+    {
+        SCOPED_TRACE (c.control);
+
+        if (editor == nullptr)
+            frame.addAndMakeVisible (*(editor = std::make_unique<BravikPorviscoAudioProcessorEditor> (processor)));
+
+        show();
+
+        if (c.inMixingPanel)
+        {
+            openMixingPanel();
+            step (1000);
+        }
+
+        HostRecord host (parameter (c.parameterId));
+        const auto start = centreOf (c.control);
+        window->pressMouse (start);
+        window->pressMouse (start - juce::Point<int> (0, 20));
+        ASSERT_EQ (host.count ("begin"), 1);
+        ASSERT_EQ (host.count ("end"), 0);
+
+        closeWindow();
+        EXPECT_EQ (host.count ("end"), 1);
+
+        // The rest of the drag goes nowhere.
+        window->releaseMouse (start - juce::Point<int> (0, 40));
+        MessageLoop::pumpFor (50);
+        EXPECT_EQ (host.count ("begin"), 1);
+        EXPECT_EQ (host.count ("end"), 1);
+
+        window.reset();
+    }
+}
+
 TEST_F (EditorShutdownWindowTest, OpensAndClosesAgainAndAgainInAnyStateWithAudioPlaying)
 {
     editor.reset();
