@@ -2,6 +2,7 @@
 
 #include "AAX_CEffectParameters.h"
 #include "AAX_Errors.h"
+#include "ChunkBytes.h"
 #include "ChunkRecord.h"
 #include "RecordingHostServices.h"
 
@@ -18,28 +19,7 @@
 
 namespace
 {
-using Bytes = std::vector<uint8_t>;
-
 const Bytes header { 1, 1, 1, 1 };
-
-Bytes operator+ (Bytes first, const Bytes& second)
-{
-    first.insert (first.end(), second.begin(), second.end());
-    return first;
-}
-
-Bytes textBytes (const std::string& text)
-{
-    return { text.begin(), text.end() };
-}
-
-/** What the parser writes, in a record of exactly the size it reports. */
-Bytes written (const AAX_CChunkDataParser& parser)
-{
-    ChunkRecord record (cParameterChunkID, static_cast<size_t> (parser.GetChunkDataSize()));
-    EXPECT_EQ (parser.GetChunkData (record.get()), AAX_SUCCESS);
-    return record.data();
-}
 
 AAX_CChunkDataParser loaded (const Bytes& data, int32_t version = -1)
 {
@@ -117,7 +97,7 @@ TEST (AAX_CChunkDataParser, ReadsBackWhatItWroteWithTheChunksVersion)
     parser.AddDouble ("empty", 0.0);
     parser.AddString ("blank", AAX_CString (""));
 
-    auto back = loaded (written (parser), 3);
+    auto back = loaded (chunkOf (parser).data(), 3);
     EXPECT_EQ (back.GetChunkVersion(), 3);
     EXPECT_EQ (back.GetChunkDataSize(), parser.GetChunkDataSize());
     EXPECT_EQ (foundDouble (back, "gain"), 0.1);

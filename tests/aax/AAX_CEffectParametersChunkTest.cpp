@@ -2,6 +2,7 @@
 
 #include "AAX_CChunkDataParser.h"
 #include "AAX_Errors.h"
+#include "ChunkBytes.h"
 #include "ChunkRecord.h"
 #include "EffectFixture.h"
 
@@ -22,7 +23,6 @@
 namespace
 {
 using Event = FakeAutomationDelegate::Event;
-using Bytes = std::vector<uint8_t>;
 
 /** A parameter whose value has another type than float, as a derived library class could make
     one: it reads its value as that type only and records what the chunk sets. */
@@ -101,26 +101,7 @@ protected:
         EXPECT_TRUE (equal == 0 || equal == 1);
         return equal != 0;
     }
-
-    /** A chunk holding what the parser is given, as another program could have written it. */
-    static ChunkRecord chunkOf (const AAX_CChunkDataParser& parser)
-    {
-        ChunkRecord record (cParameterChunkID, static_cast<size_t> (parser.GetChunkDataSize()));
-        EXPECT_EQ (parser.GetChunkData (record.get()), AAX_SUCCESS);
-        return record;
-    }
 };
-
-Bytes bytes (const std::string& text)
-{
-    return { text.begin(), text.end() };
-}
-
-Bytes operator+ (Bytes first, const Bytes& second)
-{
-    first.insert (first.end(), second.begin(), second.end());
-    return first;
-}
 } // namespace
 
 TEST_F (EffectChunkTest, TheEffectOffersOneChunk)
@@ -168,8 +149,8 @@ TEST_F (EffectChunkTest, TheChunkHoldsEveryParameterButTheMasterBypassAsADouble)
     EXPECT_EQ (record.name(), "Complete Controls State");
     EXPECT_TRUE (std::all_of (record.get()->fName + 23, std::end (record.get()->fName), [] (char c)
                               { return c == 0; }));
-    const auto expected = Bytes { 1, 1, 1, 1 } + bytes ("d_gain") + Bytes { 0, 0, 0x3F, 0xD0, 0, 0, 0, 0, 0, 0 } //
-                          + bytes ("d_mix") + Bytes { 0, 0, 0, 0x3F, 0xE0, 0, 0, 0, 0, 0, 0 };
+    const auto expected = Bytes { 1, 1, 1, 1 } + textBytes ("d_gain") + Bytes { 0, 0, 0x3F, 0xD0, 0, 0, 0, 0, 0, 0 } //
+                          + textBytes ("d_mix") + Bytes { 0, 0, 0, 0x3F, 0xE0, 0, 0, 0, 0, 0, 0 };
     EXPECT_EQ (record.data(), expected);
     EXPECT_TRUE (comparesEqual (record));
 }
@@ -237,14 +218,14 @@ TEST_F (EffectChunkTest, RestoringSendsEachValueToTheHostAndLeavesParametersWith
     EXPECT_EQ (normalizedValue ("gain"), 0.25);
     EXPECT_EQ (host.automation.events.size(), 4u);
 
-    const auto floatRecord = Bytes { 1, 1, 1, 1 } + bytes ("f_gain") + Bytes { 0, 0, 0x3F, 0x80, 0, 0 };
+    const auto floatRecord = Bytes { 1, 1, 1, 1 } + textBytes ("f_gain") + Bytes { 0, 0, 0x3F, 0x80, 0, 0 };
     ASSERT_EQ (effect->SetChunk (cParameterChunkID, ChunkRecord (cParameterChunkID, floatRecord).get()), AAX_SUCCESS);
     EXPECT_EQ (normalizedValue ("gain"), 0.25);
 
     // A chunk without the header, or too short, sets nothing.
     host.automation.events.clear();
 
-    for (const auto& data : { Bytes {}, Bytes { 1, 1, 1, 1 }, Bytes { 2, 1, 1, 1 } + bytes ("d_mix") + Bytes (11, 0) })
+    for (const auto& data : { Bytes {}, Bytes { 1, 1, 1, 1 }, Bytes { 2, 1, 1, 1 } + textBytes ("d_mix") + Bytes (11, 0) })
         EXPECT_EQ (effect->SetChunk (cParameterChunkID, ChunkRecord (cParameterChunkID, data).get()), AAX_SUCCESS);
 
     EXPECT_TRUE (host.automation.events.empty());
