@@ -340,6 +340,7 @@ int main (int argc, char* argv[])
 
         if (command == "state")
             return state (args);
+
         if (command == "gui" && args.size() == 3)
             return gui (args[2]);
     }
