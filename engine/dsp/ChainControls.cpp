@@ -5,11 +5,29 @@ namespace
 // The movable filters' resonance: a plain 12 dB per octave slope.
 const float movableResonance = 1.0f / std::sqrt (2.0f);
 
-void resetSmoother (juce::SmoothedValue<float>& smoother, int rampLength, float value) noexcept
+/** Each smoother with the target it aims at and the ramp length of the rate it takes. */
+struct SmootherTarget
 {
-    smoother.reset (rampLength);
-    smoother.setCurrentAndTargetValue (value);
-}
+    juce::SmoothedValue<float> ChainControls::*smoother;
+    float ChainTargets::*target;
+    int ChainLaws::RampLengths::*rampLength;
+};
+
+constexpr SmootherTarget smootherTargets[] {
+    { &ChainControls::hpfSmoother, &ChainTargets::hpf, &ChainLaws::RampLengths::a },
+    { &ChainControls::lpfSmoother, &ChainTargets::lpf, &ChainLaws::RampLengths::a },
+    { &ChainControls::placementSmoother, &ChainTargets::placement, &ChainLaws::RampLengths::a },
+    { &ChainControls::driveSmoother, &ChainTargets::drive, &ChainLaws::RampLengths::b },
+    { &ChainControls::toneSmoother, &ChainTargets::tone, &ChainLaws::RampLengths::b },
+    { &ChainControls::biteSmoother, &ChainTargets::bite, &ChainLaws::RampLengths::b },
+    { &ChainControls::levelSmoother, &ChainTargets::level, &ChainLaws::RampLengths::b },
+    { &ChainControls::inputGainSmoother, &ChainTargets::inputGain, &ChainLaws::RampLengths::b },
+    { &ChainControls::outputGainSmoother, &ChainTargets::outputGain, &ChainLaws::RampLengths::b },
+    { &ChainControls::mixSmoother, &ChainTargets::mix, &ChainLaws::RampLengths::b },
+    { &ChainControls::wetEnableSmoother, &ChainTargets::wetEnable, &ChainLaws::RampLengths::b },
+    { &ChainControls::polaritySmoother, &ChainTargets::polarity, &ChainLaws::RampLengths::p },
+    { &ChainControls::delaySmoother, &ChainTargets::delay, &ChainLaws::RampLengths::d },
+};
 
 /** The values of a function of some smoothers over a run: moving while any of them ramps. */
 template<typename Compute, typename... Smoothers>
@@ -44,36 +62,19 @@ void ChainControls::reset (const ChainTargets& targets, double newSampleRate) no
     highPassCoefficients = lowPassCoefficients = {};
 
     const auto ramps = ChainLaws::rampLengthsFor (sampleRate);
-    resetSmoother (hpfSmoother, ramps.a, targets.hpf);
-    resetSmoother (lpfSmoother, ramps.a, targets.lpf);
-    resetSmoother (placementSmoother, ramps.a, targets.placement);
-    resetSmoother (driveSmoother, ramps.b, targets.drive);
-    resetSmoother (toneSmoother, ramps.b, targets.tone);
-    resetSmoother (biteSmoother, ramps.b, targets.bite);
-    resetSmoother (levelSmoother, ramps.b, targets.level);
-    resetSmoother (inputGainSmoother, ramps.b, targets.inputGain);
-    resetSmoother (outputGainSmoother, ramps.b, targets.outputGain);
-    resetSmoother (mixSmoother, ramps.b, targets.mix);
-    resetSmoother (wetEnableSmoother, ramps.b, targets.wetEnable);
-    resetSmoother (polaritySmoother, ramps.p, targets.polarity);
-    resetSmoother (delaySmoother, ramps.d, targets.delay);
+
+    for (const auto& entry : smootherTargets)
+    {
+        auto& smoother = this->*entry.smoother;
+        smoother.reset (ramps.*entry.rampLength);
+        smoother.setCurrentAndTargetValue (targets.*entry.target);
+    }
 }
 
 void ChainControls::setTargets (const ChainTargets& targets) noexcept
 {
-    wetEnableSmoother.setTargetValue (targets.wetEnable);
-    inputGainSmoother.setTargetValue (targets.inputGain);
-    outputGainSmoother.setTargetValue (targets.outputGain);
-    mixSmoother.setTargetValue (targets.mix);
-    toneSmoother.setTargetValue (targets.tone);
-    biteSmoother.setTargetValue (targets.bite);
-    levelSmoother.setTargetValue (targets.level);
-    placementSmoother.setTargetValue (targets.placement);
-    polaritySmoother.setTargetValue (targets.polarity);
-    hpfSmoother.setTargetValue (targets.hpf);
-    lpfSmoother.setTargetValue (targets.lpf);
-    delaySmoother.setTargetValue (targets.delay);
-    driveSmoother.setTargetValue (targets.drive);
+    for (const auto& entry : smootherTargets)
+        (this->*entry.smoother).setTargetValue (targets.*entry.target);
 }
 
 //==============================================================================
