@@ -162,11 +162,6 @@ private:
     void deletePreset (const juce::String& name);
     void showMessage (const juce::String& title, const juce::String& message);
 
-    /** The call, made only while the window exists and is not closing: for the callbacks it hands
-        to the preset browser and the dialogs, which may answer after it has gone. */
-    template<typename... Args, typename Call>
-    std::function<void (Args...)> whileOpen (Call call);
-
     //==============================================================================
     // Buttons, keys and panels (BravikPorviscoAudioProcessorEditorInput.cpp).
 
@@ -218,6 +213,16 @@ private:
     bool copySlotSafely (int fromSlot, int toSlot);
     bool copySlotStateToClipboard (int slot);
     bool pasteStateIntoSlot (int slot);
+
+    //==============================================================================
+    // Calls that may come after the window has gone (whileOpen below the class, post in
+    // BravikPorviscoAudioProcessorEditorInput.cpp).
+
+    /** The call, made only while the window exists and is not closing: for the callbacks it hands
+        to the preset browser, the dialogs, the compare slots' menu and the message loop, which
+        may answer after it has gone. */
+    template<typename... Args, typename Call>
+    std::function<void (Args...)> whileOpen (Call call);
 
     /** Runs the call later on the message thread, unless the window has gone or is closing by then. */
     void post (std::function<void (BravikPorviscoAudioProcessorEditor&)> call, int delayMs = 0);
@@ -302,3 +307,14 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BravikPorviscoAudioProcessorEditor)
 };
+
+//==============================================================================
+template<typename... Args, typename Call>
+std::function<void (Args...)> BravikPorviscoAudioProcessorEditor::whileOpen (Call call)
+{
+    return [editor = juce::Component::SafePointer<BravikPorviscoAudioProcessorEditor> (this), call = std::move (call)] (Args... args)
+    {
+        if (editor != nullptr && ! editor->isClosing)
+            call (*editor, args...);
+    };
+}

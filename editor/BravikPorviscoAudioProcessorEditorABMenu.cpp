@@ -40,13 +40,10 @@ void BravikPorviscoAudioProcessorEditor::openStateMenu (int slot, BarButton& slo
     const auto canPaste = StateClipboard::getInstance().holdsValidBlock();
 
     // The window may close while the menu is open: then a row does nothing.
-    const auto forThisSlot = [editor = juce::Component::SafePointer<BravikPorviscoAudioProcessorEditor> (this), slot] (void (BravikPorviscoAudioProcessorEditor::*action) (int)) -> KamStateMenu::Action
+    const auto forThisSlot = [this, slot] (void (BravikPorviscoAudioProcessorEditor::*action) (int))
     {
-        return [editor, slot, action]
-        {
-            if (editor != nullptr && ! editor->isClosing)
-                ((*editor).*action) (slot);
-        };
+        return whileOpen<> ([slot, action] (auto& editor)
+                            { (editor.*action) (slot); });
     };
 
     auto menu = std::make_unique<KamStateMenu> (slot == 1 ? "Copy B to A" : "Copy A to B",

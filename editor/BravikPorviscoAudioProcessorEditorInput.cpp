@@ -350,11 +350,7 @@ void BravikPorviscoAudioProcessorEditor::componentBeingDeleted (juce::Component&
 //==============================================================================
 void BravikPorviscoAudioProcessorEditor::post (std::function<void (BravikPorviscoAudioProcessorEditor&)> call, int delayMs)
 {
-    auto guarded = [editor = juce::Component::SafePointer<BravikPorviscoAudioProcessorEditor> (this), call = std::move (call)]
-    {
-        if (editor != nullptr && ! editor->isClosing)
-            call (*editor);
-    };
+    auto guarded = whileOpen<> (std::move (call));
 
     if (delayMs > 0)
         juce::Timer::callAfterDelay (delayMs, std::move (guarded));

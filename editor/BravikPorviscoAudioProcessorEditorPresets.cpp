@@ -23,16 +23,6 @@ const juce::String newPresetPrompt ("Enter a name for the new preset");
 const juce::String saveFailedMessage ("Could not write the preset file.\n\nPlease try a different name.");
 } // namespace
 
-template<typename... Args, typename Call>
-std::function<void (Args...)> BravikPorviscoAudioProcessorEditor::whileOpen (Call call)
-{
-    return [editor = juce::Component::SafePointer<BravikPorviscoAudioProcessorEditor> (this), call = std::move (call)] (Args... args)
-    {
-        if (editor != nullptr && ! editor->isClosing)
-            call (*editor, args...);
-    };
-}
-
 //==============================================================================
 void BravikPorviscoAudioProcessorEditor::openPresetCallout()
 {
