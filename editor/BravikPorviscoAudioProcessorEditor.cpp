@@ -108,7 +108,7 @@ BravikPorviscoAudioProcessorEditor::BravikPorviscoAudioProcessorEditor (BravikPo
 
     showActiveSlot();
 
-    std::tie (lastInputChannels, lastOutputChannels) = mainBusWidths();
+    shownBusWidths = mainBusWidths();
     updateChannelModeButton();
 
     setSize (EditorLayout::windowWidth, EditorLayout::windowHeight);

@@ -249,7 +249,7 @@ private:
     std::map<juce::String, bool> groupExpanded; // the browser's folding, kept while the window lives
 
     std::atomic<bool> stateChangedFlag { false };
-    int lastInputChannels = -1, lastOutputChannels = -1;
+    std::pair<int, int> shownBusWidths; // the main input's and output's channel counts
     juce::uint32 lastSlowTick = 0;
     KamDialog::DialogHostList dialogHosts { *this };
 
@@ -301,7 +301,6 @@ private:
     InteractiveSlider hpfKnob, mixKnob, lpfKnob;
     SmallKnobTextOverlay hpfOverlay, mixOverlay, lpfOverlay;
     EphemeralOverlay bypassDimOverlay, presetFlashOverlay, buttonFlashOverlay;
-    bool bypassOverlayShown = false;
     juce::Label versionLabel;
     PanelFader panelAnimator;
 

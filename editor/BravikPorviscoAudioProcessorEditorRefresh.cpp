@@ -28,9 +28,9 @@ void BravikPorviscoAudioProcessorEditor::timerCallback()
     lastSlowTick = now;
     audioRunningCopy = audioProcessor.isAudioRunning();
 
-    if (const auto widths = mainBusWidths(); widths != std::pair (lastInputChannels, lastOutputChannels))
+    if (const auto widths = mainBusWidths(); widths != shownBusWidths)
     {
-        std::tie (lastInputChannels, lastOutputChannels) = widths;
+        shownBusWidths = widths;
         updateChannelModeButton();
     }
 
@@ -62,17 +62,13 @@ void BravikPorviscoAudioProcessorEditor::syncParameterDrivenUI()
         shownBypass = bypass;
         bypassLed.setVisible (! bypass);
 
-        if (bypass != bypassOverlayShown)
-        {
-            bypassOverlayShown = bypass;
+        // At the first sync the veil is clear and hidden already: fading it out then does nothing.
+        if (bypass)
+            bypassDimOverlay.fadeInAndHold (bypassFadeMs, bypassDimAlpha);
+        else
+            bypassDimOverlay.fadeOutAndHide (bypassFadeMs);
 
-            if (bypass)
-                bypassDimOverlay.fadeInAndHold (bypassFadeMs, bypassDimAlpha);
-            else
-                bypassDimOverlay.fadeOutAndHide (bypassFadeMs);
-
-            restackOverlays();
-        }
+        restackOverlays();
     }
 
     const auto post = ParameterStates::isOn (filterParameter);
