@@ -20,6 +20,13 @@ public:
         return manualActive.load() ? manualNow.load() : juce::Time::getMillisecondCounter();
     }
 
+    /** How far a fade that started at startMs and lasts durationMs has come by nowMs, 0..1, and 1
+        at once when the duration is 0 or less. The unsigned difference survives the wrap. */
+    static float progress (juce::uint32 startMs, juce::uint32 nowMs, int durationMs) noexcept
+    {
+        return durationMs <= 0 ? 1.0f : juce::jlimit (0.0f, 1.0f, (float) (nowMs - startMs) / (float) durationMs);
+    }
+
     //==============================================================================
     /** For tests: while one exists, now() returns the time it holds instead of the real counter.
         JUCE timers still fire on real time, so a test steps this clock and then calls the tick or

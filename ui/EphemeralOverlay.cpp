@@ -2,14 +2,6 @@
 
 #include "AnimationClock.h"
 
-namespace
-{
-float progressOf (juce::uint32 elapsedMs, int durationMs)
-{
-    return durationMs <= 0 ? 1.0f : juce::jlimit (0.0f, 1.0f, (float) elapsedMs / (float) durationMs);
-}
-} // namespace
-
 EphemeralOverlay::EphemeralOverlay()
 {
     // Components start hidden; the overlay also starts clear and lets every click through.
@@ -79,12 +71,10 @@ void EphemeralOverlay::tick (juce::uint32 nowMs)
     if (! isVisible() && getAlpha() <= 0.001f)
         return;
 
-    const auto elapsed = nowMs - startMs;
-
     if (phase == Phase::fadingIn)
-        tickFadeIn (progressOf (elapsed, fadeInMs), nowMs);
+        tickFadeIn (AnimationClock::progress (startMs, nowMs, fadeInMs), nowMs);
     else
-        tickFadeOut (progressOf (elapsed, fadeOutMs), nowMs);
+        tickFadeOut (AnimationClock::progress (startMs, nowMs, fadeOutMs), nowMs);
 
     repaint();
 }

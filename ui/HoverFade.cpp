@@ -1,5 +1,7 @@
 #include "HoverFade.h"
 
+#include "AnimationClock.h"
+
 float smoothstep (float x) noexcept
 {
     x = juce::jlimit (0.0f, 1.0f, x);
@@ -19,8 +21,7 @@ bool HoverFade::advance (juce::uint32 nowMs) noexcept
     if (! animating)
         return false;
 
-    // An unsigned difference, so the fade survives the millisecond counter's wrap.
-    const auto progress = juce::jlimit (0.0f, 1.0f, (float) (nowMs - startMs) / (float) durationMs);
+    const auto progress = AnimationClock::progress (startMs, nowMs, durationMs);
     const auto eased = easing == Easing::smoothstep ? smoothstep (progress) : progress;
     amount = from + (target - from) * eased;
 

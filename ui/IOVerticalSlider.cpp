@@ -94,7 +94,7 @@ juce::String IOVerticalSlider::getShownValueText()
 //==============================================================================
 void IOVerticalSlider::tick (juce::uint32 nowMs)
 {
-    const auto progress = juce::jlimit (0.0f, 1.0f, (float) (nowMs - popupStateMs) / (float) fadeMs);
+    const auto progress = AnimationClock::progress (popupStateMs, nowMs, fadeMs);
 
     switch (popupState)
     {

@@ -18,8 +18,7 @@ struct PanelFader::Fade
     /** Sets the alpha for the time; true once the fade has reached its end. */
     bool advance (juce::uint32 nowMs)
     {
-        const auto elapsed = nowMs - startMs;
-        const auto progress = durationMs <= 0 ? 1.0f : juce::jmin (1.0f, (float) elapsed / (float) durationMs);
+        const auto progress = AnimationClock::progress (startMs, nowMs, durationMs);
 
         if (auto* component = faded())
             component->setAlpha (fromAlpha + (toAlpha - fromAlpha) * progress);

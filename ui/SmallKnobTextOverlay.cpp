@@ -1,5 +1,6 @@
 #include "SmallKnobTextOverlay.h"
 
+#include "AnimationClock.h"
 #include "RoundHalfToEven.h"
 #include "lookandfeel/EmbeddedFonts.h"
 
@@ -71,7 +72,7 @@ void SmallKnobTextOverlay::tick (juce::uint32 nowMs)
     if (state != State::fadingBack)
         return;
 
-    const auto progress = juce::jlimit (0.0f, 1.0f, (float) (nowMs - fadeStartMs) / (float) fadeMs);
+    const auto progress = AnimationClock::progress (fadeStartMs, nowMs, fadeMs);
     blend = fadeFrom * (1.0f - progress);
 
     if (progress >= 1.0f)

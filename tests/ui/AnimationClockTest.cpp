@@ -34,3 +34,16 @@ TEST (AnimationClockTest, AManualClockHoldsTimeUntilStepped)
     const auto before = juce::Time::getMillisecondCounter();
     EXPECT_GE (AnimationClock::now(), before);
 }
+
+TEST (AnimationClockTest, AFadesProgressRunsFromZeroToOneAcrossTheWrap)
+{
+    EXPECT_EQ (AnimationClock::progress (1000, 1000, 150), 0.0f);
+    EXPECT_FLOAT_EQ (AnimationClock::progress (1000, 1075, 150), 0.5f);
+    EXPECT_EQ (AnimationClock::progress (1000, 1150, 150), 1.0f);
+    EXPECT_EQ (AnimationClock::progress (1000, 5000, 150), 1.0f);
+    EXPECT_FLOAT_EQ (AnimationClock::progress (0xffffffc0u, 0x0000000bu, 150), 0.5f);
+
+    // No duration: done at once.
+    EXPECT_EQ (AnimationClock::progress (1000, 1000, 0), 1.0f);
+    EXPECT_EQ (AnimationClock::progress (1000, 1000, -5), 1.0f);
+}
