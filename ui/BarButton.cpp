@@ -23,7 +23,6 @@ juce::Colour contrastingTextFor (juce::Colour fill)
 BarButton::BarButton (const juce::String& buttonText, const juce::Font& textFont)
     : juce::Button (buttonText), font (textFont)
 {
-    setButtonText (buttonText);
 }
 
 BarButton::~BarButton()
@@ -246,7 +245,7 @@ void BarButton::paintButton (juce::Graphics& g, bool, bool)
     const auto inset = (float) textInset;
     g.setFont (font);
     g.setColour (look.text);
-    g.drawText (getButtonText(), juce::Rectangle<float> (inset, 0.0f, juce::jmax (0.0f, juce::jmax (0.0f, width - inset) - inset), bounds.getHeight()),
+    g.drawText (getButtonText(), juce::Rectangle<float> (inset, 0.0f, juce::jmax (0.0f, width - 2.0f * inset), bounds.getHeight()),
                 textJustification, true);
 
     if (look.outline)
