@@ -120,13 +120,9 @@ void SimpleVUMeter::paint (juce::Graphics& g)
     g.setColour (colourCharcoal());
     g.fillRoundedRectangle (0.0f, 0.0f, width, height, cornerSize);
 
-    if (shownLevel < 0.0f)
-        return;
+    const auto barHeight = height * shownLevel;
 
-    const auto level = juce::jmin (1.0f, shownLevel);
-    const auto barHeight = height * level;
-
-    if (level <= silenceFloor || barHeight <= 0.5f)
+    if (shownLevel <= silenceFloor || barHeight <= 0.5f)
         return;
 
     const juce::Rectangle<float> barArea (0.0f, height - barHeight, width, barHeight);
