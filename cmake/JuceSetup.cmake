@@ -15,8 +15,18 @@ target_compile_definitions(porvisco_juce_config INTERFACE
     JUCE_MODAL_LOOPS_PERMITTED=1)
 target_link_libraries(porvisco_juce_config INTERFACE
     juce::juce_recommended_config_flags
-    juce::juce_recommended_warning_flags
-    juce::pkgconfig_JUCE_IMG_LINUX_DEPS) # Debian's JUCE uses the system's libpng and libjpeg
+    juce::juce_recommended_warning_flags)
+
+# Debian's JUCE leaves its own zlib, libpng and libjpeg out and uses the system's: on Linux through
+# its pkg-config target, in the MinGW build the static libraries the toolchain's prefixes hold.
+if(TARGET juce::pkgconfig_JUCE_IMG_LINUX_DEPS)
+    target_link_libraries(porvisco_juce_config INTERFACE juce::pkgconfig_JUCE_IMG_LINUX_DEPS)
+else()
+    set(ZLIB_USE_STATIC_LIBS ON)
+    find_package(PNG REQUIRED)
+    find_package(JPEG REQUIRED)
+    target_link_libraries(porvisco_juce_config INTERFACE PNG::PNG JPEG::JPEG)
+endif()
 
 # JUCE modules are linked PRIVATE into a static library so their sources compile once.
 # A consumer of such a library borrows the modules' include paths and definitions here.

@@ -27,7 +27,7 @@ uint32_t fourCharacters (const char (&code)[5])
 
 TEST (AaxModule, ExportsTheSevenEntryPointsAndNothingElse)
 {
-    EXPECT_EQ (AaxModule::exportedNames (modulePath), AaxModule::entryPointNames());
+    EXPECT_EQ (ModuleLibrary::exportedNames (modulePath), AaxModule::entryPointNames());
 }
 
 TEST_F (AaxModuleTest, DescribesThePluginAsTheHostExpectsIt)

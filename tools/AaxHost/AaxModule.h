@@ -1,12 +1,13 @@
 #pragma once
 
 #include "AAX_Exports.h"
+#include "ModuleLibrary.h"
 
 #include <string>
 #include <vector>
 
-/** An AAX module loaded as a host loads it: with dlopen (RTLD_LOCAL, every symbol bound at
-    once) and reached through its seven entry points only.
+/** An AAX module loaded as a host loads it (see ModuleLibrary) and reached through its seven
+    entry points only.
 
     Each call goes through a guard that catches an exception the module lets out, notes the
     entry point in exceptionsCrossed and answers ACF_E_UNEXPECTED: a real host would not survive
@@ -18,10 +19,6 @@ public:
     /** Loads the module; throws std::runtime_error when it cannot be loaded or lacks one of the
         seven entry points. */
     explicit AaxModule (const std::string& path);
-    ~AaxModule();
-
-    /** The names a module file offers other modules: its defined dynamic symbols, sorted. */
-    static std::vector<std::string> exportedNames (const std::string& path);
 
     /** The seven entry points' names, sorted. */
     static const std::vector<std::string>& entryPointNames();
@@ -44,7 +41,7 @@ private:
     template<typename Function, typename... Arguments>
     acfResult call (const char* entryPoint, Function function, Arguments... arguments);
 
-    void* handle;
+    ModuleLibrary library;
     decltype (&ACFRegisterPlugin) registerPlugin;
     decltype (&ACFRegisterComponent) registerComponent;
     decltype (&ACFGetClassFactory) getClassFactory;

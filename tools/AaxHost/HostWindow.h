@@ -1,15 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
-struct _XDisplay;
-
-/** A window of the host's on the X display, as a host makes one to hold a plug-in's view: a
-    top-level window of a given size, mapped, on a connection of its own. A view container hands
-    it out as its native window (the X11 window id as a pointer, container type HWND, which is
-    what JUCE attaches its view to on Linux). Tells which windows the plug-in placed in it, as
-    the X server sees them. */
+/** A window of the host's, as a host makes one to hold a plug-in's view: a top-level window of a
+    given size, shown. A view container hands it out as its native window (container type HWND:
+    on Linux the X11 window id as a pointer, on a display connection of its own, which is what
+    JUCE attaches its view to there; on Windows the HWND). Tells which windows the plug-in placed
+    in it, as the window system sees them. */
 class HostWindow
 {
 public:
@@ -21,7 +20,8 @@ public:
         bool viewable;
     };
 
-    /** Opens the window; throws std::runtime_error when there is no X display. */
+    /** Opens the window; throws std::runtime_error when the window system refuses (on Linux:
+        when there is no X display). */
     HostWindow (int width, int height);
     ~HostWindow();
 
@@ -38,6 +38,6 @@ public:
     HostWindow& operator= (const HostWindow&) = delete;
 
 private:
-    _XDisplay* const display;
-    unsigned long window; // an X11 Window
+    struct Native;
+    const std::unique_ptr<Native> native;
 };

@@ -56,7 +56,7 @@ ModuleDescription ModuleDescription::registered (const std::string& modulePath, 
 {
     ModuleDescription description;
     description.path = modulePath;
-    description.exports = AaxModule::exportedNames (modulePath);
+    description.exports = ModuleLibrary::exportedNames (modulePath);
 
     module.GetSDKVersion (&description.sdkVersion);
     description.startup = module.Startup (host.unknown());

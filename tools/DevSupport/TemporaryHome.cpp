@@ -1,15 +1,21 @@
 #include "TemporaryHome.h"
 
+#include "Environment.h"
+
 #include <cstdio>
 #include <cstdlib>
+
+#if JUCE_WINDOWS
+#include <shlobj.h>
+#endif
 
 namespace
 {
 juce::File makeUniqueFolder()
 {
-    // mkdtemp picks and creates the name in one step, so parallel test processes never share a home.
-    auto pattern = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("porvisco-home-XXXXXX").getFullPathName().toStdString();
-    return juce::File (::mkdtemp (pattern.data()) != nullptr ? juce::String (pattern) : juce::String());
+    // A name no other process picks, so parallel test processes never share a home.
+    const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("porvisco-home-" + juce::Uuid().toString());
+    return folder.createDirectory().wasOk() ? folder : juce::File();
 }
 } // namespace
 
@@ -23,11 +29,24 @@ TemporaryHome::TemporaryHome()
         std::abort();
     }
 
-    ::setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
+    Environment::set ("HOME", folder.getFullPathName());
 }
 
 TemporaryHome::~TemporaryHome()
 {
-    ::setenv ("HOME", previousHome.toRawUTF8(), 1);
+    Environment::set ("HOME", previousHome);
     folder.deleteRecursively();
+}
+
+juce::File TemporaryHome::applicationDataFolderFor ([[maybe_unused]] const juce::File& home)
+{
+#if JUCE_WINDOWS
+    PWSTR path = nullptr;
+    const auto found = SUCCEEDED (SHGetKnownFolderPath (FOLDERID_RoamingAppData, 0, nullptr, &path));
+    const juce::File roaming (found ? juce::String (path) : juce::String());
+    CoTaskMemFree (path);
+    return roaming;
+#else
+    return home.getChildFile (".config");
+#endif
 }
