@@ -10,7 +10,12 @@
 
 namespace
 {
-/** Runs `work` on another thread and says whether it finished within a short wait. */
+// How long a thread that must stay blocked is watched, and how long one that must get through may
+// take on a busy machine (under Wine too); the second wait ends as soon as the thread is through.
+constexpr auto blockedFor = std::chrono::milliseconds (200);
+constexpr auto throughWithin = std::chrono::seconds (10);
+
+/** Runs `work` on another thread and says whether it finished within a wait. */
 class OtherThread
 {
 public:
@@ -25,9 +30,11 @@ public:
 
     ~OtherThread() { thread.join(); }
 
-    bool finishesSoon() const
+    bool finishesWithin (std::chrono::milliseconds wait) const
     {
-        for (int i = 0; i < 200 && ! finished; ++i)
+        const auto end = std::chrono::steady_clock::now() + wait;
+
+        while (! finished && std::chrono::steady_clock::now() < end)
             std::this_thread::sleep_for (std::chrono::milliseconds (1));
 
         return finished;
@@ -56,11 +63,11 @@ TEST (AAX_CMutex, TheOwnerEntersAgainWithoutWaitingAndOnlyTheOutermostGuardRelea
                        {
                            const AAX_StLock_Guard guard (mutex);
                            otherHasIt = true; });
-    EXPECT_FALSE (other.finishesSoon());
+    EXPECT_FALSE (other.finishesWithin (blockedFor));
     EXPECT_FALSE (otherHasIt);
 
     outer.reset();
-    EXPECT_TRUE (other.finishesSoon());
+    EXPECT_TRUE (other.finishesWithin (throughWithin));
     EXPECT_TRUE (otherHasIt);
 }
 
@@ -72,17 +79,17 @@ TEST (AAX_CMutex, AThreadThatDoesNotOwnItReleasesNothing)
     {
         OtherThread stranger ([&]
                               { mutex.Unlock(); });
-        EXPECT_TRUE (stranger.finishesSoon());
+        EXPECT_TRUE (stranger.finishesWithin (throughWithin));
     }
 
     OtherThread waiter ([&]
                         {
                             EXPECT_TRUE (mutex.Lock());
                             mutex.Unlock(); });
-    EXPECT_FALSE (waiter.finishesSoon());
+    EXPECT_FALSE (waiter.finishesWithin (blockedFor));
 
     mutex.Unlock();
-    EXPECT_TRUE (waiter.finishesSoon());
+    EXPECT_TRUE (waiter.finishesWithin (throughWithin));
 }
 
 TEST (AAX_CMutex, KeepsThreadsOutOfEachOthersGuardedWork)

@@ -8,6 +8,8 @@ AAX_SystemMutex* AAX_SystemMutex::Create()
     return new (std::nothrow) AAX_SystemMutex();
 }
 
+AAX_SystemMutex::~AAX_SystemMutex() = default;
+
 void AAX_SystemMutex::Wait()
 {
     mMutex.lock();
