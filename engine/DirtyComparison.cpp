@@ -17,7 +17,7 @@ bool sameTwoDecimalText (float a, float b) noexcept
     // ties to even, and keeps the sign of a negative value that rounds to zero ("-0.00").
     // A float times 100 is exact in double, so nearbyint reproduces that rounding exactly.
     if (std::isnan (a) || std::isnan (b))
-        return std::isnan (a) && std::isnan (b) && std::signbit (a) == std::signbit (b);
+        return std::isnan (a) && std::isnan (b);
 
     return std::signbit (a) == std::signbit (b) && std::nearbyint (std::abs ((double) a) * 100.0) == std::nearbyint (std::abs ((double) b) * 100.0);
 }
@@ -36,6 +36,10 @@ juce::String DirtyComparison::formatForDirtyCompare (const juce::String& paramet
 {
     if (resolutionFor (parameterId) == Resolution::wholeNumber)
         return juce::String (juce::roundToInt (plainValue));
+
+    // A NaN's sign is no value anyone reads, and C runtimes differ in whether they print it.
+    if (std::isnan (plainValue))
+        return "nan";
 
     return juce::String (plainValue, 2);
 }

@@ -20,7 +20,8 @@ public:
 
     static Resolution resolutionFor (const juce::String& parameterId);
 
-    /** The text a plain value is compared by: "1000" for a whole-number parameter, "5.00" otherwise. */
+    /** The text a plain value is compared by: "1000" for a whole-number parameter, "5.00" otherwise
+        ("nan" for any NaN, whatever its sign). */
     static juce::String formatForDirtyCompare (const juce::String& parameterId, double plainValue);
 
     /** Whether two plain values give the same comparison text. No allocation, no lock. */

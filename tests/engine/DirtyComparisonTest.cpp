@@ -55,7 +55,7 @@ TEST (DirtyComparisonTest, NumericRuleGivesTheTextRulesAnswerInEdgeCases)
         { "msDelayForPhase", 2.0050001, 2.0, false },
         { "ts9LevelKnob", std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(), true },
         { "ts9LevelKnob", std::numeric_limits<double>::quiet_NaN(), 0.0, false },
-        { "ts9LevelKnob", -std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(), false }, // "-nan" against "nan"
+        { "ts9LevelKnob", -std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(), true }, // "nan" on every system
         { "ts9LevelKnob", std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(), true },
         { "ts9LevelKnob", -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(), false },
     };
