@@ -13,7 +13,8 @@ namespace
 {
 constexpr AAX_Result traceFormatFailed = -20051;
 
-// Not representable in the C locale's character set, so formatting it with %ls fails.
+// Not representable in the C locale's character set, so formatting it with %ls fails (on Linux:
+// Windows' C runtime prints a character it cannot convert as a question mark).
 const wchar_t unconvertibleText[] = L"\u00e9";
 
 std::string patternOfLength (size_t length)
@@ -78,7 +79,9 @@ TEST_F (AAX_TraceTest, CutsLongLinesToTheirFirst511Bytes)
 
 TEST_F (AAX_TraceTest, SendsNothingWhenTheFormatCannotBeApplied)
 {
+#ifndef _WIN32
     EXPECT_EQ (AAX_Trace (AAX_eTracePriority_Error, "name: %ls", unconvertibleText), traceFormatFailed);
+#endif
     EXPECT_EQ (AAX_Trace (AAX_eTracePriority_Error, nullptr), traceFormatFailed);
 
     EXPECT_TRUE (host.traceLines.empty());

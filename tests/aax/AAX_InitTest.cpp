@@ -208,18 +208,20 @@ TEST_F (AAX_InitTest, SmallEntryPointsAnswerAsTheHostExpects)
 
 TEST_F (AAX_InitTest, CanUnloadNowCountsTheLiveObjectsWhateverTheirReferences)
 {
-    EXPECT_EQ (AAXCanUnloadNow (nullptr), 0);
+    // 0 in a process of its own; where all tests share one process (the Windows build's), the
+    // parameter chunk's fuzz corpus test keeps its effect alive.
+    const auto before = AAXCanUnloadNow (nullptr);
 
     auto* object = new TestHostFacingObject();
-    EXPECT_EQ (AAXCanUnloadNow (nullptr), 1);
+    EXPECT_EQ (AAXCanUnloadNow (nullptr), before + 1);
 
     object->AddRef();
     object->AddRef();
-    EXPECT_EQ (AAXCanUnloadNow (nullptr), 1);
+    EXPECT_EQ (AAXCanUnloadNow (nullptr), before + 1);
 
     object->Release();
     EXPECT_EQ (object->Release(), 0u);
-    EXPECT_EQ (AAXCanUnloadNow (nullptr), 0);
+    EXPECT_EQ (AAXCanUnloadNow (nullptr), before);
 }
 
 TEST_F (AAX_InitTest, StartupMakesOneHostServicesObjectWhichNullOrShutdownDeletes)

@@ -10,30 +10,41 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 /** The built AAX module, as the module tests load it. */
 inline const std::string modulePath = PORVISCO_AAX_MODULE;
 
+/** Sets HOME (Windows' C runtime has no setenv). */
+inline void setHome (const std::string& folder)
+{
+#ifdef _WIN32
+    _putenv_s ("HOME", folder.c_str());
+#else
+    setenv ("HOME", folder.c_str(), 1);
+#endif
+}
+
 /** A fake host for a test of the built module. The plug-in writes its factory presets into the
-    home folder: each test gets its own. */
+    home folder (on Linux): each test gets its own. */
 class AaxModuleFixture : public FakeHostFixture
 {
 protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "porvisco-aax-home-XXXXXX").string();
-        ASSERT_NE (mkdtemp (pattern.data()), nullptr);
-        home = pattern;
+        // Named at random, so parallel test processes never share a home.
+        home = std::filesystem::temp_directory_path() / ("porvisco-aax-home-" + std::to_string (std::random_device()()) + std::to_string (std::random_device()()));
+        ASSERT_TRUE (std::filesystem::create_directory (home));
         const char* const previous = std::getenv ("HOME");
         previousHome = previous != nullptr ? previous : "";
-        setenv ("HOME", home.c_str(), 1);
+        setHome (home.string());
     }
 
     void TearDown() override
     {
-        setenv ("HOME", previousHome.c_str(), 1);
+        setHome (previousHome);
         std::filesystem::remove_all (home);
         FakeHostFixture::TearDown();
     }

@@ -135,9 +135,12 @@ private:
 
 TEST_F (BravikPorviscoAudioProcessorConcurrencyTest, ReadersNeverSeeOneSlotsParametersAsTheOthers)
 {
+    // However slowly the reader runs on a busy machine, it checks often while the slots switch.
+    constexpr int fewestChecks = 20;
+
     runWhile ([this]
               {
-                  for (int i = 0; i < rounds; ++i)
+                  for (int i = 0; i < rounds || checks < fewestChecks; ++i)
                   {
                       processor.switchToB();
                       processor.switchToA();
@@ -155,7 +158,7 @@ TEST_F (BravikPorviscoAudioProcessorConcurrencyTest, ReadersNeverSeeOneSlotsPara
                 { renderAndAutomate(); } });
 
     EXPECT_EQ (mixedUp, 0) << "of " << checks << " checks";
-    EXPECT_GT (checks, 10);
+    EXPECT_GE (checks, fewestChecks);
     EXPECT_EQ (processor.getActiveSlot(), 0);
     EXPECT_EQ (pairInSlot (0), 0);
     EXPECT_EQ (pairInSlot (1), 1);

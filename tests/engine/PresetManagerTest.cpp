@@ -1,6 +1,7 @@
 #include "BinaryData.h"
 #include "BravikPorviscoAudioProcessor.h"
 #include "EngineTestHelpers.h"
+#include "Environment.h"
 #include "PresetManager.h"
 #include "TemporaryHome.h"
 
@@ -85,9 +86,14 @@ std::map<juce::String, juce::MemoryBlock> folderContents (const juce::File& fold
     return contents;
 }
 
+juce::File presetsRootIn (const juce::File& home)
+{
+    return TemporaryHome::applicationDataFolderFor (home).getChildFile ("kamVOX/PORVISCO/Presets");
+}
+
 juce::File factoryFolderIn (const juce::File& home)
 {
-    return home.getChildFile (".config/kamVOX/PORVISCO/Presets/Factory");
+    return presetsRootIn (home).getChildFile ("Factory");
 }
 
 struct ParameterListener : juce::AudioProcessorValueTreeState::Listener
@@ -128,7 +134,7 @@ protected:
 
 TEST_F (PresetManagerTest, CreatesItsFoldersAndTheDefaultPresetInTheApplicationDataFolder)
 {
-    EXPECT_EQ (manager.presetsRoot, home.getFolder().getChildFile (".config/kamVOX/PORVISCO/Presets"));
+    EXPECT_EQ (manager.presetsRoot, presetsRootIn (home.getFolder()));
     EXPECT_EQ (manager.factoryFolder, manager.presetsRoot.getChildFile ("Factory"));
     EXPECT_EQ (manager.userFolder, manager.presetsRoot.getChildFile ("User"));
     EXPECT_TRUE (manager.factoryFolder.isDirectory());
@@ -202,7 +208,12 @@ TEST_F (PresetManagerTest, ResolvePresetFileFindsTheFileANameStandsFor)
         { "..\\..\\x.kam", {} },
         { "Factory/../../../x", {} },
         { "/etc/passwd", {} },
-        { "~/x", {} },
+#if JUCE_WINDOWS
+        { "C:\\x", {} },
+        { "~/x", root.getChildFile ("~/x.kam") }, // only a folder's name on Windows
+#else
+        { "~/x", {} }, // the home folder on Linux
+#endif
     };
 
     for (const auto& c : cases)
@@ -229,15 +240,20 @@ TEST_F (PresetManagerTest, NamesLeadingOutsideThePresetsFolderLoadAndSaveNothing
 
 TEST_F (PresetManagerTest, ListsEveryPresetBelowTheRootSortedIgnoringCase)
 {
+    // Only the default preset, whatever other tests left behind (on Windows they share the folders).
     for (const auto& file : manager.factoryFolder.findChildFiles (juce::File::findFiles, false))
         if (file.getFileName() != "Default.kam")
             file.deleteFile();
+
+    ASSERT_TRUE (manager.userFolder.deleteRecursively() && manager.userFolder.createDirectory());
 
     for (const auto* path : { "User/zeta.kam", "User/beta.kam", "User/Alpha.kam", "User/Foo.KAM", "User/Sub/deep.kam", "User/.hidden.kam", "User/notes.txt" })
         writeFile (path, bytesOf (presetText ({})));
 
     manager.userFolder.getChildFile ("Folder.kam").createDirectory();
+#if ! JUCE_WINDOWS // which lets only privileged users make links
     ASSERT_TRUE (manager.userFolder.createSymbolicLink (manager.userFolder.getChildFile ("Sub/Loop"), false));
+#endif
 
     const juce::StringArray expected { "Factory/Default", "User/.hidden", "User/Alpha", "User/beta", "User/Foo.KAM", "User/Sub/deep", "User/zeta" };
     EXPECT_EQ (manager.getPresetNames(), expected);
@@ -519,22 +535,22 @@ TEST (PresetManagerInstallTest, ConstructsAProcessorInTheHomeOfItsParent)
         GTEST_SKIP() << "runs only as the child process of ReplacesTheFactoryPresetsInEveryNewProcess";
 
     const auto ownHome = juce::SystemStats::getEnvironmentVariable ("HOME", {});
-    ::setenv ("HOME", home.toRawUTF8(), 1);
+    Environment::set ("HOME", home);
     {
         const BravikPorviscoAudioProcessor processor;
     }
-    ::setenv ("HOME", ownHome.toRawUTF8(), 1);
+    Environment::set ("HOME", ownHome);
 }
 
 namespace
 {
 void runProcessorInNewProcess (const juce::File& home)
 {
-    ::setenv (childHomeVariable, home.getFullPathName().toRawUTF8(), 1);
+    Environment::set (childHomeVariable, home.getFullPathName());
     juce::ChildProcess child;
     const auto started = child.start (juce::StringArray { juce::File::getSpecialLocation (juce::File::currentExecutableFile).getFullPathName(),
                                                           juce::String ("--gtest_filter=") + childTestName });
-    ::unsetenv (childHomeVariable);
+    Environment::unset (childHomeVariable);
     ASSERT_TRUE (started);
 
     const auto output = child.readAllProcessOutput();
