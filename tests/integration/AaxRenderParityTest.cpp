@@ -1,10 +1,9 @@
-#include "AudioFileIO.h"
-#include "ChainTestSignals.h"
-
-#include <gtest/gtest.h>
+#include "HostToolRuns.h"
 
 // The AAX module and the VST3 bundle are one plug-in: rendered by the two host tools with the
 // same settings and block size, they give the same samples.
+
+using namespace HostToolRuns;
 
 namespace
 {
@@ -12,93 +11,11 @@ const juce::File aaxHost { PORVISCO_AAX_HOST };
 const juce::File aaxModule { PORVISCO_AAX_MODULE };
 const juce::File testHost { PORVISCO_TEST_HOST };
 const juce::File vst3Bundle { PORVISCO_VST3_BUNDLE };
-const juce::File resources { PORVISCO_RESOURCES_DIR };
 
-constexpr double sampleRate = 48000.0;
-
-std::vector<juce::String> factoryPresetNames()
-{
-    std::vector<juce::String> names;
-
-    for (const auto& preset : resources.findChildFiles (juce::File::findFiles, false, "*.kam"))
-        names.push_back (preset.getFileName());
-
-    std::sort (names.begin(), names.end());
-    return names;
-}
-
-/** Every parameter of a preset file as "--set id=value", the value as a text both tools read
-    alike: TestHost writes a plain value with nine decimals before reading it. */
-juce::StringArray settingsOf (const juce::File& preset)
-{
-    juce::StringArray settings;
-    const auto xml = juce::XmlDocument::parse (preset);
-
-    if (xml != nullptr)
-        for (auto* param : xml->getChildWithTagNameIterator ("PARAM"))
-            settings.addArray ({ "--set", param->getStringAttribute ("id") + "=" + juce::String ((float) param->getDoubleAttribute ("value"), 9) });
-
-    return settings;
-}
-
-/** Runs a tool to its end: its exit code, and its output when that is not 0. */
-::testing::AssertionResult runs (const juce::StringArray& command)
-{
-    juce::ChildProcess process;
-
-    if (! process.start (command))
-        return ::testing::AssertionFailure() << "cannot start " << command.joinIntoString (" ");
-
-    const auto output = process.readAllProcessOutput();
-    const auto exitCode = process.getExitCode();
-
-    if (exitCode != 0)
-        return ::testing::AssertionFailure() << command[0] << " exited with " << (int) exitCode << ":\n"
-                                             << output;
-
-    return ::testing::AssertionSuccess();
-}
-
-juce::AudioBuffer<float> read (const juce::File& file)
-{
-    juce::AudioBuffer<float> buffer;
-    double rate = 0.0;
-    EXPECT_TRUE (AudioFileIO::readWav (file, buffer, rate)) << file.getFullPathName();
-    EXPECT_EQ (rate, sampleRate);
-    return buffer;
-}
-
-float largestDifference (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b)
-{
-    if (a.getNumChannels() != b.getNumChannels() || a.getNumSamples() != b.getNumSamples())
-        return std::numeric_limits<float>::infinity();
-
-    auto largest = 0.0f;
-
-    for (int channel = 0; channel < a.getNumChannels(); ++channel)
-        for (int i = 0; i < a.getNumSamples(); ++i)
-            largest = std::max (largest, std::abs (a.getSample (channel, i) - b.getSample (channel, i)));
-
-    return largest;
-}
-
-/** A stereo input with different channels (a sweep on the left, the sweep under noise on the
-    right), written once per test into a folder of its own, and the render commands of the two
-    host tools. */
-class AaxRenderTest : public ::testing::Test
+/** The render commands of the two host tools. */
+class AaxRenderTest : public RenderTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE (folder.createDirectory());
-        auto signal = ChainTestSignals::makeSweep (2, 24000, sampleRate, 0.7f);
-        const auto noise = ChainTestSignals::makeNoise (1, signal.getNumSamples(), 0.2f);
-        signal.addFrom (1, 0, noise, 0, 0, signal.getNumSamples());
-        ASSERT_TRUE (AudioFileIO::writeWav (input, signal, sampleRate));
-    }
-
-    void TearDown() override { folder.deleteRecursively(); }
-
     juce::StringArray aaxRender (const juce::File& output, int blockSize) const
     {
         return { aaxHost.getFullPathName(), "render", aaxModule.getFullPathName(), input.getFullPathName(), output.getFullPathName(), "--block", juce::String (blockSize) };
@@ -108,10 +25,6 @@ protected:
     {
         return { testHost.getFullPathName(), "render", vst3Bundle.getFullPathName(), input.getFullPathName(), output.getFullPathName(), "--block", juce::String (blockSize), "--after-prepare" };
     }
-
-    // Named at random: the tests run in parallel processes.
-    const juce::File folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("porvisco-render-" + juce::String::toHexString (juce::Random::getSystemRandom().nextInt64()));
-    const juce::File input = folder.getChildFile ("input.wav");
 };
 
 class AaxRenderParity : public AaxRenderTest,
@@ -148,7 +61,7 @@ TEST_P (AaxRenderParity, BothHostsRenderAFactoryPresetSampleForSample)
 }
 
 INSTANTIATE_TEST_SUITE_P (FactoryPresets, AaxRenderParity, ::testing::ValuesIn (factoryPresetNames()), [] (const auto& preset)
-                          { return preset.param.retainCharacters ("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz").toStdString(); });
+                          { return testNameOf (preset.param); });
 
 TEST_F (AaxRenderTest, TheMasterBypassPassesTheInputThroughUnchanged)
 {
