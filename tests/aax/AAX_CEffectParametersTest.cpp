@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <set>
 #include <utility>
@@ -414,6 +415,56 @@ TEST_F (EffectTest, RelativeChangesStayWithinTheNormalizedRange)
         effect->UpdateParameterNormalizedValue ("mix", c.start, AAX_eUpdateSource_Unspecified);
         EXPECT_EQ (effect->UpdateParameterNormalizedRelative ("mix", c.delta), AAX_SUCCESS);
         EXPECT_EQ (normalizedValue ("mix"), static_cast<double> (static_cast<float> (c.expected)));
+    }
+}
+
+TEST_F (EffectTest, RelativeChangesThatAreNotFiniteAreIgnored)
+{
+    initialize();
+    effect->UpdateParameterNormalizedValue ("gain", 0.25, AAX_eUpdateSource_Unspecified);
+    host.automation.events.clear();
+
+    for (const auto delta : { std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity() })
+    {
+        EXPECT_EQ (effect->SetParameterNormalizedRelative ("gain", delta), AAX_SUCCESS);
+        EXPECT_EQ (effect->UpdateParameterNormalizedRelative ("gain", delta), AAX_SUCCESS);
+        EXPECT_EQ (effect->SetParameterNormalizedRelative ("nope", delta), AAX_ERROR_INVALID_PARAMETER_ID);
+        EXPECT_EQ (effect->UpdateParameterNormalizedRelative ("nope", delta), AAX_ERROR_INVALID_PARAMETER_ID);
+
+        EXPECT_EQ (normalizedValue ("gain"), 0.25) << delta;
+        EXPECT_TRUE (host.automation.events.empty()) << delta;
+        EXPECT_EQ (changes(), 1) << delta;
+    }
+}
+
+TEST_F (EffectTest, AConfirmedValueIsEchoedAsReceivedAndCountsOnlyWhenItMovesTheParameter)
+{
+    initialize();
+
+    struct Case
+    {
+        double confirmed;
+        std::vector<Event> echoed;
+        int32_t changes;
+    };
+
+    // 0.3 and 0.7 have no float of their own: stored, they round; echoed, they must not. A value
+    // the taper limited is echoed as stored; one that is not finite is ignored.
+    const Case cases[] = { { 0.3, { { "current", "gain", 0.3 } }, 1 },
+                           { 0.3, {}, 1 },
+                           { 0.3, {}, 1 },
+                           { 0.7, { { "current", "gain", 0.7 } }, 2 },
+                           { 1.7, { { "current", "gain", 1.0 } }, 3 },
+                           { 1.0, {}, 3 },
+                           { -0.2, { { "current", "gain", 0.0 } }, 4 },
+                           { std::numeric_limits<double>::quiet_NaN(), {}, 4 },
+                           { std::numeric_limits<double>::infinity(), {}, 4 } };
+
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ (effect->UpdateParameterNormalizedValue ("gain", c.confirmed, AAX_eUpdateSource_Parameter), AAX_SUCCESS);
+        EXPECT_EQ (std::exchange (host.automation.events, {}), c.echoed) << c.confirmed;
+        EXPECT_EQ (changes(), c.changes) << c.confirmed;
     }
 }
 
