@@ -196,6 +196,24 @@ TEST_F (EffectTest, MoreFilteredIdentifiersThanParametersAreReportedAndKept)
     EXPECT_EQ (hostServices.assertReports[0].expression, "mNumChunkedParameters >= 0");
 }
 
+TEST_F (EffectTest, ASecondInitializeIsRefusedAndChangesNothing)
+{
+    initialize();
+    const auto* const controller = effect->Controller();
+
+    EXPECT_EQ (effect->Initialize (host.unknown()), AAX_ERROR_ALREADY_INITIALIZED);
+    EXPECT_EQ (effect->Initialize (nullptr), AAX_ERROR_ALREADY_INITIALIZED);
+
+    EXPECT_EQ (effect->Controller(), controller);
+    EXPECT_EQ (effect->mParameterManager.NumParameters(), 3);
+    EXPECT_TRUE (host.automation.events.empty());
+
+    // Once uninitialised, it starts again; the fixture finds every host reference given back.
+    EXPECT_EQ (effect->Uninitialize(), AAX_SUCCESS);
+    initialize();
+    EXPECT_EQ (effect->mParameterManager.NumParameters(), 3);
+}
+
 TEST_F (EffectTest, AFailedEffectInitIsReturnedAtOnce)
 {
     effect->onEffectInit = [] (TestEffect&)
@@ -204,6 +222,9 @@ TEST_F (EffectTest, AFailedEffectInitIsReturnedAtOnce)
     EXPECT_EQ (effect->Initialize (host.unknown()), AAX_ERROR_UNIMPLEMENTED);
     EXPECT_TRUE (effect->mFilteredParameters.empty());
     EXPECT_NE (effect->Controller(), nullptr);
+
+    // The wrappers stay until Uninitialize(), and with them the initialisation.
+    EXPECT_EQ (effect->Initialize (host.unknown()), AAX_ERROR_ALREADY_INITIALIZED);
 }
 
 TEST_F (EffectTest, ACountThatCannotBeReadIsTraced)

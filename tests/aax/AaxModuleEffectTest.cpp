@@ -236,3 +236,23 @@ TEST_F (AaxModuleEffectTest, ARelativeChangeThatIsNotFiniteLeavesTheParameterWhe
     EXPECT_EQ (instance->effect().UpdateParameterNormalizedRelative ("ts9DriveKnob", 5.0), AAX_SUCCESS);
     EXPECT_EQ (normalizedValue (*instance, "ts9DriveKnob"), 1.0);
 }
+
+TEST_F (AaxModuleEffectTest, ASecondInitializeIsRefusedAndTheFirstKeepsWorking)
+{
+    // The fixture then finds every host reference given back and the module free to unload; the
+    // sanitizer build finds nothing leaked.
+    const auto instance = makeInstance();
+    auto& automation = instance->hostSide.automation;
+    automation.events.clear();
+
+    EXPECT_EQ (instance->effect().Initialize (instance->hostSide.unknown()), AAX_ERROR_ALREADY_INITIALIZED);
+    EXPECT_TRUE (automation.events.empty());
+
+    int32_t numParameters = 0;
+    EXPECT_EQ (instance->effect().GetNumberOfParameters (&numParameters), AAX_SUCCESS);
+    EXPECT_EQ (numParameters, 16);
+
+    ASSERT_TRUE (instance->setParameter ("ts9DriveKnob", "2.5"));
+    EXPECT_EQ (instance->confirmValueRequests(), 1u);
+    EXPECT_EQ (automation.events.back().kind, "current");
+}

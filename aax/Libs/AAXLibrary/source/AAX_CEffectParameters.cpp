@@ -103,6 +103,11 @@ acfResult AAX_CEffectParameters::InternalQueryInterface (const acfIID& iid, void
 //==============================================================================
 AAX_Result AAX_CEffectParameters::Initialize (IACFUnknown* hostUnknown)
 {
+    // Once until Uninitialize(): a second call would lose the wrappers and their host references
+    // and run EffectInit() over the parameters it made, which a derived class cannot undo.
+    if (mController != nullptr)
+        return AAX_ERROR_ALREADY_INITIALIZED;
+
     // A null host unknown is not refused: the wrappers then hold no host interfaces.
     mController = new AAX_VController (hostUnknown);
     mAutomationDelegate = new AAX_VAutomationDelegate (hostUnknown);
