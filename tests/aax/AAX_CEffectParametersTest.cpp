@@ -379,12 +379,22 @@ TEST_F (EffectTest, ANameOfALengthIsTheLongestLineOfTheShortenedNameThatFits)
 {
     initialize();
     effect->GetParameterByID ("gain")->AddShortenedName (AAX_CString ("Drive\nDrv"));
+    effect->GetParameterByID ("mix")->AddShortenedName (AAX_CString ("Wet%\nMix!\nM"));
 
-    for (const auto& [limit, expected] : { std::pair { 4, "Drv" }, { 5, "Drive" }, { 8, "Drive" }, { 2, "Dr" }, { 0, "" }, { -1, "" }, { 9, "Parameter" } })
+    struct Case
+    {
+        AAX_CParamID identifier;
+        int32_t limit;
+        const char* expected;
+    };
+
+    // Of two lines of the same length, the first wins.
+    for (const auto& c : { Case { "gain", 4, "Drv" }, Case { "gain", 5, "Drive" }, Case { "gain", 8, "Drive" }, Case { "gain", 2, "Dr" }, Case { "gain", 0, "" },
+                           Case { "gain", -1, "" }, Case { "gain", 9, "Parameter" }, Case { "mix", 4, "Wet%" }, Case { "mix", 8, "Wet%" }, Case { "mix", 3, "M" } })
     {
         AAX_CString name ("previous");
-        EXPECT_EQ (effect->GetParameterNameOfLength ("gain", &name, limit), AAX_SUCCESS);
-        EXPECT_STREQ (name.Get(), expected) << limit;
+        EXPECT_EQ (effect->GetParameterNameOfLength (c.identifier, &name, c.limit), AAX_SUCCESS);
+        EXPECT_STREQ (name.Get(), c.expected) << c.identifier << " " << c.limit;
     }
 }
 
@@ -569,6 +579,17 @@ TEST_F (EffectTest, APageTableUpdateReachesTheDerivedClassOnlyWithAHostTable)
     EXPECT_EQ (effect->UpdatePageTable (7, 8, host.unknown(), table.asUnknown()), AAX_ERROR_INVALID_VIEW_SIZE);
     EXPECT_EQ (effect->pageTableUpdates, std::vector<std::string> { "7 8" });
     EXPECT_EQ (table.references, 0);
+
+    // A table without the first version is no table to fill, whatever else it offers.
+    for (const auto& profile : { HostProfile::allVersions().without (IID_IAAXPageTableV1), HostProfile::none() })
+    {
+        host.profile = profile;
+        EXPECT_EQ (effect->UpdatePageTable (9, 8, host.unknown(), table.asUnknown()), AAX_SUCCESS);
+        EXPECT_EQ (effect->pageTableUpdates, std::vector<std::string> { "7 8" });
+        EXPECT_EQ (table.references, 0);
+    }
+
+    host.profile = HostProfile::allVersions();
 
     // The base has no table to give.
     AAX_CEffectParameters base;

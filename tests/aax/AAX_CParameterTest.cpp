@@ -221,6 +221,13 @@ TEST_F (AAX_CParameterTest, AShortenedNameIsTheLongestThatFitsOrElseTheShortest)
     for (const auto& [limit, expected] : { std::pair { 12, "Drive Amount" }, { 40, "Drive Amount" }, { 9, "Drive Am" }, { 8, "Drive Am" }, { 6, "Drv!" }, { 3, "Drv!" }, { -1, "Drive Amount" } })
         EXPECT_EQ (textOf (named->ShortenedName (limit)), expected) << limit;
 
+    // Three names: a limit below them all still finds the shortest.
+    named->AddShortenedName ("Drive!");
+
+    for (const auto& [limit, expected] : { std::pair { 3, "Drv!" }, { 0, "Drv!" }, { 5, "Drv!" }, { 6, "Drive!" }, { 7, "Drive!" }, { 8, "Drive Am" } })
+        EXPECT_EQ (textOf (named->ShortenedName (limit)), expected) << limit;
+
+    // A name of the same length replaces the one before.
     named->AddShortenedName ("Driv");
     EXPECT_EQ (textOf (named->ShortenedName (5)), "Driv");
 
