@@ -263,10 +263,12 @@ void PresetCalloutContent::updateCalloutSize()
     box->setTopLeftPosition (boxTarget);
 
     // The box may move itself once more as it takes in the new size: put it back afterwards.
-    juce::Timer::callAfterDelay (1, [safeBox = juce::Component::SafePointer<juce::CallOutBox> (box), boxTarget]
-                                 {
-                                     if (safeBox != nullptr)
-                                         safeBox->setTopLeftPosition (boxTarget); });
+    // The box owns this content, so a call still pending goes with the box.
+    pendingCalls.post ([this, boxTarget]
+                       {
+                           if (auto* boxNow = findParentComponentOfClass<juce::CallOutBox>())
+                               boxNow->setTopLeftPosition (boxTarget); },
+                       1);
 }
 
 void PresetCalloutContent::scrollToRow (int row)
