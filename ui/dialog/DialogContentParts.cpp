@@ -36,7 +36,10 @@ void addHeaderAndMessage (juce::Component& content, juce::Label& prefix, juce::L
 
 void addDialogButton (juce::Component& content, BarButton& button)
 {
+    // The buttons never take the keyboard focus: no focus ring could show which one has it, and
+    // Return answers for the dialog, not for a button the user cannot see is chosen.
     content.addAndMakeVisible (button);
+    button.setWantsKeyboardFocus (false);
     button.setButtonText (button.getName().toUpperCase());
     button.setFilledStyle();
     button.enableRoleColours();
