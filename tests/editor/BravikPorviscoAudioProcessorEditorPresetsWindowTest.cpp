@@ -447,8 +447,9 @@ TEST_F (EditorPresetsWindowTest, AnExistingNameInAnyCaseAsksBeforeItIsOverwritte
         typeAndReturn (name);
     };
 
+    // Asked with the name the preset keeps, not the spelling typed.
     saveAs ("crunch");
-    EXPECT_EQ (dialogText(), "Overwrite Preset|\"crunch\" already exists. Overwrite it?");
+    EXPECT_EQ (dialogText(), "Overwrite Preset|\"Crunch\" already exists. Overwrite it?");
     answer ("Cancel");
     EXPECT_EQ (existing.loadFileAsString(), before);
 
@@ -494,19 +495,36 @@ TEST_F (EditorPresetsWindowTest, ASaveThatFailsSaysSoAndLoadsNothing)
     ASSERT_EQ (dialogText(), "Overwrite Preset|\"" + longName + "\" already exists. Overwrite it?");
     answer ("Overwrite");
 
-    EXPECT_EQ (dialogText(), "Save Failed|Could not write the preset file.\n\nPlease try a different name.");
+    EXPECT_EQ (dialogText(), "Save Failed|Could not write the preset file.\n\nWriting \"" + old.getFileName() + "\" into \"" + library().userFolder.getFullPathName() + "\" failed.");
     EXPECT_EQ (drive(), 9.0f);
     EXPECT_EQ (nameOfSlot (0), "Factory/Default");
     answer ("OK");
 
-    // Into a user folder that went away.
-    library().userFolder.deleteRecursively();
+    // With the presets folder gone as a whole, the save says which folder is missing.
+    library().presetsRoot.deleteRecursively();
     openBrowser();
     clickSavePreset();
     ASSERT_TRUE (browserGoes());
     typeAndReturn ("fresh");
-    EXPECT_EQ (dialogText(), "Save Failed|Could not write the preset file.\n\nPlease try a different name.");
+    EXPECT_EQ (dialogText(), "Save Failed|Could not write the preset file.\n\nThe folder \"" + library().userFolder.getFullPathName() + "\" does not exist.");
     EXPECT_EQ (nameOfSlot (0), "Factory/Default");
+}
+
+TEST_F (EditorPresetsWindowTest, ASaveMakesAUserFolderRemovedWhileTheHostRunsAgain)
+{
+    show();
+    setPlain (processor, "ts9DriveKnob", 9.0f);
+    library().userFolder.deleteRecursively();
+
+    openBrowser();
+    clickSavePreset();
+    ASSERT_TRUE (browserGoes());
+    typeAndReturn ("fresh");
+
+    EXPECT_EQ (editor->getDialogHostCount(), 0);
+    EXPECT_TRUE (library().userFolder.getChildFile ("fresh.kam").existsAsFile());
+    EXPECT_EQ (nameOfSlot (0), "User/fresh");
+    EXPECT_EQ (drive(), 9.0f);
 }
 
 //==============================================================================
@@ -549,7 +567,6 @@ TEST_F (EditorPresetsWindowTest, OnlyUserAndLoosePresetsAreDeletedAndAFailureCha
 
     const Case cases[] = {
         { "Loose", false, "" },
-        { "Bank/Pad", false, "Delete Failed|Only user presets can be deleted." },
         { "User/Alpha", true, "Delete Failed|The preset file could not be found." },
     };
 
@@ -583,6 +600,22 @@ TEST_F (EditorPresetsWindowTest, OnlyUserAndLoosePresetsAreDeletedAndAFailureCha
         EXPECT_EQ (nameOfSlot (0), c.preset);
         EXPECT_EQ (drive(), 6.0f);
     }
+}
+
+TEST_F (EditorPresetsWindowTest, APresetOutsideTheUserFoldersCannotEvenBeAskedToBeDeleted)
+{
+    const auto file = add ("Bank/Pad", { { "ts9DriveKnob", 4.0f } });
+    show();
+    loadThroughTheBrowser ("Bank/Pad");
+
+    // The action is greyed as for a factory preset: a click closes the browser and asks nothing.
+    openBrowser();
+    clickDeletePreset();
+    ASSERT_TRUE (browserGoes());
+    MessageLoop::pumpFor (50);
+    EXPECT_EQ (editor->getDialogHostCount(), 0);
+    EXPECT_TRUE (file.existsAsFile());
+    EXPECT_EQ (nameOfSlot (0), "Bank/Pad");
 }
 
 TEST_F (EditorPresetsWindowTest, ADeleteAnswersForThePresetItAskedAbout)
@@ -635,6 +668,67 @@ TEST_F (EditorPresetsWindowTest, AFactoryPresetIsNeverDeleted)
     clickDeletePreset();
     EXPECT_EQ (dialogText(), "Delete Preset|Factory presets cannot be deleted.");
     EXPECT_TRUE (factoryDefault.existsAsFile());
+}
+
+TEST_F (EditorPresetsWindowTest, TheKeyboardStaysInEachPresetDialogWhereReturnAndEscAnswerIt)
+{
+    const auto file = add ("User/Alpha", { { "ts9DriveKnob", 7.0f } });
+    show();
+    loadThroughTheBrowser ("User/Alpha");
+    const auto saved = file.loadFileAsString();
+
+    // Tab and Shift+Tab round the open dialog: the focus stays in it, never on one of its
+    // buttons (nothing would show which) nor on the window's own controls behind the dim.
+    const auto tabAround = [this]
+    {
+        auto* host = editor->getTopDialogHost();
+        ASSERT_NE (host, nullptr);
+
+        for (const auto shift : { false, false, false, true, true, true, true })
+        {
+            window->pressKey (juce::KeyPress (juce::KeyPress::tabKey, shift ? juce::ModifierKeys::shiftModifier : 0, 0));
+            auto* focused = juce::Component::getCurrentlyFocusedComponent();
+            ASSERT_TRUE (focused == host || host->isParentOf (focused));
+            ASSERT_EQ (dynamic_cast<juce::Button*> (focused), nullptr);
+        }
+    };
+
+    const auto press = [this] (int keyCode)
+    {
+        window->pressKey (juce::KeyPress (keyCode));
+        return MessageLoop::pumpUntil ([this]
+                                       { return editor->getDialogHostCount() == 0; });
+    };
+
+    // The delete question: Esc keeps the preset.
+    openBrowser();
+    clickDeletePreset();
+    ASSERT_TRUE (browserGoes());
+    tabAround();
+    ASSERT_TRUE (press (juce::KeyPress::escapeKey));
+    EXPECT_TRUE (file.existsAsFile());
+
+    // The name prompt: Tab stays in the field, Return there answers with the typed name, and the
+    // overwrite question it asks takes Esc, which writes nothing.
+    openBrowser();
+    clickSavePreset();
+    ASSERT_TRUE (browserGoes());
+    tabAround();
+    typeAndReturn ("alpha");
+    ASSERT_EQ (dialogText(), "Overwrite Preset|\"Alpha\" already exists. Overwrite it?");
+    tabAround();
+    ASSERT_TRUE (press (juce::KeyPress::escapeKey));
+    EXPECT_EQ (file.loadFileAsString(), saved);
+
+    // The delete question again: Return deletes.
+    openBrowser();
+    clickDeletePreset();
+    ASSERT_TRUE (browserGoes());
+    tabAround();
+    ASSERT_TRUE (press (juce::KeyPress::returnKey));
+    EXPECT_FALSE (file.exists());
+
+    EXPECT_TRUE (frame.keysReachingHost.isEmpty());
 }
 
 //==============================================================================
