@@ -494,6 +494,21 @@ TEST_F (EditorTest, MarksTheShownSlotDirtyWithinOneStepWithoutAChangeMessage)
     EXPECT_EQ (display.getButtonText(), " Default * ");
 }
 
+TEST_F (EditorTest, ALongNameIsShortenedBeforeTheDirtyMarkNotOverIt)
+{
+    const auto baseline = processor.getSlotBaseline (0);
+    processor.setSlotMeta (0, "User/Overdriven Bass For The Verse And The Chorus", true, true, { baseline.begin(), baseline.end() });
+
+    open();
+    const auto& display = control<BarButton> ("presetDisplayButton");
+    const auto text = display.getButtonText();
+
+    // Drawn as it is, with no ellipsis of the button's own: the mark is on the screen.
+    EXPECT_TRUE (text.startsWith (" Overdriven")) << text;
+    EXPECT_TRUE (text.endsWith ("... * ")) << text;
+    EXPECT_LE (display.getFont().getStringWidthFloat (text), (float) display.getWidth());
+}
+
 TEST_F (EditorTest, ShowsTheActiveSlotAndItsNameAsItOpens)
 {
     auto chunk = EditorTestSupport::hostChunkWith (processor, 1, "User/Alpha", "Factory/Bass Grind", true);
