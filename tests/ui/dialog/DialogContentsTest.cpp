@@ -240,6 +240,32 @@ TEST (DialogContentsTest, TheTextFieldIsSetUpForOneLineOrSeveral)
     }
 }
 
+TEST (DialogContentsTest, TextLongerThanTheFieldStaysClearOfItsRoundedEnds)
+{
+    // Scrolled to either end of a line far wider than the field: no glyph is drawn in the 12
+    // pixels at either end, where the field's corners round off.
+    PresetNameContent prompt ("Save Preset", "Enter a name", juce::String::repeatedString ("Wide Name ", 8) + "END");
+    auto& field = DialogChildren::field (prompt);
+
+    for (const auto atEnd : { true, false })
+    {
+        if (atEnd)
+            field.moveCaretToEnd();
+        else
+            field.moveCaretToTop (false);
+
+        const auto image = PixelProbe::snapshotOf (field);
+        auto brightestAtTheEnds = 0;
+
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (const auto x : { 0, 4, 8, 11, image.getWidth() - 12, image.getWidth() - 8, image.getWidth() - 4, image.getWidth() - 1 })
+                brightestAtTheEnds = juce::jmax (brightestAtTheEnds, (int) PixelProbe::storedPixel (image, x, y).getGreen());
+
+        // Nothing lighter than the field's own charcoal.
+        EXPECT_LE (brightestAtTheEnds, (int) colourCharcoal().getGreen()) << (atEnd ? "end" : "start");
+    }
+}
+
 //==============================================================================
 TEST (MeasureTextWidthTest, MeasuresTheGlyphsFromFirstToLastRoundedUp)
 {
