@@ -87,19 +87,6 @@ TEST_F (EditorShutdownWindowTest, ClosingMidFadeWithCallsPostedLeavesNothingBehi
     EXPECT_GT (audio.getBlocksPlayed(), 0);
 }
 
-TEST_F (EditorShutdownWindowTest, CallsPostedForLaterGoWithTheWindowEvenIfNothingRunsAfterIt)
-{
-    show();
-
-    // P drops the browser, which posts its placing for a moment later. The host deletes the
-    // window at once, and this test's process ends without another pass of the message loop: a
-    // call left to JUCE's own timers would still be waiting then, which the sanitizer build's
-    // leak check reports.
-    window->pressKey (juce::KeyPress ('p'));
-    editor.reset();
-    EXPECT_EQ (frame.getNumChildComponents(), 0);
-}
-
 TEST_F (EditorShutdownWindowTest, AnOpenDialogGoesWithTheWindowAndNeverAnswers)
 {
     show();

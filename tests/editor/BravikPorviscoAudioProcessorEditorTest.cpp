@@ -539,6 +539,19 @@ TEST_F (EditorTest, OnAMonoBusTheChannelButtonReadsMonoAndTakesNoClicksButStaysE
     EXPECT_TRUE (button.getToggleState()); // the parameter keeps its mode for a stereo track
 }
 
+TEST_F (EditorTest, CallsPostedForLaterGoWithTheWindowThoughNothingRunsAfterIt)
+{
+    // The browser opens and posts its placing for a moment later. The host deletes the window at
+    // once, and this test's process ends with no further pass of the message loop: a call left
+    // with JUCE's own timers would still be waiting then, which the sanitizer build's leak check
+    // reports.
+    open().handleCommandMessage (InfoKeyListener::togglePresetBrowserCommand);
+    const auto& children = editor->getChildren();
+    ASSERT_TRUE (std::any_of (children.begin(), children.end(), [] (auto* child)
+                              { return dynamic_cast<juce::CallOutBox*> (child) != nullptr; }));
+    editor.reset();
+}
+
 TEST (EditorBuiltOffTheMessageThreadTest, LeavesEveryParameterAsItWas)
 {
     // A VST3 host on Linux builds the window before JUCE's message thread is the host's: the
