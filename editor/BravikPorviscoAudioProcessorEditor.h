@@ -264,7 +264,7 @@ private:
     SimpleVUMeter inputMeter, outputMeter;
     ToggleImageButton bypassButton { "bypassOn" };
 
-    BarButton presetDisplayButton { "Default", fontMedium (17.0f) };
+    BarButton presetDisplayButton { "Default", fontMediumWithFallback (17.0f) };
     BarButton prevPresetButton { "<", fontMedium (18.0f) };
     BarButton nextPresetButton { ">", fontMedium (18.0f) };
     BarButton slotAButton { "A", fontMedium (18.0f) };

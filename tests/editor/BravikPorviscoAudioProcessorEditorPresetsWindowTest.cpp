@@ -1,5 +1,6 @@
 #include "EditorWindowFixture.h"
 
+#include "PixelProbe.h"
 #include "PresetFiles.h"
 #include "TemporaryHome.h"
 #include "dialog/EmbeddedDialogHost.h"
@@ -729,6 +730,64 @@ TEST_F (EditorPresetsWindowTest, TheKeyboardStaysInEachPresetDialogWhereReturnAn
     EXPECT_FALSE (file.exists());
 
     EXPECT_TRUE (frame.keysReachingHost.isEmpty());
+}
+
+TEST_F (EditorPresetsWindowTest, ANameInAnyScriptDrawsEveryCharacterInTheDisplayTheBrowserAndTheNameField)
+{
+    // Latin with accents, Japanese and a tick: the embedded face lacks the last three.
+    const auto name = juce::String::fromUTF8 ("\xc3\xbc"
+                                              "berdrive \xc3\xb1 \xe6\x97\xa5\xe6\x9c\xac \xe2\x9c\x93");
+    const auto otherScripts = juce::String::fromUTF8 ("\xe6\x97\xa5\xe6\x9c\xac\xe2\x9c\x93");
+    show();
+
+    // Every picture is taken as a user comes to it, with the user's preset of that name the one
+    // the slot shows, and the pointer away from the top bar and the browser.
+    const auto showPreset = [this] (const juce::String& leaf)
+    {
+        PresetFiles::keepOnlyTheDefault (library());
+        add ("User/" + leaf);
+        processor.setSlotPresetName (0, "User/" + leaf);
+        processor.requestUiUpdate();
+        EXPECT_TRUE (MessageLoop::pumpUntil ([&]
+                                             { return display() == " " + leaf + " "; }));
+        window->moveMouse (bareBackground);
+    };
+
+    EXPECT_TRUE (PixelProbe::drawsEveryCharacter (name, otherScripts, [&] (const juce::String& leaf)
+                                                  {
+                                                      showPreset (leaf);
+                                                      return PixelProbe::snapshotOf (control<BarButton> ("presetDisplayButton")); }));
+
+    EXPECT_TRUE (PixelProbe::drawsEveryCharacter (name, otherScripts, [&] (const juce::String& leaf)
+                                                  {
+                                                      showPreset (leaf);
+                                                      openBrowser();
+                                                      // The row as the open browser paints it.
+                                                      auto& list = *dynamic_cast<juce::ListBox*> (browser()->getChildComponent (0));
+                                                      const auto row = visibleRows().indexOf ("User/" + leaf);
+                                                      juce::Image picture (juce::Image::ARGB, list.getVisibleRowWidth(), list.getRowHeight(), true);
+                                                      juce::Graphics g (picture);
+                                                      browser()->paintListBoxItem (row, g, picture.getWidth(), picture.getHeight(), list.isRowSelected (row));
+
+                                                      // Closed by P, which may open it again once its short block has passed.
+                                                      window->pressKey (juce::KeyPress ('p'));
+                                                      EXPECT_TRUE (browserGoes());
+                                                      step (BravikPorviscoAudioProcessorEditor::presetReopenBlockMs + 1);
+                                                      return picture; }));
+
+    EXPECT_TRUE (PixelProbe::drawsEveryCharacter (name, otherScripts, [&] (const juce::String& leaf)
+                                                  {
+                                                      showPreset (leaf);
+                                                      openBrowser();
+                                                      clickSavePreset();
+                                                      EXPECT_TRUE (browserGoes());
+                                                      EXPECT_EQ (nameField().getText(), leaf);
+
+                                                      // The caret blinks on its own timer: it is no glyph.
+                                                      nameField().setCaretVisible (false);
+                                                      const auto picture = PixelProbe::snapshotOf (nameField());
+                                                      answer ("CANCEL");
+                                                      return picture; }));
 }
 
 //==============================================================================

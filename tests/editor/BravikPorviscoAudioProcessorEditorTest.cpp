@@ -158,7 +158,10 @@ TEST_F (EditorTest, PlacesEveryControlWithItsTextFontAndVisibility)
                 auto& button = dynamic_cast<BarButton&> (*component);
                 EXPECT_EQ (button.getButtonText(), row.text);
                 EXPECT_EQ (button.getFont().getHeight(), row.fontHeight);
-                EXPECT_EQ (button.getFont().getTypefacePtr(), montserratMediumTypeface());
+
+                // The preset display shows names in any script.
+                const auto withFallback = juce::String (row.id) == "presetDisplayButton";
+                EXPECT_EQ (button.getFont().getTypefacePtr(), withFallback ? montserratMediumWithFallbackTypeface() : montserratMediumTypeface());
                 break;
             }
             case Text::caption:

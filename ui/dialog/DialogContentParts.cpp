@@ -31,7 +31,7 @@ void addHeaderAndMessage (juce::Component& content, juce::Label& prefix, juce::L
 {
     addLabel (content, prefix, "kamVOX  |", fontBold (16.0f), colourOffWhite(), juce::Justification::centredLeft);
     addLabel (content, title, titleText, fontMedium (16.0f), colourOffWhite(), juce::Justification::centredLeft);
-    addLabel (content, message, messageText, fontMedium (16.0f), juce::Colours::white, juce::Justification::centred);
+    addLabel (content, message, messageText, fontMediumWithFallback (16.0f), juce::Colours::white, juce::Justification::centred);
 }
 
 void addDialogButton (juce::Component& content, BarButton& button)

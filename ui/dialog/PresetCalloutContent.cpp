@@ -112,7 +112,7 @@ void PresetCalloutContent::paintListBoxItem (int rowNumber, juce::Graphics& g, i
     switch (row.kind)
     {
         case PresetMenuRow::groupHeader:
-            g.setFont (fontBold (18.0f));
+            g.setFont (fontBoldWithFallback (18.0f));
             drawLabel (row.label, { 10.0f, 0.0f, textWidth - juce::jmin (26.0f, textWidth), fullHeight });
             drawFolderIcon (g, { textWidth - 10.0f, 6.0f, 20.0f, iconHeight }, isGroupExpanded (row.headerName()) ? 0.9f : 0.45f);
             break;

@@ -22,7 +22,7 @@ TextInputContent::TextInputContent (const juce::String& title, const juce::Strin
     addAndMakeVisible (textEditor);
     textEditor.setMultiLine (! returnConfirms, true);
     textEditor.setReturnKeyStartsNewLine (! returnConfirms);
-    textEditor.setFont (fontMedium (16.0f));
+    textEditor.setFont (fontMediumWithFallback (16.0f));
     textEditor.setText (initialText, true);
     textEditor.setColour (juce::TextEditor::backgroundColourId, colourCharcoal());
     textEditor.setColour (juce::TextEditor::textColourId, juce::Colours::white);

@@ -184,14 +184,15 @@ TEST (DialogContentsTest, TextsAndButtonsUseTheirFontsColoursAndPlaces)
     EXPECT_EQ (title.getJustificationType(), juce::Justification::centredLeft);
     EXPECT_EQ (question.getIndexOfChildComponent (&title), 1);
 
+    // A message may name a preset, in any script.
     auto& message = DialogChildren::label (question, "Sure?");
-    EXPECT_TRUE (sameFont (message.getFont(), fontMedium (16.0f)));
+    EXPECT_TRUE (sameFont (message.getFont(), fontMediumWithFallback (16.0f)));
     EXPECT_EQ (message.findColour (juce::Label::textColourId), juce::Colours::white);
     EXPECT_EQ (message.getJustificationType(), juce::Justification::centred);
     EXPECT_EQ (question.getIndexOfChildComponent (&message), 2);
 
-    EXPECT_TRUE (sameFont (DialogChildren::label (prompt, "Enter a name").getFont(), fontMedium (15.0f)));
-    EXPECT_TRUE (sameFont (DialogChildren::label (notes, "Write it down").getFont(), fontMedium (16.0f)));
+    EXPECT_TRUE (sameFont (DialogChildren::label (prompt, "Enter a name").getFont(), fontMediumWithFallback (15.0f)));
+    EXPECT_TRUE (sameFont (DialogChildren::label (notes, "Write it down").getFont(), fontMediumWithFallback (16.0f)));
 
     // Filled dark bars with white text: the bar's edge, and somewhere in its text.
     auto& confirm = DialogChildren::button (question, "Delete");
@@ -218,7 +219,7 @@ TEST (DialogContentsTest, TheTextFieldIsSetUpForOneLineOrSeveral)
         EXPECT_EQ (field.isMultiLine(), ! returnConfirms);
         EXPECT_EQ (field.getReturnKeyStartsNewLine(), ! returnConfirms);
         EXPECT_EQ (field.getText(), "Fat Solo");
-        EXPECT_TRUE (sameFont (field.getFont(), fontMedium (16.0f)));
+        EXPECT_TRUE (sameFont (field.getFont(), fontMediumWithFallback (16.0f)));
         EXPECT_EQ (field.getJustificationType(), juce::Justification::centred);
         EXPECT_TRUE (field.isPopupMenuEnabled());
         EXPECT_FALSE (field.isReadOnly());
