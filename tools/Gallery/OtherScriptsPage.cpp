@@ -1,4 +1,5 @@
 #include "ContactSheet.h"
+#include "DroppedBrowser.h"
 #include "EditorBackdrop.h"
 #include "GalleryPages.h"
 
@@ -6,9 +7,7 @@
 #include "DialogOwnerStandIn.h"
 #include "EditorLayout.h"
 #include "dialog/Dialogs.h"
-#include "dialog/PresetCalloutContent.h"
 #include "lookandfeel/EmbeddedFonts.h"
-#include "lookandfeel/TransparentCalloutLookAndFeel.h"
 
 namespace
 {
@@ -76,22 +75,12 @@ std::vector<PresetMenuRow> browserRows()
     return rows;
 }
 
-// The browser dropped from the display, as the window places it.
 void addBrowser (ContactSheet& sheet)
 {
     WindowWithTopBar window;
     KamDialog::PresetCalloutContent content (browserRows(), nullptr, nullptr, nullptr, true, nullptr);
-    content.setSize (406, content.getHeight());
-
-    const juce::Point<int> anchor ((int) EditorLayout::prevPresetButton.getX() - 80, (int) EditorLayout::presetDisplay.getBottom() + 6);
-    const juce::SharedResourcePointer<TransparentCalloutLookAndFeel> lnf;
-    juce::CallOutBox box (content, { anchor.x, anchor.y - 6, 406, 1 }, &window);
-    box.setLookAndFeel (&lnf.get());
-    box.setArrowSize (0.0f);
-    box.setBounds (content.getBounds().withPosition (anchor));
-
+    const DroppedBrowser browser (content, window);
     sheet.add ("The display and the browser: every script drawn, none as boxes", window);
-    box.setLookAndFeel (nullptr);
 }
 
 void addDialog (ContactSheet& sheet, const juce::String& caption, const std::function<void (juce::Component*)>& show)
