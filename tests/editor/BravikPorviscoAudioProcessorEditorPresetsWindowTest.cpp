@@ -701,12 +701,17 @@ TEST_F (EditorPresetsWindowTest, TheKeyboardStaysInEachPresetDialogWhereReturnAn
                                        { return editor->getDialogHostCount() == 0; });
     };
 
+    const auto answerTheDeleteQuestion = [&] (int keyCode)
+    {
+        openBrowser();
+        clickDeletePreset();
+        ASSERT_TRUE (browserGoes());
+        tabAround();
+        ASSERT_TRUE (press (keyCode));
+    };
+
     // The delete question: Esc keeps the preset.
-    openBrowser();
-    clickDeletePreset();
-    ASSERT_TRUE (browserGoes());
-    tabAround();
-    ASSERT_TRUE (press (juce::KeyPress::escapeKey));
+    answerTheDeleteQuestion (juce::KeyPress::escapeKey);
     EXPECT_TRUE (file.existsAsFile());
 
     // The name prompt: Tab stays in the field, Return there answers with the typed name, and the
@@ -722,11 +727,7 @@ TEST_F (EditorPresetsWindowTest, TheKeyboardStaysInEachPresetDialogWhereReturnAn
     EXPECT_EQ (file.loadFileAsString(), saved);
 
     // The delete question again: Return deletes.
-    openBrowser();
-    clickDeletePreset();
-    ASSERT_TRUE (browserGoes());
-    tabAround();
-    ASSERT_TRUE (press (juce::KeyPress::returnKey));
+    answerTheDeleteQuestion (juce::KeyPress::returnKey);
     EXPECT_FALSE (file.exists());
 
     EXPECT_TRUE (frame.keysReachingHost.isEmpty());
