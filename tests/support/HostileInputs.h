@@ -84,6 +84,9 @@ inline std::vector<Input> all()
         { "VST3 trailer claiming 2^64 - 4,000,000 bytes", Entry::hostState, vst3TrailerClaiming (0 - (juce::uint64) 4000000) },
         { "VST3 trailer claiming -4 MiB", Entry::hostState, vst3TrailerClaiming (0 - (juce::uint64) 4 * 1024 * 1024) },
         { "VST3 trailer claiming 1 GiB", Entry::hostState, vst3TrailerClaiming (1024 * 1024 * 1024) },
+        // Whether the sizes above crash depends on what lies around the state in memory; this
+        // one points the read at an address that never maps, for 16 bytes.
+        { "VST3 trailer claiming 2^63 + 16 bytes", Entry::hostState, vst3TrailerClaiming (((juce::uint64) 1 << 63) + 16) },
     };
 }
 } // namespace HostileInputs
