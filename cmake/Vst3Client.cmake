@@ -60,8 +60,10 @@ porvisco_copy_juce_client_module(${vst3ClientModulesDir} juce_audio_plugin_clien
     "${privateDataBlock}" "${checkedPrivateDataBlock}" "reads the restored state's private data section")
 
 # JUCE's VST3 client target names the client's source file in JUCE's module folder; it now names
-# the copy, which includes the changed wrapper beside it.
+# the copy, which includes the changed wrapper beside it, and the bundle finds the client
+# module's headers in the copy first (clang, unlike gcc, takes a header and its copy for two).
 get_target_property(juceModulesDir juce::juce_audio_plugin_client INTERFACE_JUCE_MODULE_PATH)
 get_target_property(vst3ClientSources juce_audio_plugin_client_VST3 INTERFACE_SOURCES)
 list(TRANSFORM vst3ClientSources REPLACE "^${juceModulesDir}/" "${vst3ClientModulesDir}/")
 set_property(TARGET juce_audio_plugin_client_VST3 PROPERTY INTERFACE_SOURCES ${vst3ClientSources})
+target_include_directories(Porvisco_VST3 BEFORE PRIVATE ${vst3ClientModulesDir})
