@@ -1,6 +1,7 @@
 #include "AudioFileIO.h"
 #include "ChainTestSignals.h"
 #include "HostileInputs.h"
+#include "PluginTestHost.h"
 #include "ToolRuns.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,23 @@ TEST_F (HostileStateTest, TheBundleRefusesEveryHostileStateAndRendersAsWithoutIt
 
         const auto state = write ("state.bin", hostile.bytes);
         EXPECT_TRUE (render ("restored", { "--state-in", state.getFullPathName() }).hasIdenticalContentTo (plain)) << hostile.name;
+    }
+}
+
+TEST (HostileStateCorpusTest, EveryStateOfTheFuzzCorpusRestoresIntoTheBundleAndItStillSaves)
+{
+    // The VST3 state fuzzer's corpus, replayed in this build as the fuzzer feeds it in the sanitizer build.
+    PluginTestHost host (vst3Bundle);
+    ASSERT_TRUE (host.isLoaded()) << host.getError();
+    const auto inputs = juce::File (PORVISCO_FUZZ_CORPUS).getChildFile ("Vst3StateFuzzer").findChildFiles (juce::File::findFiles, false);
+    EXPECT_GE (inputs.size(), 7);
+
+    for (const auto& input : inputs)
+    {
+        juce::MemoryBlock bytes;
+        ASSERT_TRUE (input.loadFileAsData (bytes));
+        host.restoreComponentState (bytes);
+        EXPECT_GT (host.saveState().getSize(), 0u) << input.getFileName();
     }
 }
 
