@@ -280,7 +280,7 @@ TEST_F (PresetManagerTest, ListsNothingThroughAFolderLinkAndStaysFast)
     EXPECT_TRUE (manager.getPresetNames().contains ("User/Linked"));
 }
 
-TEST_F (PresetManagerTest, ListsTenThousandPresetsWellUnderASecond)
+TEST_F (PresetManagerTest, ListsTenThousandPresetsInUnderASecond)
 {
     const auto folder = manager.userFolder.getChildFile ("Many");
     ASSERT_TRUE (folder.createDirectory());
@@ -290,7 +290,8 @@ TEST_F (PresetManagerTest, ListsTenThousandPresetsWellUnderASecond)
         ASSERT_TRUE (folder.getChildFile ("Preset " + juce::String (i) + ".kam").replaceWithText (text));
 
     // The best of three, so a busy machine's pause does not count: the listing itself takes
-    // tens of milliseconds, a walk that leaves the folder or repeats itself far longer.
+    // about a tenth of a second (a few tenths with the sanitizers), a walk that leaves the folder
+    // or repeats itself seconds to minutes.
     auto fastest = std::numeric_limits<double>::max();
     juce::StringArray names;
 
@@ -303,7 +304,7 @@ TEST_F (PresetManagerTest, ListsTenThousandPresetsWellUnderASecond)
 
     RecordProperty ("fastestListingMs", juce::String (fastest, 1).toStdString());
     EXPECT_GE (names.size(), 10001);
-    EXPECT_LT (fastest, 500.0);
+    EXPECT_LT (fastest, 1000.0);
 }
 
 #if ! JUCE_WINDOWS
