@@ -130,9 +130,10 @@ BravikPorviscoAudioProcessorEditor::~BravikPorviscoAudioProcessorEditor()
     inputMeter.clearSources();
     outputMeter.clearSources();
 
-    // From here every posted call, timer step and box callback finds the window closing: end
-    // what is in flight before the controls go.
+    // From here every timer step and box callback finds the window closing: end what is in
+    // flight before the controls go. Posted calls that have not run go with the window.
     cancelPendingUpdate();
+    pendingCalls.clear();
     panelAnimator.finishAll();
     closePresetCallout();
     closeStateMenu();

@@ -14,6 +14,7 @@
 #include "MsDelayForPhaseControl.h"
 #include "OpenCallout.h"
 #include "PanelFader.h"
+#include "PendingCalls.h"
 #include "PresetList.h"
 #include "SimpleVUMeter.h"
 #include "SmallKnobTextOverlay.h"
@@ -215,16 +216,17 @@ private:
     bool pasteStateIntoSlot (int slot);
 
     //==============================================================================
-    // Calls that may come after the window has gone (whileOpen below the class, post in
+    // Calls that come later (whileOpen below the class, post in
     // BravikPorviscoAudioProcessorEditorInput.cpp).
 
     /** The call, made only while the window exists and is not closing: for the callbacks it hands
-        to the preset browser, the dialogs, the compare slots' menu and the message loop, which
-        may answer after it has gone. */
+        to the preset browser, the dialogs and the compare slots' menu, which may answer after it
+        has gone. */
     template<typename... Args, typename Call>
     std::function<void (Args...)> whileOpen (Call call);
 
-    /** Runs the call later on the message thread, unless the window has gone or is closing by then. */
+    /** Runs the call later on the message thread. The window holds it until then: closing drops
+        every call that has not run. */
     void post (std::function<void (BravikPorviscoAudioProcessorEditor&)> call, int delayMs = 0);
 
     //==============================================================================
@@ -251,6 +253,7 @@ private:
     std::atomic<bool> stateChangedFlag { false };
     std::pair<int, int> shownBusWidths; // the main input's and output's channel counts
     juce::uint32 lastSlowTick = 0;
+    PendingCalls pendingCalls;
     KamDialog::DialogHostList dialogHosts { *this };
 
     juce::Image ledImage, toggleImage;
@@ -261,7 +264,7 @@ private:
     SimpleVUMeter inputMeter, outputMeter;
     ToggleImageButton bypassButton { "bypassOn" };
 
-    BarButton presetDisplayButton { "Default", fontMedium (17.0f) };
+    BarButton presetDisplayButton { "Default", fontMediumWithFallback (17.0f) };
     BarButton prevPresetButton { "<", fontMedium (18.0f) };
     BarButton nextPresetButton { ">", fontMedium (18.0f) };
     BarButton slotAButton { "A", fontMedium (18.0f) };

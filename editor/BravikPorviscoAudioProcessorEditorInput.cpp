@@ -350,10 +350,7 @@ void BravikPorviscoAudioProcessorEditor::componentBeingDeleted (juce::Component&
 //==============================================================================
 void BravikPorviscoAudioProcessorEditor::post (std::function<void (BravikPorviscoAudioProcessorEditor&)> call, int delayMs)
 {
-    auto guarded = whileOpen<> (std::move (call));
-
-    if (delayMs > 0)
-        juce::Timer::callAfterDelay (delayMs, std::move (guarded));
-    else
-        juce::MessageManager::callAsync (std::move (guarded));
+    pendingCalls.post ([this, call = std::move (call)]
+                       { call (*this); },
+                       delayMs);
 }

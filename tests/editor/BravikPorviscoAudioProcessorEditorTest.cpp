@@ -158,7 +158,10 @@ TEST_F (EditorTest, PlacesEveryControlWithItsTextFontAndVisibility)
                 auto& button = dynamic_cast<BarButton&> (*component);
                 EXPECT_EQ (button.getButtonText(), row.text);
                 EXPECT_EQ (button.getFont().getHeight(), row.fontHeight);
-                EXPECT_EQ (button.getFont().getTypefacePtr(), montserratMediumTypeface());
+
+                // The preset display shows names in any script.
+                const auto withFallback = juce::String (row.id) == "presetDisplayButton";
+                EXPECT_EQ (button.getFont().getTypefacePtr(), withFallback ? montserratMediumWithFallbackTypeface() : montserratMediumTypeface());
                 break;
             }
             case Text::caption:
@@ -494,6 +497,21 @@ TEST_F (EditorTest, MarksTheShownSlotDirtyWithinOneStepWithoutAChangeMessage)
     EXPECT_EQ (display.getButtonText(), " Default * ");
 }
 
+TEST_F (EditorTest, ALongNameIsShortenedBeforeTheDirtyMarkNotOverIt)
+{
+    const auto baseline = processor.getSlotBaseline (0);
+    processor.setSlotMeta (0, "User/Overdriven Bass For The Verse And The Chorus", true, true, { baseline.begin(), baseline.end() });
+
+    open();
+    const auto& display = control<BarButton> ("presetDisplayButton");
+    const auto text = display.getButtonText();
+
+    // Drawn as it is, with no ellipsis of the button's own: the mark is on the screen.
+    EXPECT_TRUE (text.startsWith (" Overdriven")) << text;
+    EXPECT_TRUE (text.endsWith ("... * ")) << text;
+    EXPECT_LE (display.getFont().getStringWidthFloat (text), (float) display.getWidth());
+}
+
 TEST_F (EditorTest, ShowsTheActiveSlotAndItsNameAsItOpens)
 {
     auto chunk = EditorTestSupport::hostChunkWith (processor, 1, "User/Alpha", "Factory/Bass Grind", true);
@@ -522,6 +540,19 @@ TEST_F (EditorTest, OnAMonoBusTheChannelButtonReadsMonoAndTakesNoClicksButStaysE
     EXPECT_FALSE (button.getClickingTogglesState());
     EXPECT_TRUE (button.isEnabled());
     EXPECT_TRUE (button.getToggleState()); // the parameter keeps its mode for a stereo track
+}
+
+TEST_F (EditorTest, CallsPostedForLaterGoWithTheWindowThoughNothingRunsAfterIt)
+{
+    // The browser opens and posts its placing for a moment later. The host deletes the window at
+    // once, and this test's process ends with no further pass of the message loop: a call left
+    // with JUCE's own timers would still be waiting then, which the sanitizer build's leak check
+    // reports.
+    open().handleCommandMessage (InfoKeyListener::togglePresetBrowserCommand);
+    const auto& children = editor->getChildren();
+    ASSERT_TRUE (std::any_of (children.begin(), children.end(), [] (auto* child)
+                              { return dynamic_cast<juce::CallOutBox*> (child) != nullptr; }));
+    editor.reset();
 }
 
 TEST (EditorBuiltOffTheMessageThreadTest, LeavesEveryParameterAsItWas)

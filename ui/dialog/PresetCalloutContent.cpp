@@ -112,7 +112,7 @@ void PresetCalloutContent::paintListBoxItem (int rowNumber, juce::Graphics& g, i
     switch (row.kind)
     {
         case PresetMenuRow::groupHeader:
-            g.setFont (fontBold (18.0f));
+            g.setFont (fontBoldWithFallback (18.0f));
             drawLabel (row.label, { 10.0f, 0.0f, textWidth - juce::jmin (26.0f, textWidth), fullHeight });
             drawFolderIcon (g, { textWidth - 10.0f, 6.0f, 20.0f, iconHeight }, isGroupExpanded (row.headerName()) ? 0.9f : 0.45f);
             break;
@@ -263,10 +263,12 @@ void PresetCalloutContent::updateCalloutSize()
     box->setTopLeftPosition (boxTarget);
 
     // The box may move itself once more as it takes in the new size: put it back afterwards.
-    juce::Timer::callAfterDelay (1, [safeBox = juce::Component::SafePointer<juce::CallOutBox> (box), boxTarget]
-                                 {
-                                     if (safeBox != nullptr)
-                                         safeBox->setTopLeftPosition (boxTarget); });
+    // The box owns this content, so a call still pending goes with the box.
+    pendingCalls.post ([this, boxTarget]
+                       {
+                           if (auto* boxNow = findParentComponentOfClass<juce::CallOutBox>())
+                               boxNow->setTopLeftPosition (boxTarget); },
+                       1);
 }
 
 void PresetCalloutContent::scrollToRow (int row)
