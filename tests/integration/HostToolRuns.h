@@ -2,11 +2,12 @@
 
 #include "AudioFileIO.h"
 #include "ChainTestSignals.h"
+#include "ToolRuns.h"
 
 #include <gtest/gtest.h>
 
-/** What the tests that run the host tools share: the factory presets and their settings as the
-    tools' options, running a tool to its end, and reading and comparing what the tools render. */
+/** What the tests that render through the host tools share (ToolRuns.h runs them): the factory
+    presets and their settings as the tools' options, and reading and comparing what they render. */
 namespace HostToolRuns
 {
 inline const juce::File resources { PORVISCO_RESOURCES_DIR };
@@ -43,24 +44,6 @@ inline juce::StringArray settingsOf (const juce::File& preset)
             settings.addArray ({ "--set", param->getStringAttribute ("id") + "=" + juce::String ((float) param->getDoubleAttribute ("value"), 9) });
 
     return settings;
-}
-
-/** Runs a tool to its end: its exit code, and its output when that is not 0. */
-inline ::testing::AssertionResult runs (const juce::StringArray& command)
-{
-    juce::ChildProcess process;
-
-    if (! process.start (command))
-        return ::testing::AssertionFailure() << "cannot start " << command.joinIntoString (" ");
-
-    const auto output = process.readAllProcessOutput();
-    const auto exitCode = process.getExitCode();
-
-    if (exitCode != 0)
-        return ::testing::AssertionFailure() << command.joinIntoString (" ") << " exited with " << (int) exitCode << ":\n"
-                                             << output;
-
-    return ::testing::AssertionSuccess();
 }
 
 inline juce::AudioBuffer<float> read (const juce::File& file)
