@@ -268,6 +268,7 @@ TEST_F (PresetManagerTest, ListsEveryPresetBelowTheRootSortedIgnoringCase)
     EXPECT_EQ (manager.getPresetNames(), expected);
 }
 
+#if ! JUCE_WINDOWS // which lets only privileged users make links
 TEST_F (PresetManagerTest, ListsNothingThroughAFolderLinkAndStaysFast)
 {
     writeFile ("User/Own.kam", bytesOf (presetText ({})));
@@ -295,15 +296,20 @@ TEST_F (PresetManagerTest, ListsNothingThroughAFolderLinkAndStaysFast)
     ASSERT_TRUE (outsideFolder.getFile().getChildFile ("Outside.kam").createSymbolicLink (manager.userFolder.getChildFile ("Linked.kam"), false));
     EXPECT_TRUE (manager.getPresetNames().contains ("User/Linked"));
 }
+#endif
 
 TEST_F (PresetManagerTest, ListsTenThousandPresetsInUnderASecond)
 {
-    const auto folder = manager.userFolder.getChildFile ("Many");
-    ASSERT_TRUE (folder.createDirectory());
+    // A hundred folders of a hundred: Wine looks every new name up in its folder without regard
+    // to letter case, so writing ten thousand files into one folder takes minutes there.
     const auto text = presetText ({});
 
     for (int i = 0; i < 10000; ++i)
+    {
+        const auto folder = manager.userFolder.getChildFile ("Many " + juce::String (i / 100));
+        ASSERT_TRUE (folder.createDirectory());
         ASSERT_TRUE (folder.getChildFile ("Preset " + juce::String (i) + ".kam").replaceWithText (text));
+    }
 
     // The best of three, so a busy machine's pause does not count: the listing itself takes
     // about a tenth of a second (a few tenths with the sanitizers), a walk that leaves the folder
