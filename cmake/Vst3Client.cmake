@@ -56,7 +56,8 @@ set(checkedPrivateDataBlock [=[
                 }
 ]=])
 
-porvisco_copy_juce_client_module(${vst3ClientModulesDir} juce_audio_plugin_client/VST3/juce_VST3_Wrapper.cpp
+porvisco_copy_juce_client_module(${vst3ClientModulesDir})
+porvisco_replace_juce_client_block(${vst3ClientModulesDir} juce_audio_plugin_client/VST3/juce_VST3_Wrapper.cpp
     "${privateDataBlock}" "${checkedPrivateDataBlock}" "reads the restored state's private data section")
 
 # JUCE's VST3 client target names the client's source file in JUCE's module folder; it now names
