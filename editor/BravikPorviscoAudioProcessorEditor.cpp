@@ -6,6 +6,7 @@
 #include "BinaryData.h"
 #include "ParameterStates.h"
 #include "lookandfeel/EmbeddedTypefaces.h"
+#include "lookandfeel/Palette.h"
 
 namespace
 {
@@ -286,7 +287,7 @@ void BravikPorviscoAudioProcessorEditor::setupAdvancedPanel()
     }
 
     channelModeButton.setTextJustification (juce::Justification::centred);
-    channelModeButton.setCornerRadius (12.0f);
+    channelModeButton.setCornerRadius (kitCornerRadius);
     channelModeButton.setRoundedCorners (true, true, true, true);
     channelModeButton.disableHoverOutline();
     channelModeAttachment = makeButtonAttachment (ParameterIds::channelMode, channelModeButton);
@@ -399,7 +400,7 @@ void BravikPorviscoAudioProcessorEditor::setupTopBar()
     for (auto* button : { &prevPresetButton, &nextPresetButton, &presetDisplayButton, &slotAButton, &slotBButton, &advancedToggleButton })
     {
         button->setHoverTintBackground (true);
-        button->setCornerRadius (12.0f);
+        button->setCornerRadius (kitCornerRadius);
         button->setRoundedCorners (true, true, true, true);
     }
 

@@ -263,7 +263,7 @@ void BravikPorviscoAudioProcessorEditor::flash (juce::Component& target, juce::C
     }
     else
     {
-        buttonFlashOverlay.setCornerRadius (12.0f);
+        buttonFlashOverlay.setCornerRadius (kitCornerRadius);
         buttonFlashOverlay.setRoundedCorners (true, true, true, true);
     }
 
