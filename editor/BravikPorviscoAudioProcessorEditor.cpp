@@ -5,13 +5,13 @@
 #include "AnimationClock.h"
 #include "BinaryData.h"
 #include "ParameterStates.h"
+#include "ParameterWrites.h"
 #include "lookandfeel/EmbeddedTypefaces.h"
 #include "lookandfeel/Palette.h"
 
 namespace
 {
 constexpr int gainThumbSize = 16;
-constexpr float maxDelayMs = 6.0f;
 
 juce::Image imageFromMemory (const void* data, int numBytes) { return juce::ImageCache::getFromMemory (data, numBytes); }
 } // namespace
@@ -296,25 +296,7 @@ void BravikPorviscoAudioProcessorEditor::setupAdvancedPanel()
 
     // The delay field sets its parameter itself, each drag, wheel burst or reset one gesture.
     advancedPanel.addAndMakeVisible (msDelayControl);
-    auto* delay = audioProcessor.parameterState.getParameter (ParameterIds::msDelayForPhase);
-    msDelayControl.setCallbacks (
-        [delay]
-        { return delay != nullptr ? delay->convertFrom0to1 (delay->getValue()) : 0.0f; },
-        [delay] (float ms)
-        {
-            if (delay != nullptr)
-                delay->setValueNotifyingHost (delay->convertTo0to1 (juce::jlimit (0.0f, maxDelayMs, ms)));
-        },
-        [delay]
-        {
-            if (delay != nullptr)
-                delay->beginChangeGesture();
-        },
-        [delay]
-        {
-            if (delay != nullptr)
-                delay->endChangeGesture();
-        });
+    ParameterWrites::connectDelayControl (msDelayControl, audioProcessor.parameterState.getParameter (ParameterIds::msDelayForPhase));
 
     setupSmallKnobs();
 

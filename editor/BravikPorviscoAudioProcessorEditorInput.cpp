@@ -5,6 +5,7 @@
 
 #include "AnimationClock.h"
 #include "ParameterStates.h"
+#include "ParameterWrites.h"
 #include "WebPageLauncher.h"
 #include "lookandfeel/Palette.h"
 
@@ -119,13 +120,7 @@ void BravikPorviscoAudioProcessorEditor::switchToOtherSlot()
 
 void BravikPorviscoAudioProcessorEditor::toggleBypass()
 {
-    if (bypassParameter == nullptr)
-        return;
-
-    // One gesture, so the host records one automation step.
-    bypassParameter->beginChangeGesture();
-    bypassParameter->setValueNotifyingHost (ParameterStates::isOn (bypassParameter) ? 0.0f : 1.0f);
-    bypassParameter->endChangeGesture();
+    ParameterWrites::setAsCompleteGesture (bypassParameter, ParameterStates::isOn (bypassParameter) ? 0.0f : 1.0f);
 }
 
 void BravikPorviscoAudioProcessorEditor::copyShownSlotToOther()
@@ -142,14 +137,9 @@ void BravikPorviscoAudioProcessorEditor::copyShownSlotToOther()
 
 void BravikPorviscoAudioProcessorEditor::cycleLimiterMode()
 {
-    if (limiterParameter == nullptr)
-        return;
-
-    // OFF, SAFE, AGGRO, OFF: each click one gesture.
+    // OFF, SAFE, AGGRO, OFF.
     const auto next = (ParameterStates::limiterIndex (limiterParameter) + 1) % ParameterStates::numLimiterModes;
-    limiterParameter->beginChangeGesture();
-    limiterParameter->setValueNotifyingHost (limiterParameter->convertTo0to1 ((float) next));
-    limiterParameter->endChangeGesture();
+    ParameterWrites::setAsCompleteGesture (limiterParameter, (float) next);
 }
 
 void BravikPorviscoAudioProcessorEditor::updateShortcutsButton()
