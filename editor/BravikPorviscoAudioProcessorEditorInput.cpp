@@ -9,6 +9,8 @@
 #include "WebPageLauncher.h"
 #include "lookandfeel/Palette.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr float clickFlashAlpha = 0.4f;
@@ -28,7 +30,9 @@ void BravikPorviscoAudioProcessorEditor::buttonClicked (juce::Button* button)
 
     // The attached switches also announce the toggles their attachment makes for automation,
     // preset loads and slot switches: those are no clicks.
-    const auto isAttached = barButton == &phaseButton || barButton == &filterPositionButton || barButton == &channelModeButton;
+    const auto switches = attachedButtons();
+    const auto isAttached = std::any_of (switches.begin(), switches.end(), [barButton] (const AttachedButton& attached)
+                                         { return &attached.button == barButton; });
 
     if (isAttached && ! barButton->isHandlingPointer())
         return;
@@ -313,7 +317,7 @@ void BravikPorviscoAudioProcessorEditor::releaseMenuHoverLock()
     // A button still under the pointer keeps its hover look.
     const auto mouse = juce::Desktop::getMousePosition();
 
-    for (auto* button : { &prevPresetButton, &presetDisplayButton, &nextPresetButton })
+    for (auto* button : presetBarButtons())
     {
         button->getProperties().set (BarButton::menuHoverLockProperty, false);
 
