@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <limits>
 
 // The plug-in's effect in the built module, run as a host runs it: initialised first, then set
@@ -215,8 +216,21 @@ TEST_F (AaxModuleEffectTest, AConfirmedValueIsEchoedAsReceivedAndCountsOnlyWhenI
     EXPECT_EQ (automation.events, (std::vector<Event> { { "current", "ts9DriveKnob", 0.3 } }));
 }
 
-TEST_F (AaxModuleEffectTest, ARelativeChangeThatIsNotFiniteLeavesTheParameterWhereItWas)
+TEST_F (AaxModuleEffectTest, AValueOrChangeThatIsNotFiniteLeavesTheParameterWhereItWas)
 {
+    // Every call through which a host sets or confirms a value, the ones JUCE's processor
+    // overrides included: the value read back is JUCE's own parameter.
+    const std::pair<const char*, std::function<AAX_Result (AAX_IACFEffectParameters_V4&, double)>> calls[] = {
+        { "SetParameterNormalizedValue", [] (auto& effect, double value)
+          { return effect.SetParameterNormalizedValue ("ts9DriveKnob", value); } },
+        { "SetParameterNormalizedRelative", [] (auto& effect, double delta)
+          { return effect.SetParameterNormalizedRelative ("ts9DriveKnob", delta); } },
+        { "UpdateParameterNormalizedValue", [] (auto& effect, double value)
+          { return effect.UpdateParameterNormalizedValue ("ts9DriveKnob", value, AAX_eUpdateSource_Unspecified); } },
+        { "UpdateParameterNormalizedRelative", [] (auto& effect, double delta)
+          { return effect.UpdateParameterNormalizedRelative ("ts9DriveKnob", delta); } },
+    };
+
     const auto instance = makeInstance();
     auto& automation = instance->hostSide.automation;
     automation.events.clear();
@@ -224,12 +238,15 @@ TEST_F (AaxModuleEffectTest, ARelativeChangeThatIsNotFiniteLeavesTheParameterWhe
     const auto changes = numberOfChanges (*instance);
     ASSERT_LT (start, 0.9);
 
-    for (const auto delta : { std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity() })
+    for (const auto& [name, call] : calls)
     {
-        EXPECT_EQ (instance->effect().UpdateParameterNormalizedRelative ("ts9DriveKnob", delta), AAX_SUCCESS);
-        EXPECT_EQ (normalizedValue (*instance, "ts9DriveKnob"), start) << delta;
-        EXPECT_EQ (numberOfChanges (*instance), changes) << delta;
-        EXPECT_TRUE (automation.events.empty()) << delta;
+        for (const auto value : { std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity() })
+        {
+            EXPECT_EQ (call (instance->effect(), value), AAX_SUCCESS) << name << " " << value;
+            EXPECT_EQ (normalizedValue (*instance, "ts9DriveKnob"), start) << name << " " << value;
+            EXPECT_EQ (numberOfChanges (*instance), changes) << name << " " << value;
+            EXPECT_TRUE (automation.events.empty()) << name << " " << value;
+        }
     }
 
     // A finite change moves it, limited to the range.
