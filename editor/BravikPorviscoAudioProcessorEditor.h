@@ -92,23 +92,33 @@ public:
 
 private:
     //==============================================================================
-    // Construction (BravikPorviscoAudioProcessorEditor.cpp)
+    // Construction and shut-down (BravikPorviscoAudioProcessorEditor.cpp). The steps of
+    // construction, in the constructor's order:
     void cacheParameterPointers();
-    void addBarButton (BarButton& button, bool togglesOnClick);
+    void setupKeyboard();
+    void loadImages();
+    void setupPedalKnobs();
+    void setupGainSliders();
+    void setupFootSwitch();
+    void setupAdvancedPanel();
+    void setupSmallKnobs();
+    void setupInfoPanel();
+    void setupLogoHitbox();
+    void setupTopBar();
+    void setupOverlays();
+    void attachToParameters();
+
     void setupKnob (InteractiveSlider& knob);
     std::unique_ptr<DragSafeSliderAttachment> makeSliderAttachment (const juce::String& parameterId, juce::Slider& slider);
     std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> makeButtonAttachment (const juce::String& parameterId, juce::Button& button);
     void setDoubleClickToDefault (juce::Slider& knob, const juce::String& parameterId);
     void attachKnobOverlay (SmallKnobTextOverlay& overlay, InteractiveSlider& knob, const juce::String& caption, int format);
-    void setupInfoPanel();
-    void setupAdvancedPanel();
-    void setupSmallKnobs();
-    void setupTopBar();
-    void setupOverlays();
     void prepareForShutdown();
 
     //==============================================================================
-    // Layout and z-order (BravikPorviscoAudioProcessorEditorLayout.cpp)
+    // Layout, z-order and the groups of controls (BravikPorviscoAudioProcessorEditorLayout.cpp).
+    // Each group is listed once, in one of these accessors, and every step that deals with it
+    // (setup, restacking, the timer, the shut-down) goes through the list.
     struct Placement
     {
         juce::Component* component;
@@ -118,6 +128,52 @@ private:
 
     /** Every child with its fixed bounds, in the order resized places them. */
     std::vector<Placement> placements();
+
+    /** The buttons whose clicks buttonClicked handles: the window listens to each of them from
+        its construction to its shut-down. */
+    std::vector<BarButton*> listenedToButtons();
+
+    /** The top bar's buttons, back to front. */
+    std::vector<BarButton*> topBarButtons();
+
+    /** "<", the preset display and ">": one segmented bar, which the preset browser hangs from. */
+    std::vector<BarButton*> presetBarButtons();
+
+    /** A small knob of the mixing panel with its caption, and the range it has until its
+        attachment gives it the parameter's, so that an unknown parameter still leaves a usable
+        knob. */
+    struct SmallKnob
+    {
+        InteractiveSlider& knob;
+        SmallKnobTextOverlay& overlay;
+        double minimum, maximum, interval, midPoint, startValue; // no skew for a midPoint of 0
+        const char* suffix;
+        const char* caption;
+        int format;
+    };
+
+    std::vector<SmallKnob> smallKnobs();
+
+    /** A control attached to its parameter by ID, with the member that holds the attachment. */
+    struct AttachedSlider
+    {
+        juce::Slider& slider;
+        const char* parameterId;
+        std::unique_ptr<DragSafeSliderAttachment>& attachment;
+        bool resetsOnDoubleClick; // a double click or an Alt-click returns it to the parameter's default
+    };
+
+    struct AttachedButton
+    {
+        juce::Button& button;
+        const char* parameterId;
+        std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment>& attachment;
+    };
+
+    /** The attached controls, in the order the shut-down releases their attachments. */
+    std::vector<AttachedSlider> attachedSliders();
+    std::vector<AttachedButton> attachedButtons();
+
     void nameChildrenForLookUp();
     void restackOverlays();
     void bringTopDialogHostToFront();

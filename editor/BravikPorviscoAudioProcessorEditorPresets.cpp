@@ -53,7 +53,7 @@ void BravikPorviscoAudioProcessorEditor::openPresetCallout()
     content->setSize (browserWidth, height);
 
     // The bar the browser hangs from keeps its hover look while the browser is open.
-    for (auto* button : { &prevPresetButton, &presetDisplayButton, &nextPresetButton })
+    for (auto* button : presetBarButtons())
     {
         button->getProperties().set (BarButton::menuHoverLockProperty, true);
         button->animateHoverTo (1.0f);

@@ -4,6 +4,7 @@
 #include "EditorTestSupport.h"
 #include "MessageLoop.h"
 #include "SyntheticMouse.h"
+#include "WebPageLauncher.h"
 #include "lookandfeel/EmbeddedTypefaces.h"
 #include "lookandfeel/Palette.h"
 
@@ -61,6 +62,25 @@ protected:
     BravikPorviscoAudioProcessor processor;
     std::unique_ptr<BravikPorviscoAudioProcessorEditor> editor;
 };
+
+void collectBarButtons (juce::Component& root, std::vector<BarButton*>& found)
+{
+    for (auto* child : root.getChildren())
+    {
+        if (auto* button = dynamic_cast<BarButton*> (child))
+            found.push_back (button);
+
+        collectBarButtons (*child, found);
+    }
+}
+
+void click (juce::Component& component)
+{
+    SyntheticMouse mouse (component);
+    const auto centre = component.getLocalBounds().getCentre().toFloat();
+    mouse.press (centre);
+    mouse.release (centre);
+}
 } // namespace
 
 //==============================================================================
@@ -248,6 +268,37 @@ TEST_F (EditorTest, JoinsThePresetButtonsIntoOneSegmentedBar)
     EXPECT_FALSE (control<BarButton> ("presetDisplayButton").getClickingTogglesState());
     EXPECT_TRUE (control<BarButton> ("presetDisplayButton").getTriggeredOnMouseDown());
     EXPECT_TRUE (control<BarButton> ("advancedToggleButton").getClickingTogglesState());
+}
+
+TEST_F (EditorTest, HearsAClickOnEveryBarButtonItHolds)
+{
+    // A bar button the window does not listen to would look alive and do nothing.
+    WebPageLauncher::Recorder browser;
+    auto& window = open();
+    auto& display = control<BarButton> ("presetDisplayButton");
+    const auto& flash = control<EphemeralOverlay> ("buttonFlashOverlay");
+
+    std::vector<BarButton*> buttons;
+    collectBarButtons (window, buttons);
+
+    // A click the window hears flashes the button, in the button's parent; the display's opens
+    // the preset browser instead, which then holds the window's input, so it comes last.
+    for (auto* button : buttons)
+    {
+        if (button == &display)
+            continue;
+
+        SCOPED_TRACE (button->getComponentID());
+        click (*button);
+        EXPECT_TRUE (flash.isVisible());
+        EXPECT_EQ (flash.getParentComponent(), button->getParentComponent());
+        EXPECT_EQ (flash.getBounds(), button->getBounds());
+    }
+
+    click (display);
+    const auto& children = window.getChildren();
+    EXPECT_TRUE (std::any_of (children.begin(), children.end(), [] (auto* child)
+                              { return dynamic_cast<juce::CallOutBox*> (child) != nullptr; }));
 }
 
 //==============================================================================

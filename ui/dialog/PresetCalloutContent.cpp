@@ -63,7 +63,7 @@ void PresetCalloutContent::setAnchorPoint (juce::Point<int> point)
 void PresetCalloutContent::paint (juce::Graphics& g)
 {
     auto style = makeCalloutPanelStyle (colourGrey());
-    style.cornerRadius = 12.0f;
+    style.cornerRadius = kitCornerRadius;
     drawGlassPanel (g, getLocalBounds().toFloat(), style);
 }
 
@@ -100,7 +100,7 @@ void PresetCalloutContent::paintListBoxItem (int rowNumber, juce::Graphics& g, i
     if (const auto background = rowBackground (rowNumber, rowIsSelected); ! background.isTransparent())
     {
         g.setColour (background);
-        g.fillRoundedRectangle (4.0f, 2.0f, (float) max0 (width - 8), (float) max0 (height - 4), 12.0f);
+        g.fillRoundedRectangle (4.0f, 2.0f, (float) max0 (width - 8), (float) max0 (height - 4), kitCornerRadius);
     }
 
     const auto drawLabel = [&g] (const juce::String& text, juce::Rectangle<float> area)
