@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChannelGains.h"
+#include "lanes/LaneMath.h"
 
 /** The compressor in front of the pedal's clipper: 3:1 above a threshold that the Drive knob
     lowers from -3 to -8 dBFS, 5 ms attack, 200 ms release, and a make-up gain of 0..+5 dB.
@@ -69,6 +70,6 @@ private:
     float targetAbove (float level) const noexcept
     {
         const auto relative = level * inverseThreshold;
-        return std::clamp (1.0f / std::cbrt (relative * relative), 0.0f, 1.0f);
+        return std::clamp (1.0f / LaneMath::cbrt (relative * relative), 0.0f, 1.0f);
     }
 };

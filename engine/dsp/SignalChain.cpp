@@ -2,6 +2,11 @@
 
 #include "ChainLaws.h"
 #include "ChainTargets.h"
+#include "lanes/LaneMath.h"
+
+#if PORVISCO_SSE2_LANES
+#include "lanes/Sse2Lanes.h"
+#endif
 
 namespace
 {
@@ -218,10 +223,16 @@ void SignalChain::runClipper (int length, const FrameValues& values, int numChan
 
     compressor.gains.keep (gains, rightPresent, linked);
 
-    // Apart from the compressor's gain, no frame here depends on the one before: in a loop of
-    // their own, the clipper's calls of neighbouring frames can overlap.
-    for (int i = 0; i < 2 * length; i += rightPresent ? 1 : 2)
-        pedalFrames[(size_t) i] = std::tanh (pedalFrames[(size_t) i]);
+    // Apart from the compressor's gain, no frame here depends on the one before: the clipper
+    // runs over the whole run, in lanes.
+#if PORVISCO_SSE2_LANES
+    using Lanes = Sse2Lanes<InstructionSets::Sse2>;
+#else
+    using Lanes = ArrayLanes<4>;
+#endif
+
+    for (int i = 0; i < 2 * length; i += Lanes::size)
+        LaneMath::tanh (Lanes::load (pedalFrames.data() + i)).store (pedalFrames.data() + i);
 }
 
 template<bool amountsMove, bool cutoffsMove>

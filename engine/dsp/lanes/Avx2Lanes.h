@@ -1,0 +1,146 @@
+#pragma once
+
+#include "InstructionSets.h"
+
+#include <immintrin.h>
+
+#include <cstdint>
+#include <limits>
+
+/** Eight lanes in one 256-bit register, for AVX2 without FMA. Only the translation units built
+    with the AVX2 set's flags include this.
+*/
+class Avx2Ints
+{
+public:
+    static constexpr int size = 8;
+
+    Avx2Ints() noexcept : v (_mm256_setzero_si256()) {}
+    Avx2Ints (__m256i value) noexcept : v (value) {}
+
+    static Avx2Ints broadcast (int32_t x) noexcept { return _mm256_set1_epi32 (x); }
+
+    int32_t lane (int i) const noexcept
+    {
+        alignas (32) int32_t values[8];
+        _mm256_store_si256 (reinterpret_cast<__m256i*> (values), v);
+        return values[i];
+    }
+
+    friend Avx2Ints operator+ (Avx2Ints a, Avx2Ints b) noexcept { return _mm256_add_epi32 (a.v, b.v); }
+    friend Avx2Ints operator- (Avx2Ints a, Avx2Ints b) noexcept { return _mm256_sub_epi32 (a.v, b.v); }
+    friend Avx2Ints operator& (Avx2Ints a, Avx2Ints b) noexcept { return _mm256_and_si256 (a.v, b.v); }
+    friend Avx2Ints operator| (Avx2Ints a, Avx2Ints b) noexcept { return _mm256_or_si256 (a.v, b.v); }
+    friend Avx2Ints operator^ (Avx2Ints a, Avx2Ints b) noexcept { return _mm256_xor_si256 (a.v, b.v); }
+
+    template<int bits>
+    Avx2Ints shiftedLeft() const noexcept
+    {
+        return _mm256_slli_epi32 (v, bits);
+    }
+
+    template<int bits>
+    Avx2Ints shiftedRight() const noexcept
+    {
+        return _mm256_srai_epi32 (v, bits);
+    }
+
+    static Avx2Ints greater (Avx2Ints a, Avx2Ints b) noexcept { return _mm256_cmpgt_epi32 (a.v, b.v); }
+    static Avx2Ints equal (Avx2Ints a, Avx2Ints b) noexcept { return _mm256_cmpeq_epi32 (a.v, b.v); }
+
+    static Avx2Ints select (Avx2Ints mask, Avx2Ints ifSet, Avx2Ints otherwise) noexcept
+    {
+        return _mm256_blendv_epi8 (otherwise.v, ifSet.v, mask.v);
+    }
+
+    __m256i v;
+};
+
+class Avx2Doubles
+{
+public:
+    Avx2Doubles (__m256d lowLanes, __m256d highLanes) noexcept : low (lowLanes), high (highLanes) {}
+
+    static Avx2Doubles broadcast (double x) noexcept { return { _mm256_set1_pd (x), _mm256_set1_pd (x) }; }
+
+    friend Avx2Doubles operator+ (Avx2Doubles a, Avx2Doubles b) noexcept { return { _mm256_add_pd (a.low, b.low), _mm256_add_pd (a.high, b.high) }; }
+    friend Avx2Doubles operator- (Avx2Doubles a, Avx2Doubles b) noexcept { return { _mm256_sub_pd (a.low, b.low), _mm256_sub_pd (a.high, b.high) }; }
+    friend Avx2Doubles operator* (Avx2Doubles a, Avx2Doubles b) noexcept { return { _mm256_mul_pd (a.low, b.low), _mm256_mul_pd (a.high, b.high) }; }
+    friend Avx2Doubles operator/ (Avx2Doubles a, Avx2Doubles b) noexcept { return { _mm256_div_pd (a.low, b.low), _mm256_div_pd (a.high, b.high) }; }
+
+    /** Each lane from ifSet where the 32-bit mask of the same lane is set. */
+    static Avx2Doubles select (Avx2Ints mask, Avx2Doubles ifSet, Avx2Doubles otherwise) noexcept
+    {
+        const auto lowMask = _mm256_castsi256_pd (_mm256_cvtepi32_epi64 (_mm256_castsi256_si128 (mask.v)));
+        const auto highMask = _mm256_castsi256_pd (_mm256_cvtepi32_epi64 (_mm256_extracti128_si256 (mask.v, 1)));
+        return { _mm256_blendv_pd (otherwise.low, ifSet.low, lowMask), _mm256_blendv_pd (otherwise.high, ifSet.high, highMask) };
+    }
+
+    __m256d low, high;
+};
+
+class Avx2Lanes
+{
+public:
+    static constexpr int size = 8;
+    using Ints = Avx2Ints;
+    using Doubles = Avx2Doubles;
+
+    Avx2Lanes() noexcept : v (_mm256_setzero_ps()) {}
+    Avx2Lanes (__m256 value) noexcept : v (value) {}
+
+    static Avx2Lanes broadcast (float x) noexcept { return _mm256_set1_ps (x); }
+    static Avx2Lanes load (const float* p) noexcept { return _mm256_loadu_ps (p); }
+    void store (float* p) const noexcept { _mm256_storeu_ps (p, v); }
+
+    float lane (int i) const noexcept
+    {
+        alignas (32) float values[8];
+        _mm256_store_ps (values, v);
+        return values[i];
+    }
+
+    friend Avx2Lanes operator+ (Avx2Lanes a, Avx2Lanes b) noexcept { return _mm256_add_ps (a.v, b.v); }
+    friend Avx2Lanes operator- (Avx2Lanes a, Avx2Lanes b) noexcept { return _mm256_sub_ps (a.v, b.v); }
+    friend Avx2Lanes operator* (Avx2Lanes a, Avx2Lanes b) noexcept { return _mm256_mul_ps (a.v, b.v); }
+    friend Avx2Lanes operator/ (Avx2Lanes a, Avx2Lanes b) noexcept { return _mm256_div_ps (a.v, b.v); }
+
+    /** std::max (a, b): a < b ? b : a. */
+    static Avx2Lanes max (Avx2Lanes a, Avx2Lanes b) noexcept { return _mm256_max_ps (b.v, a.v); }
+
+    /** std::clamp (x, low, high) for low < high, NaN and signed zeros included. */
+    static Avx2Lanes clamp (Avx2Lanes x, Avx2Lanes low, Avx2Lanes high) noexcept { return _mm256_max_ps (low.v, _mm256_min_ps (high.v, x.v)); }
+
+    Avx2Lanes abs() const noexcept { return _mm256_andnot_ps (_mm256_set1_ps (-0.0f), v); }
+
+    Avx2Lanes finiteOrZero() const noexcept
+    {
+        return _mm256_and_ps (v, _mm256_cmp_ps (abs().v, _mm256_set1_ps (std::numeric_limits<float>::infinity()), _CMP_LT_OQ));
+    }
+
+    //==============================================================================
+    static Avx2Lanes greater (Avx2Lanes a, Avx2Lanes b) noexcept { return _mm256_cmp_ps (a.v, b.v, _CMP_GT_OQ); }
+    static int maskBits (Avx2Lanes mask) noexcept { return _mm256_movemask_ps (mask.v); }
+
+    static Avx2Lanes select (Avx2Lanes mask, Avx2Lanes ifSet, Avx2Lanes otherwise) noexcept
+    {
+        return _mm256_blendv_ps (otherwise.v, ifSet.v, mask.v);
+    }
+
+    Avx2Lanes withSignOf (Avx2Lanes other) const noexcept { return _mm256_or_ps (v, _mm256_and_ps (other.v, _mm256_set1_ps (-0.0f))); }
+
+    //==============================================================================
+    Ints bits() const noexcept { return _mm256_castps_si256 (v); }
+    static Avx2Lanes fromBits (Ints ints) noexcept { return _mm256_castsi256_ps (ints.v); }
+    Ints truncated() const noexcept { return _mm256_cvttps_epi32 (v); }
+    static Avx2Lanes fromInts (Ints ints) noexcept { return _mm256_cvtepi32_ps (ints.v); }
+
+    Doubles toDoubles() const noexcept { return { _mm256_cvtps_pd (_mm256_castps256_ps128 (v)), _mm256_cvtps_pd (_mm256_extractf128_ps (v, 1)) }; }
+
+    static Avx2Lanes fromDoubles (Doubles d) noexcept
+    {
+        return _mm256_insertf128_ps (_mm256_castps128_ps256 (_mm256_cvtpd_ps (d.low)), _mm256_cvtpd_ps (d.high), 1);
+    }
+
+    __m256 v;
+};

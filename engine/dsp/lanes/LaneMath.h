@@ -1,0 +1,193 @@
+/* The hyperbolic tangent and the cube root of the chain, lane by lane.
+
+   Ported from the GNU C Library 2.36 (sysdeps/ieee754/flt-32): tanhf and the part of expm1f that
+   tanhf reaches, from s_tanhf.c and s_expm1f.c, which carry this notice:
+
+   ====================================================
+   Copyright (C) 1993 by Sun Microsystems, Inc. All rights reserved.
+
+   Developed at SunPro, a Sun Microsystems, Inc. business.
+   Permission to use, copy, modify, and distribute this
+   software is freely granted, provided that this notice
+   is preserved.
+   ====================================================
+
+   and cbrtf from s_cbrtf.c, with frexpf and ldexpf as it uses them (s_frexpf.c carries the notice
+   above; s_cbrtf.c this one):
+
+   Compute cubic root of float value.
+   Copyright (C) 1997-2022 Free Software Foundation, Inc.
+   This file is part of the GNU C Library.
+   Contributed by Dirk Alboth <dirka@uni-paderborn.de> and
+   Ulrich Drepper <drepper@cygnus.com>, 1997.
+
+   The GNU C Library is free software; you can redistribute it and/or
+   modify it under the terms of the GNU Lesser General Public
+   License as published by the Free Software Foundation; either
+   version 2.1 of the License, or (at your option) any later version.
+
+   The GNU C Library is distributed in the hope that it will be useful,
+   but WITHOUT ANY WARRANTY; without even the implied warranty of
+   MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU
+   Lesser General Public License for more details.
+
+   You should have received a copy of the GNU Lesser General Public
+   License along with the GNU C Library; if not, see
+   <https://www.gnu.org/licenses/>.
+
+   (Both licence texts are in resources/licences/.)
+
+   Each lane runs the library's float and double operations in the library's order, its branches
+   turned into selects, so every lane gives the bits the library gives, with and without
+   flush-to-zero: tools/LaneMathCheck proves it over all 2^32 inputs against the C library of the
+   machine it runs on. The chain and its reference model both use these, so their output does not
+   depend on the platform's maths library.
+*/
+#pragma once
+
+#include "ArrayLanes.h"
+
+namespace LaneMath
+{
+namespace Detail
+{
+/** -x: the sign bit flipped, as the unary minus of C does it. */
+template<typename Lanes>
+Lanes negated (Lanes x) noexcept
+{
+    return Lanes::fromBits (x.bits() ^ Lanes::Ints::broadcast (std::numeric_limits<int32_t>::min()));
+}
+
+/** expm1f for the arguments tanhf gives it past the library's own tiny case: +-2|x| with
+    2^-26 <= |x| < 22, that is -2 < y <= -2^-25 or 2 <= y < 44. Of the library's reconstructions
+    these reach k = 0, -1, -3..-2, 3..22, 23..56 and 57..63; its overflow, infinity and k = 1
+    cases lie outside. */
+template<typename Lanes>
+Lanes expm1ForTanh (Lanes y) noexcept
+{
+    using Ints = typename Lanes::Ints;
+    const auto f = [] (float value)
+    { return Lanes::broadcast (value); };
+    const auto i = [] (int32_t value)
+    { return Ints::broadcast (value); };
+
+    const auto hx = y.bits() & i (0x7fffffff);
+    const auto negative = y.bits().template shiftedRight<31>();
+
+    // Argument reduction: k = 0 up to 0.5 ln2, +-1 up to 1.5 ln2, else the rounded multiple.
+    const auto rounded = (f (1.4426950216e+00f) * y + Lanes::select (Lanes::fromBits (negative), f (-0.5f), f (0.5f))).truncated();
+    const auto pastHalf = Ints::greater (hx, i (0x3eb17218));
+    const auto belowOneAndAHalf = Ints::greater (i (0x3F851592), hx);
+    const auto k = Ints::select (pastHalf, Ints::select (belowOneAndAHalf, Ints::select (negative, i (-1), i (1)), rounded), i (0));
+    const auto t = Lanes::fromInts (k);
+    const auto hi = y - t * f (6.9313812256e-01f);
+    const auto lo = t * f (9.0580006145e-06f);
+    const auto x = hi - lo;
+    const auto c = (hi - x) - lo;
+
+    const auto hfx = f (0.5f) * x;
+    const auto hxs = x * hfx;
+    const auto r1 = f (1.0f) + hxs * (f (-3.3333335072e-02f) + hxs * (f (1.5873016091e-03f) + hxs * (f (-7.9365076090e-05f) + hxs * (f (4.0082177293e-06f) + hxs * f (-2.0109921195e-07f)))));
+    const auto t3 = f (3.0f) - r1 * hfx;
+    const auto e = hxs * ((r1 - t3) / (f (6.0f) - x * t3));
+
+    const auto whenZero = x - (x * e - hxs);
+    const auto e2 = (x * (e - c) - c) - hxs;
+    const auto whenMinusOne = f (0.5f) * (x - e2) - f (0.5f);
+
+    // 2^-k, and for 1 < k < 23 the library's 1 - 2^-k (exact in float).
+    const auto twoToMinusK = Lanes::fromBits ((i (0x7f) - k).template shiftedLeft<23>());
+    const auto small = Ints::greater (i (23), k);
+    const auto middle = Ints::greater (i (57), k);
+    const auto largeOrNegative = Lanes::fromBits (Ints::select (small, Ints::greater (i (2), k), Ints::greater (k, i (56))));
+    const auto start = Lanes::select (largeOrNegative, f (1.0f), f (1.0f) - twoToMinusK) - (e2 - x);
+    const auto beforeScaling = Lanes::select (Lanes::fromBits (Ints::select (small, i (0), middle)), (x - (e2 + twoToMinusK)) + f (1.0f), start);
+    const auto scaled = Lanes::fromBits (beforeScaling.bits() + k.template shiftedLeft<23>());
+    const auto whenOther = Lanes::select (largeOrNegative, scaled - f (1.0f), scaled);
+
+    return Lanes::select (Lanes::fromBits (Ints::equal (k, i (0))), whenZero,
+                          Lanes::select (Lanes::fromBits (Ints::equal (k, i (-1))), whenMinusOne, whenOther));
+}
+} // namespace Detail
+
+/** tanhf, lane by lane. */
+template<typename Lanes>
+Lanes tanh (Lanes x) noexcept
+{
+    using Ints = typename Lanes::Ints;
+    const auto f = [] (float value)
+    { return Lanes::broadcast (value); };
+    const auto i = [] (int32_t value)
+    { return Ints::broadcast (value); };
+
+    const auto ix = x.bits() & i (0x7fffffff);
+    const auto ax = Lanes::fromBits (ix);
+    const auto atLeastOne = Lanes::fromBits (Ints::greater (ix, i (0x3f7fffff)));
+
+    // |x| >= 1: 1 - 2 / (expm1 (2|x|) + 2); below: -expm1 (-2|x|) / (expm1 (-2|x|) + 2). Where
+    // the argument is below 2^-25 expm1f returns it; lanes whose result is taken from elsewhere
+    // give expm1 an argument that keeps its arithmetic clear of denormals, which are slow.
+    const auto y = Lanes::select (atLeastOne, f (2.0f), f (-2.0f)) * ax;
+    const auto yTiny = Lanes::fromBits (Ints::greater (i (0x32800000), ix));
+    const auto yInRange = Lanes::fromBits (Ints::greater (i (0x41b00000), ix) & Ints::greater (ix, i (0x327fffff)));
+    const auto t = Lanes::select (yTiny, y, Detail::expm1ForTanh (Lanes::select (yInRange, y, f (2.0f))));
+    const auto sum = t + f (2.0f);
+    const auto z = Lanes::select (atLeastOne, f (1.0f) - f (2.0f) / sum, Detail::negated (t) / sum);
+
+    // From 22 on, 1 - 1e-30, which is 1; then the sign of x.
+    const auto belowTwentyTwo = Lanes::fromBits (Ints::greater (i (0x41b00000), ix));
+    const auto signedResult = Lanes::select (belowTwentyTwo, z, f (1.0f)).withSignOf (x);
+
+    // Below 2^-55 (zero included) x (1 + x); infinities and NaN 1 / x +- 1.
+    const auto tiny = Lanes::fromBits (Ints::greater (i (0x24000000), ix));
+    const auto finite = Lanes::select (tiny, x * (f (1.0f) + x), signedResult);
+    const auto nonFinite = Lanes::fromBits (Ints::greater (ix, i (0x7f7fffff)));
+    return Lanes::select (nonFinite, f (1.0f) / x + Lanes::select (Lanes::fromBits (x.bits().template shiftedRight<31>()), f (-1.0f), f (1.0f)), finite);
+}
+
+/** cbrtf, lane by lane. */
+template<typename Lanes>
+Lanes cbrt (Lanes x) noexcept
+{
+    using Ints = typename Lanes::Ints;
+    using Doubles = typename Lanes::Doubles;
+    const auto f = [] (float value)
+    { return Lanes::broadcast (value); };
+    const auto i = [] (int32_t value)
+    { return Ints::broadcast (value); };
+    const auto d = [] (double value)
+    { return Doubles::broadcast (value); };
+
+    // frexpf (|x|): a subnormal is first scaled up by 2^25.
+    const auto ax = x.bits() & i (0x7fffffff);
+    const auto subnormal = Ints::greater (i (0x00800000), ax);
+    const auto hx = Ints::select (subnormal, (Lanes::fromBits (ax) * f (3.3554432000e+07f)).bits(), ax);
+    const auto xe = Ints::select (subnormal, i (-25), i (0)) + hx.template shiftedRight<23>() - i (126);
+    const auto xm = Lanes::fromBits ((hx & i (0x007fffff)) | i (0x3f000000)).toDoubles();
+
+    const auto u = Lanes::fromDoubles (d (0.492659620528969547) + (d (0.697570460207922770) - d (0.191502161678719066) * xm) * xm);
+    const auto t2 = (u * u * u).toDoubles();
+    const auto ud = u.toDoubles();
+
+    // factor[2 + xe % 3], with xe / 3 rounded towards zero; xe lies in -151..128.
+    const auto third = (Lanes::fromInts (xe) * f (0.333333343f)).truncated();
+    const auto remainder = xe - (third + third + third);
+    const auto factor = Doubles::select (Ints::equal (remainder, i (1)), d (1.2599210498948731648),
+                                         Doubles::select (Ints::equal (remainder, i (2)), d (1.5874010519681994748),
+                                                          Doubles::select (Ints::equal (remainder, i (-1)), d (1.0 / 1.2599210498948731648),
+                                                                           Doubles::select (Ints::equal (remainder, i (-2)), d (1.0 / 1.5874010519681994748), d (1.0)))));
+    const auto ym = Lanes::fromDoubles (ud * (t2 + d (2.0) * xm) / (d (2.0) * t2 + xm) * factor);
+
+    // ldexpf (x > 0 ? ym : -ym, xe / 3): ym lies in 0.5..1.6, so the result is always normal.
+    const auto signedRoot = Lanes::select (Lanes::greater (x, f (0.0f)), ym, Detail::negated (ym));
+    const auto root = Lanes::fromBits (signedRoot.bits() + third.template shiftedLeft<23>());
+
+    // Zero, infinities and NaN: x + x.
+    const auto special = Ints::greater (ax, i (0x7f7fffff)) | Ints::equal (ax, i (0));
+    return Lanes::select (Lanes::fromBits (special), x + x, root);
+}
+
+/** One lane of each, for scalar code. */
+inline float tanh (float x) noexcept { return tanh (ArrayLanes<1>::broadcast (x)).lane (0); }
+inline float cbrt (float x) noexcept { return cbrt (ArrayLanes<1>::broadcast (x)).lane (0); }
+} // namespace LaneMath
