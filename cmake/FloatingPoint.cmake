@@ -24,13 +24,13 @@ if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
     target_compile_definitions(porvisco_floating_point INTERFACE PORVISCO_X86_64=1)
 endif()
 
-# Builds the given sources of the current folder for AVX2: no FMA, and with it no contraction.
-function(porvisco_avx2_sources)
+# Builds the given sources of a target for AVX2: no FMA, and with it no contraction.
+function(porvisco_avx2_sources target)
     if(MSVC)
         set(flags /arch:AVX2)
     else()
         set(flags -mavx2 -mno-fma)
     endif()
 
-    set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS "${flags}")
+    set_source_files_properties(${ARGN} TARGET_DIRECTORY ${target} PROPERTIES COMPILE_OPTIONS "${flags}")
 endfunction()

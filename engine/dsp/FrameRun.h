@@ -9,7 +9,7 @@ template<typename Value>
 class FrameRun
 {
 public:
-    static constexpr int maxLength = 128;
+    static constexpr int maxLength = 512;
     using Storage = std::array<Value, maxLength>;
 
     /** Fills the storage from nextValue: once per frame when moving, else once. */

@@ -6,8 +6,10 @@
 /** The compressor in front of the pedal's clipper: 3:1 above a threshold that the Drive knob
     lowers from -3 to -8 dBFS, 5 ms attack, 200 ms release, and a make-up gain of 0..+5 dB.
     It detects the instantaneous sample level. Call reset from prepareToPlay and setDrive once
-    per block. A frame's two channels run in the first two lanes, with the gains of
-    ChannelGains::lanes: targetGains, then follow.
+    per block.
+
+    It runs a run of frames in two steps in the lanes of a layout: the targets of all frames at
+    once (they depend on the frames alone), then the gains frame by frame (follow).
 */
 class PreClipCompressor
 {
@@ -27,37 +29,80 @@ public:
         makeUp = std::pow (10.0f, 5.0f * v * 0.05f);
     }
 
-    /** The gain each channel's level asks for: 1 up to the threshold, (level / threshold)^(-2/3)
-        above it. Linked, both lanes take the louder channel's level; without a right channel
-        the right lane asks for 1. */
-    FloatLanes targetGains (FloatLanes frame, bool rightPresent, bool linked) const noexcept
+    /** The gain each sample's level asks for, for numFrames frames of the layout's channels: 1 up
+        to the threshold, (level / threshold)^(-2/3) above it. Linked, both channels take the louder
+        one's level. The arrays hold whole registers of the layout's widest lanes. Returns false
+        when every target is 1. */
+    template<typename Layout>
+    bool findTargets (const float* frames, float* targets, int numFrames, bool linked) const noexcept
     {
-        const auto magnitudes = frame.abs();
-        const auto thresholdLanes = FloatLanes::broadcast (threshold);
-        const auto channelLanes = rightPresent ? 3 : 1;
+        using Wide = typename Layout::Wide;
+        const auto floor = Wide::broadcast (levelFloor), thresholdLanes = Wide::broadcast (threshold), one = Wide::broadcast (1.0f);
+        auto anyAbove = false;
 
-        // A level is the louder channel or the floor, so none is above the threshold unless a
-        // channel is: most frames end here.
-        if ((FloatLanes::greaterLanes (magnitudes, thresholdLanes) & channelLanes) == 0)
-            return FloatLanes::broadcast (1.0f);
+        for (int i = 0; i < numFrames * Layout::channels; i += Wide::size)
+        {
+            auto magnitudes = Wide::load (frames + i).abs();
 
-        const auto louder = linked ? FloatLanes::max (magnitudes.firstEverywhere(), magnitudes.secondEverywhere()) : magnitudes;
-        const auto levels = FloatLanes::max (louder, FloatLanes::broadcast (levelFloor));
-        const auto above = FloatLanes::greaterLanes (levels, thresholdLanes) & (linked ? 1 : channelLanes);
-        const auto left = (above & 1) != 0 ? targetAbove (levels.first()) : 1.0f;
+            if (linked)
+                magnitudes = Wide::max (magnitudes, magnitudes.swappedAdjacent());
 
-        return linked ? FloatLanes::broadcast (left)
-                      : FloatLanes::pair (left, (above & 2) != 0 ? targetAbove (levels.second()) : 1.0f);
+            const auto levels = Wide::max (magnitudes, floor);
+            const auto above = Wide::greater (levels, thresholdLanes);
+
+            if (Wide::maskBits (above) == 0)
+            {
+                one.store (targets + i);
+                continue;
+            }
+
+            anyAbove = true;
+            const auto relative = levels * Wide::broadcast (inverseThreshold);
+            const auto curve = Wide::clamp (one / LaneMath::cbrt (relative * relative), Wide::broadcast (0.0f), one);
+            Wide::select (above, curve, one).store (targets + i);
+        }
+
+        return anyAbove;
     }
 
-    /** Moves the gains one frame towards their targets (fast down, slowly up) and returns the
-        frame's factor: the gain with the make-up. */
-    FloatLanes follow (FloatLanes& gainLanes, FloatLanes targets) const noexcept
+    /** The gains' recursion in the frames of a lane layout, for one run: the gains and the
+        coefficients in lanes; the gains are written back by store. */
+    template<typename Layout>
+    class Lanes
     {
-        const auto coefficient = FloatLanes::selectGreater (gainLanes, targets, FloatLanes::broadcast (compAttack), FloatLanes::broadcast (compRelease));
-        gainLanes = gainLanes * coefficient + (FloatLanes::broadcast (1.0f) - coefficient) * targets;
-        return gainLanes * FloatLanes::broadcast (makeUp);
-    }
+    public:
+        using Frame = typename Layout::Frame;
+
+        Lanes (PreClipCompressor& compressorToUse, bool isLinked) noexcept
+            : compressor (compressorToUse),
+              linked (isLinked),
+              gains (compressor.gains.template lanes<Layout> (linked)),
+              attack (Frame::broadcast (compressor.compAttack)),
+              release (Frame::broadcast (compressor.compRelease)),
+              one (Frame::broadcast (1.0f)),
+              makeUp (Frame::broadcast (compressor.makeUp))
+        {
+        }
+
+        void store() noexcept { compressor.gains.template keep<Layout> (gains, linked); }
+
+        /** Moves the gains one frame towards their targets (fast down, slowly up) and returns the
+            frame's factor: the gain with the make-up. */
+        Frame follow (Frame targets) noexcept
+        {
+            const auto coefficient = Frame::select (Frame::greater (gains, targets), attack, release);
+            gains = gains * coefficient + (one - coefficient) * targets;
+            return gains * makeUp;
+        }
+
+    private:
+        PreClipCompressor& compressor;
+        const bool linked;
+        Frame gains;
+        const Frame attack, release, one, makeUp;
+    };
+
+    float getMakeUp() const noexcept { return makeUp; }
 
     ChannelGains gains;
     float compAttack = 0.0f, compRelease = 0.0f;
@@ -66,10 +111,4 @@ private:
     static constexpr float levelFloor = 1.0e-12f;
 
     float threshold = 1.0f, inverseThreshold = 1.0f, makeUp = 1.0f;
-
-    float targetAbove (float level) const noexcept
-    {
-        const auto relative = level * inverseThreshold;
-        return std::clamp (1.0f / LaneMath::cbrt (relative * relative), 0.0f, 1.0f);
-    }
 };

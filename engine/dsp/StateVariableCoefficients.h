@@ -1,24 +1,22 @@
 #pragma once
 
-#include "FloatLanes.h"
-
 #include <juce_core/juce_core.h>
 
-/** The coefficients of a state-variable (TPT) filter for one cutoff, in every lane, computed
-    exactly as juce::dsp::StateVariableTPTFilter computes them, in the same precisions. The
-    movable high-pass and low-pass each compute theirs once per cutoff and share them between
-    the filters before and after the pedal.
+/** The coefficients of a state-variable (TPT) filter for one cutoff, computed exactly as
+    juce::dsp::StateVariableTPTFilter computes them, in the same precisions. The movable high-pass
+    and low-pass each compute theirs once per cutoff and share them between the filters before and
+    after the pedal.
 */
 struct StateVariableCoefficients
 {
-    FloatLanes g, h;
-    FloatLanes gPlusR2; // g + 1/resonance, the feedback factor of the first state
+    float g, h;
+    float gPlusR2; // g + 1/resonance, the feedback factor of the first state
 
     static StateVariableCoefficients forCutoff (float cutoffHz, double sampleRate, float resonance) noexcept
     {
         const auto g = (float) std::tan (juce::MathConstants<double>::pi * cutoffHz / sampleRate);
         const auto r2 = (float) (1.0 / resonance);
         const auto h = (float) (1.0 / (1.0 + r2 * g + g * g));
-        return { FloatLanes::broadcast (g), FloatLanes::broadcast (h), FloatLanes::broadcast (g + r2) };
+        return { g, h, g + r2 };
     }
 };

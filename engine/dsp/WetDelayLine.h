@@ -1,7 +1,5 @@
 #pragma once
 
-#include "FloatLanes.h"
-
 #include <juce_core/juce_core.h>
 
 #include <array>
@@ -37,59 +35,76 @@ public:
         positions = {};
     }
 
-    /** The delay of the following frames in samples, 0 up to the maximum. */
-    void setDelay (float delaySamples) noexcept
-    {
-        // JUCE floors the delay; for a delay that is never negative, truncating is the same.
-        whole = (int) delaySamples;
-        fraction = delaySamples - (float) whole;
-        fractionLanes = FloatLanes::broadcast (fraction);
-    }
-
     /** True when both channels stand at the same place, so that a stereo frame can take
-        processInStep. Only a block of one channel sets them apart. */
+        Lanes::processInStep. Only a block of one channel sets them apart. */
     bool areChannelsInStep() const noexcept { return positions[0] == positions[1]; }
 
-    /** Pushes one frame of both channels in step and returns the delayed frame. */
-    FloatLanes processInStep (FloatLanes input) noexcept
+    /** The line in the frames of a lane layout, for one run; its places are written back by store. */
+    template<typename Layout>
+    class Lanes
     {
-        auto* frame = frames.data() + 2 * positions[0];
-        input.storePair (frame);
-        input.storePair (frame + 2 * size);
-        positions[0] = positions[1] = previous (positions[0]);
+    public:
+        using Frame = typename Layout::Frame;
 
-        const auto* read = frame + 2 * whole;
-        const auto first = FloatLanes::loadPair (read), second = FloatLanes::loadPair (read + 2);
-        return first + fractionLanes * (second - first);
-    }
+        explicit Lanes (WetDelayLine& lineToUse) noexcept : line (lineToUse), positions (line.positions) {}
 
-    /** Pushes one frame of the first numChannels lanes, each channel at its own place, and
-        returns the delayed frame. */
-    FloatLanes process (FloatLanes input, int numChannels) noexcept
-    {
-        const auto left = process (0, input.first());
-        return FloatLanes::pair (left, numChannels > 1 ? process (1, input.second()) : 0.0f);
-    }
+        void store() noexcept { line.positions = positions; }
+
+        /** The delay of the following frames in samples, 0 up to the maximum. */
+        void setDelay (float delaySamples) noexcept
+        {
+            // JUCE floors the delay; for a delay that is never negative, truncating is the same.
+            whole = (int) delaySamples;
+            fraction = delaySamples - (float) whole;
+            fractionLanes = Frame::broadcast (fraction);
+        }
+
+        /** Pushes one frame of two channels in step and returns the delayed frame. */
+        Frame processInStep (Frame input) noexcept
+        {
+            auto* frame = line.frames.data() + 2 * positions[0];
+            Layout::storeFrame (input, frame);
+            Layout::storeFrame (input, frame + 2 * line.size);
+            positions[0] = positions[1] = previous (positions[0]);
+
+            const auto* read = frame + 2 * whole;
+            const auto first = Layout::loadFrame (read), second = Layout::loadFrame (read + 2);
+            return first + fractionLanes * (second - first);
+        }
+
+        /** Pushes one frame, each channel at its own place, and returns the delayed frame. */
+        Frame process (Frame input) noexcept
+        {
+            float delayed[2] {};
+
+            for (int channel = 0; channel < Layout::channels; ++channel)
+            {
+                auto& position = positions[(size_t) channel];
+                auto* sample = line.frames.data() + 2 * position + channel;
+                sample[0] = sample[2 * line.size] = input.lane (channel);
+                position = previous (position);
+
+                const auto* read = sample + 2 * whole;
+                delayed[channel] = read[0] + fraction * (read[2] - read[0]);
+            }
+
+            return Layout::loadFrame (delayed);
+        }
+
+    private:
+        int previous (int position) const noexcept { return (position == 0 ? line.size : position) - 1; }
+
+        WetDelayLine& line;
+        std::array<int, 2> positions;
+        int whole = 0;
+        float fraction = 0.0f;
+        Frame fractionLanes;
+    };
 
 private:
-    float process (int channel, float input) noexcept
-    {
-        auto& position = positions[(size_t) channel];
-        auto* sample = frames.data() + 2 * position + channel;
-        sample[0] = sample[2 * size] = input;
-        position = previous (position);
-
-        const auto* read = sample + 2 * whole;
-        return read[0] + fraction * (read[2] - read[0]);
-    }
-
-    int previous (int position) const noexcept { return (position == 0 ? size : position) - 1; }
-
     std::vector<float> frames;
     std::array<int, 2> positions {};
-    int size = 4, whole = 0;
-    float fraction = 0.0f;
-    FloatLanes fractionLanes;
+    int size = 4;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WetDelayLine)
 };

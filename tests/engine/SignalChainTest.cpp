@@ -285,6 +285,18 @@ TEST (SignalChainTest, OneChannelLeavesTheRightAndLinkedStatesAlone)
     EXPECT_LE (peakOf (output), OutputLimiter::clipLevel);
 }
 
+TEST (SignalChainTest, WithTheLimiterOffSamplesAboveFullScalePassUntouched)
+{
+    ChainSettings settings;
+    settings.outputGainDb = 24.0f;
+    settings.limiterMode = 0;
+    SignalChain chain;
+    chain.prepare (48000.0, settings);
+
+    EXPECT_GT (peakOf (render (chain, makeSweep (2, 4800, 48000.0, 0.5f), 512, settings)), 2.0f);
+    EXPECT_EQ (chain.limiter.gains.linked, 1.0f);
+}
+
 TEST (SignalChainTest, PeaksAreTheBlocksLargestFiniteMagnitudes)
 {
     ChainSettings settings;

@@ -1,12 +1,48 @@
+#include "ChainLayouts.h"
 #include "ChainTestSignals.h"
 #include "dsp/ChainLaws.h"
 #include "dsp/WetDelayLine.h"
 
-#include <gtest/gtest.h>
 #include <juce_dsp/juce_dsp.h>
 
-TEST (WetDelayLineTest, MatchesJuceDelayLineBitForBit)
+namespace
 {
+/** The one-channel and the two-channel layout of a set. */
+template<typename Set>
+struct Layouts
+{
+    using One = LaneLayout<Set, 1>;
+    using Two = LaneLayout<Set, 2>;
+};
+
+template<typename SetLayouts>
+class WetDelayLineTest : public ::testing::Test
+{
+};
+
+using Sets = ::testing::Types<Layouts<InstructionSets::Portable>
+#if PORVISCO_X86_64
+                              ,
+                              Layouts<InstructionSets::Sse2>
+#endif
+                              >;
+struct SetNames
+{
+    template<typename>
+    static std::string GetName (int index)
+    {
+        return index == 0 ? "Portable" : "Sse2";
+    }
+};
+
+TYPED_TEST_SUITE (WetDelayLineTest, Sets, SetNames);
+} // namespace
+
+TYPED_TEST (WetDelayLineTest, MatchesJuceDelayLineBitForBit)
+{
+    using One = typename TypeParam::One;
+    using Two = typename TypeParam::Two;
+
     // The chain's delay line at 48 kHz: 6 ms and the room JUCE's line is given beyond it.
     const auto maxDelay = ChainLaws::maxDelaySamplesFor (48000.0);
     juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear> reference;
@@ -32,24 +68,38 @@ TEST (WetDelayLineTest, MatchesJuceDelayLineBitForBit)
             delay = (float) maxDelay;
 
         const auto numChannels = (i / 700) % 3 == 2 ? 1 : 2;
-        delayLine.setDelay (delay);
-        const auto input = FloatLanes::pair (signal.getSample (0, i), signal.getSample (1, i));
-        const auto output = numChannels > 1 && delayLine.areChannelsInStep() ? delayLine.processInStep (input)
-                                                                             : delayLine.process (input, numChannels);
+        std::array<float, 2> output;
+
+        if (numChannels == 1)
+        {
+            typename WetDelayLine::Lanes<One> lanes (delayLine);
+            lanes.setDelay (delay);
+            output = channelsOf<One> (lanes.process (frameOf<One> (signal.getSample (0, i), 0.0f)));
+            lanes.store();
+        }
+        else
+        {
+            const auto inStep = delayLine.areChannelsInStep();
+            typename WetDelayLine::Lanes<Two> lanes (delayLine);
+            lanes.setDelay (delay);
+            const auto input = frameOf<Two> (signal.getSample (0, i), signal.getSample (1, i));
+            output = channelsOf<Two> (inStep ? lanes.processInStep (input) : lanes.process (input));
+            lanes.store();
+        }
 
         for (int ch = 0; ch < numChannels; ++ch)
         {
             reference.pushSample (ch, signal.getSample (ch, i));
             const auto expected = reference.popSample (ch, delay);
-            const auto actual = ch == 0 ? output.first() : output.second();
-            ASSERT_EQ (std::memcmp (&expected, &actual, sizeof (float)), 0) << "channel " << ch << ", sample " << i << ", delay " << delay;
+            ASSERT_TRUE (sameBits (expected, output[(size_t) ch])) << "channel " << ch << ", sample " << i << ", delay " << delay;
         }
     }
 
     // reset clears the contents, as JUCE's does.
     reference.reset();
     delayLine.reset();
-    delayLine.setDelay (2.5f);
+    typename WetDelayLine::Lanes<One> lanes (delayLine);
+    lanes.setDelay (2.5f);
     reference.pushSample (0, 1.0f);
-    EXPECT_EQ (delayLine.process (FloatLanes::pair (1.0f, 0.0f), 1).first(), reference.popSample (0, 2.5f));
+    EXPECT_EQ (channelsOf<One> (lanes.process (frameOf<One> (1.0f, 0.0f)))[0], reference.popSample (0, 2.5f));
 }

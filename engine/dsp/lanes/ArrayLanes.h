@@ -209,7 +209,46 @@ public:
         return r;
     }
 
+    static ArrayLanes loadAligned (const float* p) noexcept { return load (p); }
+
     void store (float* p) const noexcept { std::copy (v.begin(), v.end(), p); }
+
+    /** The first n lanes from memory, the others 0; and the first n lanes back. */
+    template<int n>
+    static ArrayLanes loadFirst (const float* p) noexcept
+    {
+        ArrayLanes r;
+        std::copy (p, p + n, r.v.begin());
+        return r;
+    }
+
+    template<int n>
+    void storeFirst (float* p) const noexcept
+    {
+        std::copy (v.begin(), v.begin() + n, p);
+    }
+
+    /** Lane i of the result is lane li of this (four lanes). */
+    template<int l0, int l1, int l2, int l3>
+    ArrayLanes shuffled() const noexcept
+    {
+        static_assert (width == 4);
+        return ArrayLanes ({ v[l0], v[l1], v[l2], v[l3] });
+    }
+
+    /** Lanes 0 and 1 swapped, 2 and 3, and so on. */
+    ArrayLanes swappedAdjacent() const noexcept
+    {
+        auto r = *this;
+
+        for (size_t i = 0; i + 1 < width; i += 2)
+            std::swap (r.v[i], r.v[i + 1]);
+
+        return r;
+    }
+
+    explicit ArrayLanes (const std::array<float, (size_t) width>& values) noexcept : v (values) {}
+    const std::array<float, (size_t) width>& values() const noexcept { return v; }
 
     float lane (int i) const noexcept { return v[(size_t) i]; }
 

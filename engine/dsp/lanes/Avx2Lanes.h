@@ -91,7 +91,25 @@ public:
 
     static Avx2Lanes broadcast (float x) noexcept { return _mm256_set1_ps (x); }
     static Avx2Lanes load (const float* p) noexcept { return _mm256_loadu_ps (p); }
+    static Avx2Lanes loadAligned (const float* p) noexcept { return _mm256_load_ps (p); }
     void store (float* p) const noexcept { _mm256_storeu_ps (p, v); }
+
+    /** Lanes 2i and 2i + 1 of the result are lanes 2pi and 2pi + 1 of this. */
+    template<int p0, int p1, int p2, int p3>
+    Avx2Lanes pairsShuffled() const noexcept
+    {
+        return _mm256_castpd_ps (_mm256_permute4x64_pd (_mm256_castps_pd (v), _MM_SHUFFLE (p3, p2, p1, p0)));
+    }
+
+    /** Lanes 0 and 1 swapped, 2 and 3, and so on. */
+    Avx2Lanes swappedAdjacent() const noexcept { return _mm256_permute_ps (v, _MM_SHUFFLE (2, 3, 0, 1)); }
+
+    /** Lane i from b where bit i of the mask is set, else from a. */
+    template<int mask>
+    static Avx2Lanes blended (Avx2Lanes a, Avx2Lanes b) noexcept
+    {
+        return _mm256_blend_ps (a.v, b.v, mask);
+    }
 
     float lane (int i) const noexcept
     {

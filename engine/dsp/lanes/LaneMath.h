@@ -51,6 +51,37 @@ namespace LaneMath
 {
 namespace Detail
 {
+/** A float in every lane, kept whole in memory. */
+template<typename Lanes>
+struct Constant
+{
+    constexpr Constant (float x) noexcept
+    {
+        for (auto& lane : lanes)
+            lane = x;
+    }
+
+    operator Lanes() const noexcept { return Lanes::loadAligned (lanes); }
+
+    alignas (32) float lanes[Lanes::size] {};
+};
+
+/** The same constants, through a pointer the compiler cannot see into: it then reads each from
+    memory with the instruction that uses it. Seeing them, GCC would build every float constant
+    anew at each use from one lane and a shuffle, for SSE2. */
+template<typename Constants>
+const Constants& fromMemory (const Constants& constants) noexcept
+{
+#if defined(__GNUC__)
+    auto* pointer = &constants;
+    asm(""
+        : "+r"(pointer));
+    return *pointer;
+#else
+    return constants;
+#endif
+}
+
 /** -x: the sign bit flipped, as the unary minus of C does it. */
 template<typename Lanes>
 Lanes negated (Lanes x) noexcept
@@ -66,44 +97,50 @@ template<typename Lanes>
 Lanes expm1ForTanh (Lanes y) noexcept
 {
     using Ints = typename Lanes::Ints;
-    const auto f = [] (float value)
-    { return Lanes::broadcast (value); };
+    using C = Constant<Lanes>;
+
+    struct Constants
+    {
+        C one, half, three, six, invLn2, ln2Hi, ln2Lo, q1, q2, q3, q4, q5;
+    };
+
+    static constexpr Constants constants { 1.0f, 0.5f, 3.0f, 6.0f, 1.4426950216e+00f, 6.9313812256e-01f, 9.0580006145e-06f,
+                                           -3.3333335072e-02f, 1.5873016091e-03f, -7.9365076090e-05f, 4.0082177293e-06f, -2.0109921195e-07f };
+    const auto& [one, half, three, six, invLn2, ln2Hi, ln2Lo, q1, q2, q3, q4, q5] = fromMemory (constants);
     const auto i = [] (int32_t value)
     { return Ints::broadcast (value); };
 
     const auto hx = y.bits() & i (0x7fffffff);
-    const auto negative = y.bits().template shiftedRight<31>();
 
-    // Argument reduction: k = 0 up to 0.5 ln2, +-1 up to 1.5 ln2, else the rounded multiple.
-    const auto rounded = (f (1.4426950216e+00f) * y + Lanes::select (Lanes::fromBits (negative), f (-0.5f), f (0.5f))).truncated();
-    const auto pastHalf = Ints::greater (hx, i (0x3eb17218));
-    const auto belowOneAndAHalf = Ints::greater (i (0x3F851592), hx);
-    const auto k = Ints::select (pastHalf, Ints::select (belowOneAndAHalf, Ints::select (negative, i (-1), i (1)), rounded), i (0));
+    // Argument reduction: k = 0 up to 0.5 ln2, else the rounded multiple (which up to 1.5 ln2 is
+    // the library's +-1 on every argument).
+    const auto rounded = (invLn2 * y + Lanes (half).withSignOf (y)).truncated();
+    const auto k = Ints::select (Ints::greater (hx, i (0x3eb17218)), rounded, i (0));
     const auto t = Lanes::fromInts (k);
-    const auto hi = y - t * f (6.9313812256e-01f);
-    const auto lo = t * f (9.0580006145e-06f);
+    const auto hi = y - t * ln2Hi;
+    const auto lo = t * ln2Lo;
     const auto x = hi - lo;
     const auto c = (hi - x) - lo;
 
-    const auto hfx = f (0.5f) * x;
+    const auto hfx = half * x;
     const auto hxs = x * hfx;
-    const auto r1 = f (1.0f) + hxs * (f (-3.3333335072e-02f) + hxs * (f (1.5873016091e-03f) + hxs * (f (-7.9365076090e-05f) + hxs * (f (4.0082177293e-06f) + hxs * f (-2.0109921195e-07f)))));
-    const auto t3 = f (3.0f) - r1 * hfx;
-    const auto e = hxs * ((r1 - t3) / (f (6.0f) - x * t3));
+    const auto r1 = one + hxs * (q1 + hxs * (q2 + hxs * (q3 + hxs * (q4 + hxs * q5))));
+    const auto t3 = three - r1 * hfx;
+    const auto e = hxs * ((r1 - t3) / (six - x * t3));
 
     const auto whenZero = x - (x * e - hxs);
     const auto e2 = (x * (e - c) - c) - hxs;
-    const auto whenMinusOne = f (0.5f) * (x - e2) - f (0.5f);
+    const auto whenMinusOne = half * (x - e2) - half;
 
-    // 2^-k, and for 1 < k < 23 the library's 1 - 2^-k (exact in float).
+    // k <= -2: 2^k (1 - (e - x)) - 1; 1 < k < 23: 2^k ((1 - 2^-k) - (e - x)), which past k = 56
+    // is 2^k (1 - (e - x)), as the library's "- 1" is there below half a step; else
+    // 2^k ((x - (e + 2^-k)) + 1).
     const auto twoToMinusK = Lanes::fromBits ((i (0x7f) - k).template shiftedLeft<23>());
-    const auto small = Ints::greater (i (23), k);
-    const auto middle = Ints::greater (i (57), k);
-    const auto largeOrNegative = Lanes::fromBits (Ints::select (small, Ints::greater (i (2), k), Ints::greater (k, i (56))));
-    const auto start = Lanes::select (largeOrNegative, f (1.0f), f (1.0f) - twoToMinusK) - (e2 - x);
-    const auto beforeScaling = Lanes::select (Lanes::fromBits (Ints::select (small, i (0), middle)), (x - (e2 + twoToMinusK)) + f (1.0f), start);
-    const auto scaled = Lanes::fromBits (beforeScaling.bits() + k.template shiftedLeft<23>());
-    const auto whenOther = Lanes::select (largeOrNegative, scaled - f (1.0f), scaled);
+    const auto negativeK = Lanes::fromBits (Ints::greater (i (0), k));
+    const auto middleK = Lanes::fromBits (Ints::greater (k, i (22)) & Ints::greater (i (57), k));
+    const auto unscaled = Lanes::select (middleK, (x - (e2 + twoToMinusK)) + one, Lanes::select (negativeK, one, one - twoToMinusK) - (e2 - x));
+    const auto scaled = Lanes::fromBits (unscaled.bits() + k.template shiftedLeft<23>());
+    const auto whenOther = Lanes::select (negativeK, scaled - one, scaled);
 
     return Lanes::select (Lanes::fromBits (Ints::equal (k, i (0))), whenZero,
                           Lanes::select (Lanes::fromBits (Ints::equal (k, i (-1))), whenMinusOne, whenOther));
@@ -115,8 +152,15 @@ template<typename Lanes>
 Lanes tanh (Lanes x) noexcept
 {
     using Ints = typename Lanes::Ints;
-    const auto f = [] (float value)
-    { return Lanes::broadcast (value); };
+    using C = Detail::Constant<Lanes>;
+
+    struct Constants
+    {
+        C one, minusOne, two, minusTwo;
+    };
+
+    static constexpr Constants constants { 1.0f, -1.0f, 2.0f, -2.0f };
+    const auto& [one, minusOne, two, minusTwo] = Detail::fromMemory (constants);
     const auto i = [] (int32_t value)
     { return Ints::broadcast (value); };
 
@@ -127,22 +171,22 @@ Lanes tanh (Lanes x) noexcept
     // |x| >= 1: 1 - 2 / (expm1 (2|x|) + 2); below: -expm1 (-2|x|) / (expm1 (-2|x|) + 2). Where
     // the argument is below 2^-25 expm1f returns it; lanes whose result is taken from elsewhere
     // give expm1 an argument that keeps its arithmetic clear of denormals, which are slow.
-    const auto y = Lanes::select (atLeastOne, f (2.0f), f (-2.0f)) * ax;
+    const auto y = Lanes::select (atLeastOne, two, minusTwo) * ax;
     const auto yTiny = Lanes::fromBits (Ints::greater (i (0x32800000), ix));
     const auto yInRange = Lanes::fromBits (Ints::greater (i (0x41b00000), ix) & Ints::greater (ix, i (0x327fffff)));
-    const auto t = Lanes::select (yTiny, y, Detail::expm1ForTanh (Lanes::select (yInRange, y, f (2.0f))));
-    const auto sum = t + f (2.0f);
-    const auto z = Lanes::select (atLeastOne, f (1.0f) - f (2.0f) / sum, Detail::negated (t) / sum);
+    const auto t = Lanes::select (yTiny, y, Detail::expm1ForTanh (Lanes::select (yInRange, y, two)));
+    const auto sum = t + two;
+    const auto z = Lanes::select (atLeastOne, one - two / sum, Detail::negated (t) / sum);
 
     // From 22 on, 1 - 1e-30, which is 1; then the sign of x.
     const auto belowTwentyTwo = Lanes::fromBits (Ints::greater (i (0x41b00000), ix));
-    const auto signedResult = Lanes::select (belowTwentyTwo, z, f (1.0f)).withSignOf (x);
+    const auto signedResult = Lanes::select (belowTwentyTwo, z, one).withSignOf (x);
 
     // Below 2^-55 (zero included) x (1 + x); infinities and NaN 1 / x +- 1.
     const auto tiny = Lanes::fromBits (Ints::greater (i (0x24000000), ix));
-    const auto finite = Lanes::select (tiny, x * (f (1.0f) + x), signedResult);
+    const auto finite = Lanes::select (tiny, x * (one + x), signedResult);
     const auto nonFinite = Lanes::fromBits (Ints::greater (ix, i (0x7f7fffff)));
-    return Lanes::select (nonFinite, f (1.0f) / x + Lanes::select (Lanes::fromBits (x.bits().template shiftedRight<31>()), f (-1.0f), f (1.0f)), finite);
+    return Lanes::select (nonFinite, one / x + Lanes::select (Lanes::fromBits (x.bits().template shiftedRight<31>()), minusOne, one), finite);
 }
 
 /** cbrtf, lane by lane. */
@@ -151,8 +195,15 @@ Lanes cbrt (Lanes x) noexcept
 {
     using Ints = typename Lanes::Ints;
     using Doubles = typename Lanes::Doubles;
-    const auto f = [] (float value)
-    { return Lanes::broadcast (value); };
+    using C = Detail::Constant<Lanes>;
+
+    struct Constants
+    {
+        C zero, twoToThe25, third;
+    };
+
+    static constexpr Constants constants { 0.0f, 3.3554432000e+07f, 0.333333343f };
+    const auto& [zero, twoToThe25, third] = Detail::fromMemory (constants);
     const auto i = [] (int32_t value)
     { return Ints::broadcast (value); };
     const auto d = [] (double value)
@@ -161,7 +212,7 @@ Lanes cbrt (Lanes x) noexcept
     // frexpf (|x|): a subnormal is first scaled up by 2^25.
     const auto ax = x.bits() & i (0x7fffffff);
     const auto subnormal = Ints::greater (i (0x00800000), ax);
-    const auto hx = Ints::select (subnormal, (Lanes::fromBits (ax) * f (3.3554432000e+07f)).bits(), ax);
+    const auto hx = Ints::select (subnormal, (Lanes::fromBits (ax) * twoToThe25).bits(), ax);
     const auto xe = Ints::select (subnormal, i (-25), i (0)) + hx.template shiftedRight<23>() - i (126);
     const auto xm = Lanes::fromBits ((hx & i (0x007fffff)) | i (0x3f000000)).toDoubles();
 
@@ -170,8 +221,8 @@ Lanes cbrt (Lanes x) noexcept
     const auto ud = u.toDoubles();
 
     // factor[2 + xe % 3], with xe / 3 rounded towards zero; xe lies in -151..128.
-    const auto third = (Lanes::fromInts (xe) * f (0.333333343f)).truncated();
-    const auto remainder = xe - (third + third + third);
+    const auto xeThird = (Lanes::fromInts (xe) * third).truncated();
+    const auto remainder = xe - (xeThird + xeThird + xeThird);
     const auto factor = Doubles::select (Ints::equal (remainder, i (1)), d (1.2599210498948731648),
                                          Doubles::select (Ints::equal (remainder, i (2)), d (1.5874010519681994748),
                                                           Doubles::select (Ints::equal (remainder, i (-1)), d (1.0 / 1.2599210498948731648),
@@ -179,8 +230,8 @@ Lanes cbrt (Lanes x) noexcept
     const auto ym = Lanes::fromDoubles (ud * (t2 + d (2.0) * xm) / (d (2.0) * t2 + xm) * factor);
 
     // ldexpf (x > 0 ? ym : -ym, xe / 3): ym lies in 0.5..1.6, so the result is always normal.
-    const auto signedRoot = Lanes::select (Lanes::greater (x, f (0.0f)), ym, Detail::negated (ym));
-    const auto root = Lanes::fromBits (signedRoot.bits() + third.template shiftedLeft<23>());
+    const auto signedRoot = Lanes::select (Lanes::greater (x, zero), ym, Detail::negated (ym));
+    const auto root = Lanes::fromBits (signedRoot.bits() + xeThird.template shiftedLeft<23>());
 
     // Zero, infinities and NaN: x + x.
     const auto special = Ints::greater (ax, i (0x7f7fffff)) | Ints::equal (ax, i (0));

@@ -101,7 +101,55 @@ public:
 
     static Sse2Lanes broadcast (float x) noexcept { return _mm_set1_ps (x); }
     static Sse2Lanes load (const float* p) noexcept { return _mm_loadu_ps (p); }
+    static Sse2Lanes loadAligned (const float* p) noexcept { return _mm_load_ps (p); }
     void store (float* p) const noexcept { _mm_storeu_ps (p, v); }
+
+    /** (p[0], 0, 0, 0), and lane 0 back. */
+    static Sse2Lanes loadFirst (const float* p) noexcept { return _mm_load_ss (p); }
+    void storeFirst (float* p) const noexcept { _mm_store_ss (p, v); }
+
+    /** (p[0], p[1], 0, 0), and lanes 0 and 1 back. */
+    static Sse2Lanes loadPair (const float* p) noexcept { return _mm_castpd_ps (_mm_load_sd (reinterpret_cast<const double*> (p))); }
+    void storePair (float* p) const noexcept { _mm_store_sd (reinterpret_cast<double*> (p), _mm_castps_pd (v)); }
+
+    /** Lane i of the result is lane li of this. */
+    template<int l0, int l1, int l2, int l3>
+    Sse2Lanes shuffled() const noexcept
+    {
+        return _mm_shuffle_ps (v, v, _MM_SHUFFLE (l3, l2, l1, l0));
+    }
+
+    /** Lanes 0 and 1 swapped, and 2 and 3. */
+    Sse2Lanes swappedAdjacent() const noexcept { return shuffled<1, 0, 3, 2>(); }
+
+    /** (a[a0], a[a1], b[b0], b[b1]). */
+    template<int a0, int a1, int b0, int b1>
+    static Sse2Lanes combined (Sse2Lanes a, Sse2Lanes b) noexcept
+    {
+        return _mm_shuffle_ps (a.v, b.v, _MM_SHUFFLE (b1, b0, a1, a0));
+    }
+
+    /** Lane i from b where bit i of the mask is set, else from a. */
+    template<int mask>
+    static Sse2Lanes blended (Sse2Lanes a, Sse2Lanes b) noexcept
+    {
+        if constexpr (mask == 0)
+            return a;
+        else if constexpr (mask == 15)
+            return b;
+        else if constexpr (std::is_same_v<Set, InstructionSets::Avx2>)
+            return _mm_blend_ps (a.v, b.v, mask);
+        else if constexpr (mask == 1)
+            return _mm_move_ss (a.v, b.v);
+        else if constexpr (mask == 14)
+            return _mm_move_ss (b.v, a.v);
+        else if constexpr (mask == 3)
+            return _mm_castpd_ps (_mm_move_sd (_mm_castps_pd (a.v), _mm_castps_pd (b.v)));
+        else if constexpr (mask == 12)
+            return _mm_castpd_ps (_mm_move_sd (_mm_castps_pd (b.v), _mm_castps_pd (a.v)));
+        else
+            return select (fromBits (_mm_set_epi32 ((mask & 8) ? -1 : 0, (mask & 4) ? -1 : 0, (mask & 2) ? -1 : 0, (mask & 1) ? -1 : 0)), b, a);
+    }
 
     float lane (int i) const noexcept
     {

@@ -1,0 +1,463 @@
+#pragma once
+
+#include "ChainKernel.h"
+#include "LaneBiquad.h"
+#include "lanes/LaneLayout.h"
+#include "lanes/LaneMath.h"
+
+#include <type_traits>
+
+/** The chain over one run of frames, in the lanes of one instruction set, for one or two channels
+    (see SignalChain for the order of the stages, LaneLayout for the lanes). A run takes four
+    passes through its buffers:
+
+    1. the input: the dry and gained signal, for many frames at once; then the movable filters
+       when they stand before the pedal, the input high-pass and Bite, as a pipeline: each stage
+       a frame behind the one it follows, four in the slots of one step;
+    2. the compressor, frame by frame, and the clipper, for many frames at once;
+    3. the pedal's filters after the clipper up to the output low-pass and Level, twelve stages in
+       three steps of four slots;
+    4. the tail, frame by frame: the movable filters when they stand after the pedal, the output
+       gain, the limiter, the delay with its polarity, and the dry/wet mix.
+
+    Every lane computes exactly what the scalar chain computes for its frame and channel.
+*/
+template<typename Set, int numChannels>
+class ChainPasses
+{
+public:
+    using Layout = LaneLayout<Set, numChannels>;
+    using Frame = typename Layout::Frame;
+    using Slots = typename Layout::Slots;
+    using Wide = typename Layout::Wide;
+
+    static void process (const ChainRun& run) noexcept
+    {
+        dispatch (run, [] (auto amountsMove, auto cutoffsMove, const ChainRun& r)
+                  {
+                      runInput<amountsMove, cutoffsMove> (r);
+                      runClipper (r);
+                      runPedalOutput<amountsMove> (r);
+                      runTail<amountsMove, cutoffsMove> (r); });
+    }
+
+private:
+    // The movable filters are not run on a side of the pedal whose share of the crossfade is below this.
+    static constexpr float activeAmount = 0.000001f;
+
+    // Far above any real signal (+120 dBFS), low enough that no filter state in front of the
+    // clipper can overflow to infinity when a host sends absurd (finite) sample values.
+    static constexpr float wetInputLimit = 1.0e6f;
+
+    static constexpr int framesPerWide = Wide::size / numChannels;
+    static constexpr size_t rightChannel = numChannels - 1; // the left one again with one channel
+
+    template<typename Body>
+    static void dispatch (const ChainRun& run, Body&& body) noexcept
+    {
+        const auto& values = run.values;
+
+        if (values.amountsMove)
+        {
+            if (values.cutoffsMove)
+                body (std::true_type(), std::true_type(), run);
+            else
+                body (std::true_type(), std::false_type(), run);
+        }
+        else
+        {
+            if (values.cutoffsMove)
+                body (std::false_type(), std::true_type(), run);
+            else
+                body (std::false_type(), std::false_type(), run);
+        }
+    }
+
+    //==============================================================================
+    /** A run of values read frame by frame in lanes: while nothing moves the value, its lanes are
+        made once, ahead of the loop. Frames outside the run read its nearest frame. */
+    template<bool moving, typename Lanes = Frame>
+    class Values
+    {
+    public:
+        Values (const FrameRun<float>& runToUse, int lengthToUse) noexcept
+            : run (runToUse), last (lengthToUse - 1), settled (Lanes::broadcast (run[0]))
+        {
+        }
+
+        float value (int frame) const noexcept
+        {
+            if constexpr (moving)
+                return run[std::clamp (frame, 0, last)];
+            else
+                return run[0];
+        }
+
+        Lanes operator[] (int frame) const noexcept
+        {
+            if constexpr (moving)
+                return Lanes::broadcast (value (frame));
+            else
+                return settled;
+        }
+
+    private:
+        const FrameRun<float>& run;
+        const int last;
+        const Lanes settled;
+    };
+
+    /** The movable filters' coefficients for a step: the high-pass at one frame, the low-pass at the
+        frame before it. */
+    template<bool moving>
+    class PairCoefficients
+    {
+    public:
+        using Coefficients = typename MovableFilterPair::Lanes<Layout>::Coefficients;
+
+        PairCoefficients (const ChainControls::FrameValues& values, int lengthToUse) noexcept
+            : highPass (values.highPass), lowPass (values.lowPass), last (lengthToUse - 1), settled (highPass[0], lowPass[0])
+        {
+        }
+
+        Coefficients at (int highPassFrame) const noexcept
+        {
+            if constexpr (moving)
+                return { highPass[std::clamp (highPassFrame, 0, last)], lowPass[std::clamp (highPassFrame - 1, 0, last)] };
+            else
+                return settled;
+        }
+
+    private:
+        const FrameRun<StateVariableCoefficients>&highPass, &lowPass;
+        const int last;
+        const Coefficients settled;
+    };
+
+    /** Steps 0 .. length + depth - 1 of a pipeline whose last stage is depth frames behind its
+        first: steps in which every stage holds a frame of the run plainly, the others as edges,
+        in which only the stages holding a frame of the run may move. */
+    template<int depth, typename Step>
+    static void runPipeline (int length, Step&& step) noexcept
+    {
+        int n = 0;
+
+        for (; n < depth; ++n)
+            step (n, std::true_type());
+
+        for (; n < length; ++n)
+            step (n, std::false_type());
+
+        for (; n < length + depth; ++n)
+            step (n, std::true_type());
+    }
+
+    /** Calls body (begin, end, active) for each stretch of frames in which active (frame) stays the same. */
+    template<typename Active, typename Body>
+    static void forEachStretch (int length, Active&& active, Body&& body) noexcept
+    {
+        for (int begin = 0; begin < length;)
+        {
+            const auto isActive = active (begin);
+            auto end = begin + 1;
+
+            while (end < length && active (end) == isActive)
+                ++end;
+
+            body (begin, end, isActive);
+            begin = end;
+        }
+    }
+
+    /** Bit i set where frame - lags[i] lies in the run. */
+    template<size_t numLags>
+    static int validBits (int frame, int length, const int (&lags)[numLags]) noexcept
+    {
+        auto bits = 0;
+
+        for (size_t i = 0; i < numLags; ++i)
+            bits |= (frame - lags[i] >= 0 && frame - lags[i] < length ? 1 : 0) << i;
+
+        return bits;
+    }
+
+    static float largestLane (Wide lanes) noexcept
+    {
+        auto largest = 0.0f;
+
+        for (int i = 0; i < Wide::size; ++i)
+            largest = std::max (largest, lanes.lane (i));
+
+        return largest;
+    }
+
+    static Frame crossfade (Frame from, Frame to, Frame amount) noexcept { return from + (to - from) * amount; }
+
+    //==============================================================================
+    template<bool amountsMove, bool cutoffsMove>
+    static void runInput (const ChainRun& run) noexcept
+    {
+        auto* dry = run.buffers.dry.data();
+        auto* wet = run.buffers.wet.data();
+        const auto low = Wide::broadcast (-wetInputLimit), high = Wide::broadcast (wetInputLimit);
+        const auto& gains = run.values.inputGain;
+        const auto settledGain = Wide::broadcast (gains[0]);
+        Wide peak;
+
+        for (int i = 0; i < run.length; i += framesPerWide)
+        {
+            const auto dryLanes = loadInput (run, i).finiteOrZero();
+            dryLanes.store (dry + numChannels * i);
+
+            const auto x = (gains.isMoving() ? Layout::loadFrameValues (&gains[i]) : settledGain) * dryLanes;
+            peak = Wide::max (peak, x.abs().finiteOrZero());
+            Wide::clamp (x, low, high).store (wet + numChannels * i);
+        }
+
+        run.inputPeak = std::max (run.inputPeak, largestLane (peak));
+
+        MovableFilterPair::Lanes<Layout> filters (run.preFilters);
+        LaneBiquad<Layout> stages (run.pedalFilters.beforeClipper);
+        const Values<amountsMove> placement (run.values.placement, run.length);
+
+        forEachStretch (
+            run.length, [&] (int frame)
+            { return 1.0f - placement.value (frame) > activeAmount; },
+            [&] (int begin, int end, bool filtersActive)
+            {
+                if (filtersActive)
+                    runInputFilters<true, amountsMove, cutoffsMove> (run, begin, end, filters, stages);
+                else
+                    runInputFilters<false, amountsMove, cutoffsMove> (run, begin, end, filters, stages);
+            });
+
+        filters.store (run.preFilters);
+        stages.store (run.pedalFilters.beforeClipper);
+    }
+
+    /** The host's samples of framesPerWide frames from the given one, zeros past the run's end. */
+    static Wide loadInput (const ChainRun& run, int frame) noexcept
+    {
+        if (frame + framesPerWide <= run.length)
+            return Layout::loadInterleaved (run.input[0] + frame, run.input[rightChannel] + frame);
+
+        std::array<float, (size_t) framesPerWide> left {}, right {};
+
+        for (size_t i = 0; frame + (int) i < run.length; ++i)
+        {
+            left[i] = run.input[0][frame + (int) i];
+            right[i] = run.input[rightChannel][frame + (int) i];
+        }
+
+        return Layout::loadInterleaved (left.data(), right.data());
+    }
+
+    /** The movable filters (when active), the input high-pass, then Bite's blend of its flat and
+        boosted branches; the pedal's input replaces the gained signal frame by frame. */
+    template<bool withFilters, bool amountsMove, bool cutoffsMove>
+    static void runInputFilters (const ChainRun& run, int begin, int end, MovableFilterPair::Lanes<Layout>& filters, LaneBiquad<Layout>& stages) noexcept
+    {
+        // The pair steps the high-pass at frame n and the low-pass at n - 1; the stages then take
+        // the input high-pass at the pair's output frame and Bite's branches a frame later.
+        constexpr int lag = withFilters ? 1 : 0;
+        auto* wet = run.buffers.wet.data() + numChannels * begin;
+        const auto length = end - begin;
+        const Values<amountsMove> preAmount (run.values.placement, run.length), biteAmount (run.values.biteAmount, run.length);
+        const PairCoefficients<cutoffsMove> coefficients (run.values, run.length);
+        Frame previousInput, pairOutput;
+        Slots stagesOutput;
+
+        runPipeline<1 + lag> (length, [&] (int n, auto isEdge)
+                              {
+                                  const auto input = n < length ? Layout::loadFrame (wet + numChannels * n) : Frame();
+                                  auto pedalInput = input;
+
+                                  if constexpr (withFilters)
+                                  {
+                                      const auto pairInput = Layout::twoSlots (input, pairOutput);
+                                      const auto c = coefficients.at (begin + n);
+                                      pairOutput = isEdge ? filters.process (pairInput, c, Layout::twoSlotMask (validBits (n, length, { 0, 1 })))
+                                                          : filters.process (pairInput, c);
+
+                                      const auto amount = Frame::broadcast (1.0f) - preAmount[begin + n - 1];
+                                      pedalInput = crossfade (previousInput, Layout::upperSlot (pairOutput), amount);
+                                      previousInput = input;
+                                  }
+
+                                  const auto stagesInput = Layout::template blend<1> (Layout::template permute<0, 0, 0, 0> (stagesOutput), Layout::inSlots (pedalInput));
+                                  stagesOutput = isEdge ? stages.process (stagesInput, Layout::slotMask (validBits (n, length, { lag, lag + 1, lag + 1 })))
+                                                        : stages.process (stagesInput);
+
+                                  const auto frame = n - lag - 1;
+
+                                  if (! isEdge || (frame >= 0 && frame < length))
+                                      Layout::storeFrame (crossfade (Layout::template slot<1> (stagesOutput), Layout::template slot<2> (stagesOutput), biteAmount[begin + frame]),
+                                                          wet + numChannels * frame); });
+    }
+
+    //==============================================================================
+    static void runClipper (const ChainRun& run) noexcept
+    {
+        auto* wet = run.buffers.wet.data();
+        auto* targets = run.buffers.targets.data();
+        const auto& compressor = run.compressor;
+        const auto& gains = run.compressor.gains;
+        const auto& drive = run.values.drive;
+
+        const auto anyAbove = compressor.template findTargets<Layout> (wet, targets, run.length, run.linked);
+        const auto atUnity = run.linked ? gains.linked == 1.0f : gains.left == 1.0f && (numChannels == 1 || gains.right == 1.0f);
+        const auto driveLanes = Wide::broadcast (drive[0]);
+
+        // Below the threshold from a gain of 1, the gain stays 1 and each frame's factor is the
+        // make-up: all frames take it at once.
+        if (! anyAbove && atUnity && ! drive.isMoving())
+        {
+            const auto makeUp = Wide::broadcast (compressor.getMakeUp());
+
+            for (int i = 0; i < numChannels * run.length; i += Wide::size)
+                LaneMath::tanh (Wide::load (wet + i) * makeUp * driveLanes).store (wet + i);
+
+            return;
+        }
+
+        PreClipCompressor::Lanes<Layout> follower (run.compressor, run.linked);
+
+        for (int i = 0; i < run.length; ++i)
+        {
+            auto* frame = wet + numChannels * i;
+            const auto x = Layout::loadFrame (frame) * follower.follow (Layout::loadFrame (targets + numChannels * i));
+            Layout::storeFrame (drive.isMoving() ? x * Frame::broadcast (drive[i]) : x, frame);
+        }
+
+        follower.store();
+
+        // No frame of the clipper depends on another: all at once.
+        for (int i = 0; i < numChannels * run.length; i += Wide::size)
+        {
+            const auto x = Wide::load (wet + i);
+            LaneMath::tanh (drive.isMoving() ? x : x * driveLanes).store (wet + i);
+        }
+    }
+
+    //==============================================================================
+    /** The filters after the clipper, in three groups of four stages (PedalFilterBank's order):
+        group A steps the clipper's high-pass at frame n, its low shelf at n - 1, its mid peak at
+        n - 2 and the output low-pass at n - 5; group B Bite's flat and boosted branches at n - 2
+        and Tone's flat and dark low shelves at n - 3; group C Tone's bright low shelf at n - 3 and
+        its three high shelves at n - 4. Level follows the output low-pass. */
+    template<bool amountsMove>
+    static void runPedalOutput (const ChainRun& run) noexcept
+    {
+        auto* wet = run.buffers.wet.data();
+        const auto length = run.length;
+        auto& groups = run.pedalFilters.afterClipper;
+        LaneBiquad<Layout> a (groups[0]), b (groups[1]), c (groups[2]);
+        const Values<amountsMove> biteAmount (run.values.biteAmount, length), brightAmount (run.values.brightAmount, length),
+            darkAmount (run.values.darkAmount, length), levelFactor (run.values.levelFactor, length);
+        Slots outA, outB, outC;
+        Frame bite, tone; // Bite's blend of frame n - 3 and Tone's of frame n - 5, from the step before
+
+        runPipeline<5> (length, [&] (int n, auto isEdge)
+                        {
+                            const auto input = n < length ? Layout::loadFrame (wet + numChannels * n) : Frame();
+
+                            const auto inA = Layout::template blend<8> (Layout::template blend<1> (Layout::template permute<0, 0, 1, 0> (outA), Layout::inSlots (input)),
+                                                                        Layout::everySlot (tone));
+                            const auto inC = Layout::template blend<1> (Layout::template blend<8> (Layout::template permute<0, 2, 3, 0> (outB), Layout::template permute<0, 0, 0, 0> (outC)),
+                                                                        Layout::inSlots (bite));
+
+                            outA = isEdge ? a.process (inA, Layout::slotMask (validBits (n, length, { 0, 1, 2, 5 }))) : a.process (inA);
+
+                            const auto inB = Layout::template blend<12> (Layout::template permute<2, 2, 2, 2> (outA), Layout::everySlot (bite));
+                            outB = isEdge ? b.process (inB, Layout::slotMask (validBits (n, length, { 2, 2, 3, 3 }))) : b.process (inB);
+                            outC = isEdge ? c.process (inC, Layout::slotMask (validBits (n, length, { 3, 4, 4, 4 }))) : c.process (inC);
+
+                            if (! isEdge || (n >= 5 && n - 5 < length))
+                                Layout::storeFrame (Layout::template slot<3> (outA) * levelFactor[n - 5], wet + numChannels * (n - 5));
+
+                            bite = crossfade (Layout::template slot<0> (outB), Layout::template slot<1> (outB), biteAmount[n - 2]);
+
+                            const auto flat = Layout::template slot<1> (outC), dark = Layout::template slot<2> (outC), bright = Layout::template slot<3> (outC);
+                            tone = flat + (bright - flat) * brightAmount[n - 4] + (dark - flat) * darkAmount[n - 4]; });
+
+        a.store (groups[0]);
+        b.store (groups[1]);
+        c.store (groups[2]);
+    }
+
+    //==============================================================================
+    template<bool amountsMove, bool cutoffsMove>
+    static void runTail (const ChainRun& run) noexcept
+    {
+        const auto length = run.length;
+        auto* wet = run.buffers.wet.data();
+        const auto* dry = run.buffers.dry.data();
+        const Values<amountsMove> placement (run.values.placement, length), outputGain (run.values.outputGain, length),
+            polarity (run.values.polarity, length), wetFactor (run.values.wetFactor, length), delay (run.values.delay, length);
+        const PairCoefficients<cutoffsMove> coefficients (run.values, length);
+        const auto limiterOn = run.limiter.isOn();
+        const auto inStep = numChannels == 2 && run.delayLine.areChannelsInStep();
+
+        MovableFilterPair::Lanes<Layout> filters (run.postFilters);
+        WetDelayLine::Lanes<Layout> delayLine (run.delayLine);
+        OutputLimiter::Lanes<Layout> limiter (run.limiter, run.linked);
+        Frame peak;
+
+        delayLine.setDelay (delay.value (0));
+
+        const auto finish = [&] (int i, Frame x)
+        {
+            x = x * outputGain[i];
+
+            if (limiterOn)
+                x = limiter.process (x);
+
+            if (amountsMove)
+                delayLine.setDelay (delay.value (i));
+
+            const auto delayed = (inStep ? delayLine.processInStep (x) : delayLine.process (x)) * polarity[i];
+            const auto output = crossfade (Layout::loadFrame (dry + numChannels * i), delayed, wetFactor[i]);
+
+            Layout::storeSplit (output, run.output[0] + i, run.output[rightChannel] + i);
+            peak = Frame::max (peak, output.abs().finiteOrZero());
+        };
+
+        forEachStretch (
+            length, [&] (int frame)
+            { return placement.value (frame) > activeAmount; },
+            [&] (int begin, int end, bool filtersActive)
+            {
+                if (! filtersActive)
+                {
+                    for (int i = begin; i < end; ++i)
+                        finish (i, Layout::loadFrame (wet + numChannels * i));
+
+                    return;
+                }
+
+                // The pair steps the high-pass at frame n and the low-pass at n - 1.
+                Frame previousInput, pairOutput;
+
+                runPipeline<1> (end - begin, [&] (int n, auto isEdge)
+                                {
+                                    const auto frame = begin + n;
+                                    const auto input = frame < end ? Layout::loadFrame (wet + numChannels * frame) : Frame();
+                                    const auto pairInput = Layout::twoSlots (input, pairOutput);
+                                    const auto c = coefficients.at (frame);
+                                    pairOutput = isEdge ? filters.process (pairInput, c, Layout::twoSlotMask (validBits (n, end - begin, { 0, 1 })))
+                                                        : filters.process (pairInput, c);
+
+                                    if (n > 0)
+                                        finish (frame - 1, crossfade (previousInput, Layout::upperSlot (pairOutput), placement[frame - 1]));
+
+                                    previousInput = input; });
+            });
+
+        filters.store (run.postFilters);
+        delayLine.store();
+        limiter.store();
+
+        for (int ch = 0; ch < numChannels; ++ch)
+            run.outputPeaks[(size_t) ch] = std::max (run.outputPeaks[(size_t) ch], peak.lane (ch));
+    }
+};

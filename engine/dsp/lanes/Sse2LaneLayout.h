@@ -1,0 +1,232 @@
+#pragma once
+
+#include "LaneLayout.h"
+#include "PairedLanes.h"
+#include "Sse2Lanes.h"
+
+namespace LaneLayouts
+{
+/** Frames in a 128-bit register. */
+template<typename Set, int numChannels>
+struct RegisterFrames
+{
+    static constexpr int channels = numChannels;
+    using Frame = Sse2Lanes<Set>;
+
+    static Frame loadFrame (const float* p) noexcept
+    {
+        if constexpr (numChannels == 1)
+            return Frame::loadFirst (p);
+        else
+            return Frame::loadPair (p);
+    }
+
+    static void storeFrame (Frame f, float* p) noexcept
+    {
+        if constexpr (numChannels == 1)
+            f.storeFirst (p);
+        else
+            f.storePair (p);
+    }
+
+    /** The channels of a frame to their own places. */
+    static void storeSplit (Frame f, float* left, float* right) noexcept
+    {
+        f.storeFirst (left);
+
+        if constexpr (numChannels == 2)
+            f.template shuffled<1, 1, 1, 1>().storeFirst (right);
+        else
+            (void) right;
+    }
+
+    static Frame twoSlots (Frame a, Frame b) noexcept
+    {
+        if constexpr (numChannels == 1)
+            return _mm_unpacklo_ps (a.v, b.v);
+        else
+            return Frame::template combined<0, 1, 0, 1> (a, b);
+    }
+
+    static Frame upperSlot (Frame f) noexcept
+    {
+        if constexpr (numChannels == 1)
+            return f.template shuffled<1, 1, 1, 1>();
+        else
+            return _mm_movehl_ps (f.v, f.v);
+    }
+
+    static Frame twoSlotMask (int bits) noexcept { return loadMask (slotMasks<numChannels>[(size_t) bits].data()); }
+
+    /** Slot i from b where bit i is set, else from a. */
+    template<int bits>
+    static Frame twoSlotBlend (Frame a, Frame b) noexcept
+    {
+        if constexpr (numChannels == 1)
+            return Frame::template blended<bits> (a, b);
+        else
+            return Frame::template blended<((bits & 1) ? 3 : 0) | ((bits & 2) ? 12 : 0)> (a, b);
+    }
+
+    static Frame loadTwoSlots (const float* pairs) noexcept
+    {
+        if constexpr (numChannels == 1)
+            return Frame::load (pairs).template shuffled<0, 2, 0, 2>();
+        else
+            return Frame::load (pairs);
+    }
+
+    static void storeTwoSlots (Frame f, float* pairs) noexcept
+    {
+        if constexpr (numChannels == 1)
+        {
+            f.storeFirst (pairs);
+            f.template shuffled<1, 1, 1, 1>().storeFirst (pairs + 2);
+        }
+        else
+        {
+            f.store (pairs);
+        }
+    }
+
+protected:
+    static Frame loadMask (const uint32_t* lanes) noexcept { return _mm_castsi128_ps (_mm_loadu_si128 (reinterpret_cast<const __m128i*> (lanes))); }
+};
+
+/** One channel: a frame and four slots in one 128-bit register, a lane each. */
+template<typename Set, typename WideLanes>
+struct OneChannelRegisters : RegisterFrames<Set, 1>
+{
+    using Frame = Sse2Lanes<Set>;
+    using Slots = Frame;
+    using Wide = WideLanes;
+
+    template<int s0, int s1, int s2, int s3>
+    static Slots permute (Slots s) noexcept
+    {
+        return s.template shuffled<s0, s1, s2, s3>();
+    }
+
+    template<int bits>
+    static Slots blend (Slots a, Slots b) noexcept
+    {
+        return Slots::template blended<bits> (a, b);
+    }
+
+    /** The slot in lane 0; the other lanes hold what they hold. */
+    template<int k>
+    static Frame slot (Slots s) noexcept
+    {
+        if constexpr (k == 0)
+            return s;
+        else
+            return s.template shuffled<k, k, k, k>();
+    }
+
+    static Slots everySlot (Frame f) noexcept { return f.template shuffled<0, 0, 0, 0>(); }
+
+    /** The frame in the first slot; the others hold what they hold. */
+    static Slots inSlots (Frame f) noexcept { return f; }
+    static Slots slotMask (int bits) noexcept { return RegisterFrames<Set, 1>::loadMask (slotMasks<1>[(size_t) bits].data()); }
+
+    static Slots loadSlots (const float* pairs) noexcept
+    {
+        return Slots::template combined<0, 2, 0, 2> (Slots::load (pairs), Slots::load (pairs + 4));
+    }
+
+    static void storeSlots (Slots s, float* pairs) noexcept
+    {
+        const auto firstRight = Slots::load (pairs).template shuffled<1, 3, 1, 3>();
+        const auto secondRight = Slots::load (pairs + 4).template shuffled<1, 3, 1, 3>();
+        Slots (_mm_unpacklo_ps (s.v, firstRight.v)).store (pairs);
+        Slots (_mm_unpackhi_ps (s.v, secondRight.v)).store (pairs + 4);
+    }
+
+    static Wide loadInterleaved (const float* left, const float*) noexcept { return Wide::load (left); }
+    static Wide loadFrameValues (const float* perFrame) noexcept { return Wide::load (perFrame); }
+};
+
+/** Two channels in SSE2: a frame in the low half of a register, four slots in two registers. */
+struct TwoChannelSse2Registers : RegisterFrames<InstructionSets::Sse2, 2>
+{
+    using Frame = Sse2Lanes<InstructionSets::Sse2>;
+    using Slots = PairedLanes<Frame>;
+    using Wide = Frame;
+
+    template<int s0, int s1, int s2, int s3>
+    static Slots permute (Slots s) noexcept
+    {
+        return { pairOf<s0, s1> (s), pairOf<s2, s3> (s) };
+    }
+
+    template<int bits>
+    static Slots blend (Slots a, Slots b) noexcept
+    {
+        return { Frame::template blended<((bits & 1) ? 3 : 0) | ((bits & 2) ? 12 : 0)> (a.low, b.low),
+                 Frame::template blended<((bits & 4) ? 3 : 0) | ((bits & 8) ? 12 : 0)> (a.high, b.high) };
+    }
+
+    /** The slot in lanes 0 and 1; lanes 2 and 3 hold what they hold. */
+    template<int k>
+    static Frame slot (Slots s) noexcept
+    {
+        const auto half = k < 2 ? s.low : s.high;
+
+        if constexpr (k % 2 == 0)
+            return half;
+        else
+            return _mm_movehl_ps (half.v, half.v);
+    }
+
+    static Slots everySlot (Frame f) noexcept
+    {
+        const auto both = Frame (_mm_movelh_ps (f.v, f.v));
+        return { both, both };
+    }
+
+    /** The frame in the first slot; the others hold what they hold. */
+    static Slots inSlots (Frame f) noexcept { return { f, f }; }
+
+    static Slots slotMask (int bits) noexcept
+    {
+        return { loadMask (slotMasks<2>[(size_t) bits].data()), loadMask (slotMasks<2>[(size_t) bits].data() + 4) };
+    }
+
+    static Slots loadSlots (const float* pairs) noexcept { return { Frame::load (pairs), Frame::load (pairs + 4) }; }
+
+    static void storeSlots (Slots s, float* pairs) noexcept
+    {
+        s.low.store (pairs);
+        s.high.store (pairs + 4);
+    }
+
+    static Wide loadInterleaved (const float* left, const float* right) noexcept
+    {
+        return _mm_unpacklo_ps (Frame::loadPair (left).v, Frame::loadPair (right).v);
+    }
+
+    static Wide loadFrameValues (const float* perFrame) noexcept
+    {
+        const auto values = Frame::loadPair (perFrame);
+        return _mm_unpacklo_ps (values.v, values.v);
+    }
+
+private:
+    /** Slots a and b side by side in one register. */
+    template<int a, int b>
+    static Frame pairOf (Slots s) noexcept
+    {
+        return Frame::template combined<2 * (a % 2), 2 * (a % 2) + 1, 2 * (b % 2), 2 * (b % 2) + 1> (a < 2 ? s.low : s.high, b < 2 ? s.low : s.high);
+    }
+};
+} // namespace LaneLayouts
+
+template<>
+struct LaneLayout<InstructionSets::Sse2, 1> : LaneLayouts::OneChannelRegisters<InstructionSets::Sse2, Sse2Lanes<InstructionSets::Sse2>>
+{
+};
+
+template<>
+struct LaneLayout<InstructionSets::Sse2, 2> : LaneLayouts::TwoChannelSse2Registers
+{
+};
