@@ -66,6 +66,17 @@ inline const Case cases[] {
       },
       nothingMoves },
     { "mono", 1, 1.0f, nothingToSet, nothingMoves },
+    { "automation", 2, 1.0f, nothingToSet, [] (BravikPorviscoAudioProcessor& p, int block)
+      {
+          // As an automation lane plays: the pedal's knobs and the output gain on slow sweeps,
+          // a new value before every block.
+          const auto sweep = (float) std::abs (block % 64 - 32) / 32.0f;
+          setRaw (p, ParameterIds::ts9DriveKnob, 3.0f + 4.0f * sweep);
+          setRaw (p, ParameterIds::ts9ToneKnob, 2.0f + 6.0f * sweep);
+          setRaw (p, ParameterIds::ts9BiteKnob, 8.0f * sweep);
+          setRaw (p, ParameterIds::ts9LevelKnob, -6.0f + 6.0f * sweep);
+          setRaw (p, ParameterIds::outputGain, -3.0f * sweep);
+      } },
 };
 
 inline const Case* findCase (const juce::String& name)

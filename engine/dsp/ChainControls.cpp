@@ -8,7 +8,7 @@ const float movableResonance = 1.0f / std::sqrt (2.0f);
 /** Each smoother with the target it aims at and the ramp length of the rate it takes. */
 struct SmootherTarget
 {
-    juce::SmoothedValue<float> ChainControls::*smoother;
+    LinearSmoother ChainControls::*smoother;
     float ChainTargets::*target;
     int ChainLaws::RampLengths::*rampLength;
 };
@@ -29,30 +29,64 @@ constexpr SmootherTarget smootherTargets[] {
     { &ChainControls::delaySmoother, &ChainTargets::delay, &ChainLaws::RampLengths::d },
 };
 
-/** The values of a function of some smoothers over a run: moving while any of them ramps. */
-template<typename Compute, typename... Smoothers>
-FrameRun<float> runOf (FrameRun<float>::Storage& storage, int length, Compute compute, Smoothers&... smoothers) noexcept
+/** The values of a smoother over a run (moving while it ramps), then, in a loop of their own
+    that the compiler can run in lanes, their function. */
+template<typename Compute>
+FrameRun<float> runOf (FrameRun<float>::Storage& storage, int length, Compute&& compute, LinearSmoother& smoother) noexcept
 {
-    return FrameRun<float>::fill (storage, length, (smoothers.isSmoothing() || ...), [&]
-                                  { return compute (smoothers.getNextValue()...); });
+    const auto moving = smoother.isSmoothing();
+    const auto count = moving ? length : 1;
+    auto* values = FrameRun<float>::first (storage);
+    smoother.next (values, count);
+
+    for (int i = 0; i < count; ++i)
+        values[i] = compute (values[i]);
+
+    return FrameRun<float>::over (storage, moving);
+}
+
+/** The products of two smoothers' values over a run: moving while either ramps. */
+FrameRun<float> productRunOf (FrameRun<float>::Storage& storage, int length, LinearSmoother& first, LinearSmoother& second) noexcept
+{
+    const auto moving = first.isSmoothing() || second.isSmoothing();
+    const auto count = moving ? length : 1;
+    auto* values = FrameRun<float>::first (storage);
+    float factors[FrameRun<float>::maxLength];
+    first.next (values, count);
+    second.next (factors, count);
+
+    for (int i = 0; i < count; ++i)
+        values[i] *= factors[i];
+
+    return FrameRun<float>::over (storage, moving);
 }
 
 /** The values of a function of another run. */
 template<typename Compute>
-FrameRun<float> derivedRunOf (FrameRun<float>::Storage& storage, int length, Compute compute, const FrameRun<float>& source) noexcept
+FrameRun<float> derivedRunOf (FrameRun<float>::Storage& storage, int length, Compute&& compute, const FrameRun<float>& source) noexcept
 {
-    return FrameRun<float>::fill (storage, length, source.isMoving(), [&, frame = 0]() mutable
-                                  { return compute (source[frame++]); });
+    auto* values = FrameRun<float>::first (storage);
+
+    for (int i = 0; i < (source.isMoving() ? length : 1); ++i)
+        values[i] = compute (source[i]);
+
+    return FrameRun<float>::over (storage, source.isMoving());
 }
 
-float unitAmount (float x) noexcept { return std::clamp (x, 0.0f, 1.0f); }
-
-float identity (float x) noexcept { return x; }
-float wetFactorOf (float wetEnable, float mix) noexcept { return wetEnable * mix; }
-float brightAmountOf (float tone) noexcept { return unitAmount (ChainLaws::knobToShelfDb (tone) * 0.125f); }
-float darkAmountOf (float tone) noexcept { return unitAmount (-ChainLaws::knobToShelfDb (tone) * 0.125f); }
-float biteAmountOf (float bite) noexcept { return unitAmount (bite * 0.1f); }
-float clipperDriveOf (float driveGain) noexcept { return std::max (driveGain, 1.0f); }
+const auto identity = [] (float x) noexcept
+{ return x; };
+const auto unitAmount = [] (float x) noexcept
+{ return std::clamp (x, 0.0f, 1.0f); };
+const auto toneTiltOf = [] (float tone) noexcept
+{ return ChainLaws::knobToShelfDb (tone) * 0.125f; };
+const auto brightAmountOf = [] (float tilt) noexcept
+{ return unitAmount (tilt); };
+const auto darkAmountOf = [] (float tilt) noexcept
+{ return unitAmount (-tilt); };
+const auto biteAmountOf = [] (float bite) noexcept
+{ return unitAmount (bite * 0.1f); };
+const auto clipperDriveOf = [] (float driveGain) noexcept
+{ return std::max (driveGain, 1.0f); };
 } // namespace
 
 //==============================================================================
@@ -87,16 +121,16 @@ ChainControls::FrameValues ChainControls::nextRun (int length, float makeUp, int
     const auto levelFactorOf = [makeUp] (float level)
     { return level * makeUp; };
 
-    const auto tone = runOf (tones, length, identity, toneSmoother);
+    const auto toneTilt = runOf (tones, length, toneTiltOf, toneSmoother);
 
     FrameValues values { runOf (inputGains, length, identity, inputGainSmoother),
                          runOf (outputGains, length, identity, outputGainSmoother),
-                         runOf (wetFactors, length, wetFactorOf, wetEnableSmoother, mixSmoother),
+                         productRunOf (wetFactors, length, wetEnableSmoother, mixSmoother),
                          runOf (polarities, length, identity, polaritySmoother),
                          runOf (delays, length, limitedDelay, delaySmoother),
                          runOf (levelFactors, length, levelFactorOf, levelSmoother),
-                         derivedRunOf (brightAmounts, length, brightAmountOf, tone),
-                         derivedRunOf (darkAmounts, length, darkAmountOf, tone),
+                         derivedRunOf (brightAmounts, length, brightAmountOf, toneTilt),
+                         derivedRunOf (darkAmounts, length, darkAmountOf, toneTilt),
                          runOf (biteAmounts, length, biteAmountOf, biteSmoother),
                          runOf (placements, length, identity, placementSmoother),
                          runOf (drives, length, clipperDriveOf, driveSmoother),
@@ -114,11 +148,19 @@ ChainControls::FrameValues ChainControls::nextRun (int length, float makeUp, int
 }
 
 FrameRun<StateVariableCoefficients> ChainControls::coefficientsRun (FrameRun<StateVariableCoefficients>::Storage& storage,
-                                                                    CutoffCoefficients& cache, juce::SmoothedValue<float>& cutoff,
-                                                                    int length) noexcept
+                                                                    CutoffCoefficients& cache, LinearSmoother& cutoff, int length) noexcept
 {
-    return FrameRun<StateVariableCoefficients>::fill (storage, length, cutoff.isSmoothing(), [&]
-                                                      { return cache.at (cutoff.getNextValue(), sampleRate); });
+    const auto moving = cutoff.isSmoothing();
+    const auto count = moving ? length : 1;
+    float cutoffs[FrameRun<float>::maxLength];
+    cutoff.next (cutoffs, count);
+
+    auto* coefficients = FrameRun<StateVariableCoefficients>::first (storage);
+
+    for (int i = 0; i < count; ++i)
+        coefficients[i] = cache.at (cutoffs[i], sampleRate);
+
+    return FrameRun<StateVariableCoefficients>::over (storage, moving);
 }
 
 const StateVariableCoefficients& ChainControls::CutoffCoefficients::at (float newCutoff, double sampleRate) noexcept

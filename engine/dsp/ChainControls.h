@@ -2,6 +2,7 @@
 
 #include "ChainTargets.h"
 #include "FrameRun.h"
+#include "LinearSmoother.h"
 #include "StateVariableCoefficients.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
@@ -36,10 +37,10 @@ public:
         values. makeUp is the block's pedal make-up gain, maxDelaySamples the delay's limit. */
     FrameValues nextRun (int length, float makeUp, int maxDelaySamples) noexcept;
 
-    juce::SmoothedValue<float> hpfSmoother, lpfSmoother, placementSmoother;
-    juce::SmoothedValue<float> driveSmoother, toneSmoother, biteSmoother, levelSmoother;
-    juce::SmoothedValue<float> inputGainSmoother, outputGainSmoother, mixSmoother, wetEnableSmoother;
-    juce::SmoothedValue<float> polaritySmoother, delaySmoother;
+    LinearSmoother hpfSmoother, lpfSmoother, placementSmoother;
+    LinearSmoother driveSmoother, toneSmoother, biteSmoother, levelSmoother;
+    LinearSmoother inputGainSmoother, outputGainSmoother, mixSmoother, wetEnableSmoother;
+    LinearSmoother polaritySmoother, delaySmoother;
 
 private:
     /** A movable filter's coefficients, computed again only when its cutoff changes. */
@@ -52,14 +53,14 @@ private:
     };
 
     FrameRun<StateVariableCoefficients> coefficientsRun (FrameRun<StateVariableCoefficients>::Storage&, CutoffCoefficients&,
-                                                         juce::SmoothedValue<float>& cutoff, int length) noexcept;
+                                                         LinearSmoother& cutoff, int length) noexcept;
 
     double sampleRate = 44100.0;
     CutoffCoefficients highPassCoefficients, lowPassCoefficients;
 
-    FrameRun<float>::Storage inputGains, outputGains, wetFactors, polarities, delays, levelFactors;
-    FrameRun<float>::Storage tones, brightAmounts, darkAmounts, biteAmounts, placements, drives;
-    FrameRun<StateVariableCoefficients>::Storage highPassRun, lowPassRun;
+    FrameRun<float>::Storage inputGains {}, outputGains {}, wetFactors {}, polarities {}, delays {}, levelFactors {};
+    FrameRun<float>::Storage tones {}, brightAmounts {}, darkAmounts {}, biteAmounts {}, placements {}, drives {};
+    FrameRun<StateVariableCoefficients>::Storage highPassRun {}, lowPassRun {};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChainControls)
 };

@@ -75,35 +75,33 @@ private:
 
     //==============================================================================
     /** A run of values read frame by frame in lanes: while nothing moves the value, its lanes are
-        made once, ahead of the loop. Frames outside the run read its nearest frame. */
+        made once, ahead of the loop. Frames a little outside the run (FrameRun::margin) read
+        some value. */
     template<bool moving, typename Lanes = Frame>
     class Values
     {
     public:
-        Values (const FrameRun<float>& runToUse, int lengthToUse) noexcept
-            : run (runToUse), last (lengthToUse - 1), settled (Lanes::broadcast (run[0]))
-        {
-        }
+        explicit Values (const FrameRun<float>& runToUse) noexcept : run (runToUse), settledValue (run[0]), settled (Lanes::broadcast (settledValue)) {}
 
         float value (int frame) const noexcept
         {
             if constexpr (moving)
-                return run[std::clamp (frame, 0, last)];
+                return run[frame];
             else
-                return run[0];
+                return settledValue;
         }
 
         Lanes operator[] (int frame) const noexcept
         {
             if constexpr (moving)
-                return Lanes::broadcast (value (frame));
+                return Lanes::broadcast (run[frame]);
             else
                 return settled;
         }
 
     private:
         const FrameRun<float>& run;
-        const int last;
+        const float settledValue;
         const Lanes settled;
     };
 
@@ -115,22 +113,21 @@ private:
     public:
         using Coefficients = typename MovableFilterPair::Lanes<Layout>::Coefficients;
 
-        PairCoefficients (const ChainControls::FrameValues& values, int lengthToUse) noexcept
-            : highPass (values.highPass), lowPass (values.lowPass), last (lengthToUse - 1), settled (highPass[0], lowPass[0])
+        explicit PairCoefficients (const ChainControls::FrameValues& values) noexcept
+            : highPass (values.highPass), lowPass (values.lowPass), settled (highPass[0], lowPass[0])
         {
         }
 
         Coefficients at (int highPassFrame) const noexcept
         {
             if constexpr (moving)
-                return { highPass[std::clamp (highPassFrame, 0, last)], lowPass[std::clamp (highPassFrame - 1, 0, last)] };
+                return { highPass[highPassFrame], lowPass[highPassFrame - 1] };
             else
                 return settled;
         }
 
     private:
         const FrameRun<StateVariableCoefficients>&highPass, &lowPass;
-        const int last;
         const Coefficients settled;
     };
 
@@ -152,10 +149,17 @@ private:
             step (n, std::true_type());
     }
 
-    /** Calls body (begin, end, active) for each stretch of frames in which active (frame) stays the same. */
-    template<typename Active, typename Body>
+    /** Calls body (begin, end, active) for each stretch of frames in which active (frame) stays
+        the same; while nothing moves, the whole run is one. */
+    template<bool moving, typename Active, typename Body>
     static void forEachStretch (int length, Active&& active, Body&& body) noexcept
     {
+        if constexpr (! moving)
+        {
+            body (0, length, active (0));
+            return;
+        }
+
         for (int begin = 0; begin < length;)
         {
             const auto isActive = active (begin);
@@ -218,9 +222,9 @@ private:
 
         MovableFilterPair::Lanes<Layout> filters (run.preFilters);
         LaneBiquad<Layout> stages (run.pedalFilters.beforeClipper);
-        const Values<amountsMove> placement (run.values.placement, run.length);
+        const Values<amountsMove> placement (run.values.placement);
 
-        forEachStretch (
+        forEachStretch<amountsMove> (
             run.length, [&] (int frame)
             { return 1.0f - placement.value (frame) > activeAmount; },
             [&] (int begin, int end, bool filtersActive)
@@ -262,8 +266,8 @@ private:
         constexpr int lag = withFilters ? 1 : 0;
         auto* wet = run.buffers.wet.data() + numChannels * begin;
         const auto length = end - begin;
-        const Values<amountsMove> preAmount (run.values.placement, run.length), biteAmount (run.values.biteAmount, run.length);
-        const PairCoefficients<cutoffsMove> coefficients (run.values, run.length);
+        const Values<amountsMove> preAmount (run.values.placement), biteAmount (run.values.biteAmount);
+        const PairCoefficients<cutoffsMove> coefficients (run.values);
         Frame previousInput, pairOutput;
         Slots stagesOutput;
 
@@ -352,8 +356,8 @@ private:
         const auto length = run.length;
         auto& groups = run.pedalFilters.afterClipper;
         LaneBiquad<Layout> a (groups[0]), b (groups[1]), c (groups[2]);
-        const Values<amountsMove> biteAmount (run.values.biteAmount, length), brightAmount (run.values.brightAmount, length),
-            darkAmount (run.values.darkAmount, length), levelFactor (run.values.levelFactor, length);
+        const Values<amountsMove> biteAmount (run.values.biteAmount), brightAmount (run.values.brightAmount),
+            darkAmount (run.values.darkAmount), levelFactor (run.values.levelFactor);
         Slots outA, outB, outC;
         Frame bite, tone; // Bite's blend of frame n - 3 and Tone's of frame n - 5, from the step before
 
@@ -392,9 +396,9 @@ private:
         const auto length = run.length;
         auto* wet = run.buffers.wet.data();
         const auto* dry = run.buffers.dry.data();
-        const Values<amountsMove> placement (run.values.placement, length), outputGain (run.values.outputGain, length),
-            polarity (run.values.polarity, length), wetFactor (run.values.wetFactor, length), delay (run.values.delay, length);
-        const PairCoefficients<cutoffsMove> coefficients (run.values, length);
+        const Values<amountsMove> placement (run.values.placement), outputGain (run.values.outputGain),
+            polarity (run.values.polarity), wetFactor (run.values.wetFactor), delay (run.values.delay);
+        const PairCoefficients<cutoffsMove> coefficients (run.values);
         const auto limiterOn = run.limiter.isOn();
         const auto inStep = numChannels == 2 && run.delayLine.areChannelsInStep();
 
@@ -422,7 +426,7 @@ private:
             peak = Frame::max (peak, output.abs().finiteOrZero());
         };
 
-        forEachStretch (
+        forEachStretch<amountsMove> (
             length, [&] (int frame)
             { return placement.value (frame) > activeAmount; },
             [&] (int begin, int end, bool filtersActive)

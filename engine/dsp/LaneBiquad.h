@@ -1,5 +1,7 @@
 #pragma once
 
+#include <juce_core/juce_core.h>
+
 #include <array>
 
 /** The coefficients and states of four second-order filters as they are stored between runs:
@@ -40,7 +42,7 @@ public:
         Layout::storeSlots (state2, stored.state2.data());
     }
 
-    Slots process (Slots input) noexcept
+    forcedinline Slots process (Slots input) noexcept
     {
         const auto output = b0 * input + state1;
         state1 = (b1 * input) - (a1 * output) + state2;
@@ -49,7 +51,7 @@ public:
     }
 
     /** A step in which only the slots of the mask take it; the others keep their states. */
-    Slots process (Slots input, Slots mask) noexcept
+    forcedinline Slots process (Slots input, Slots mask) noexcept
     {
         const auto before1 = state1, before2 = state2;
         const auto output = process (input);

@@ -51,7 +51,7 @@ struct MovableFilterPair
 
         /** One step: the high-pass takes the input's first slot, the low-pass its second; gives the
             high-pass output in the first slot and the low-pass output in the second. */
-        Frame process (Frame input, const Coefficients& c) noexcept
+        forcedinline Frame process (Frame input, const Coefficients& c) noexcept
         {
             const auto highPassOut = c.h * (input - state1 * c.gPlusR2 - state2);
             const auto bandPassOut = highPassOut * c.g + state1;
@@ -62,7 +62,7 @@ struct MovableFilterPair
         }
 
         /** A step in which only the slots of the mask take it; the others keep their states. */
-        Frame process (Frame input, const Coefficients& c, Frame mask) noexcept
+        forcedinline Frame process (Frame input, const Coefficients& c, Frame mask) noexcept
         {
             const auto before1 = state1, before2 = state2;
             const auto output = process (input, c);

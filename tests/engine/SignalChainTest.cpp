@@ -105,7 +105,7 @@ TEST (SignalChainTest, PrepareAt44100GivesTheKnownCoefficients)
 
 TEST (SignalChainTest, EachSmootherRampsOverItsLength)
 {
-    using Smoother = juce::SmoothedValue<float>;
+    using Smoother = LinearSmoother;
 
     struct Case
     {
