@@ -13,14 +13,15 @@
     values of its frames, and the chain's stages, buffers and peaks. */
 struct ChainRun
 {
-    /** Between the passes of a run, its frames in the channel order of the run: the dry input
-        (non-finite samples zeroed), then the pedal's signal, and the compressor's targets; room
-        for whole registers of the widest lanes. */
+    /** Between the passes of a run: the dry input of each channel (non-finite samples zeroed),
+        then the wet signal frame by frame, and the compressor's targets; room for whole
+        registers of the widest lanes. */
     struct Buffers
     {
         static constexpr int length = 2 * FrameRun<float>::maxLength;
 
-        alignas (32) std::array<float, length> dry {}, wet {}, targets {};
+        alignas (32) std::array<std::array<float, FrameRun<float>::maxLength>, 2> dry {};
+        alignas (32) std::array<float, length> wet {}, targets {};
     };
 
     std::array<const float*, 2> input;

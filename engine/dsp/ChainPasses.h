@@ -99,6 +99,15 @@ private:
                 return settled;
         }
 
+        /** The values of Lanes::size frames from the given one, a frame per lane. */
+        Lanes from (int frame) const noexcept
+        {
+            if constexpr (moving)
+                return run.isMoving() ? Lanes::load (&run[frame]) : settled;
+            else
+                return settled;
+        }
+
     private:
         const FrameRun<float>& run;
         const float settledValue;
@@ -201,21 +210,25 @@ private:
     template<bool amountsMove, bool cutoffsMove>
     static void runInput (const ChainRun& run) noexcept
     {
-        auto* dry = run.buffers.dry.data();
-        auto* wet = run.buffers.wet.data();
+        // Channel by channel, many frames at once: the dry input, the input gain and the peak.
         const auto low = Wide::broadcast (-wetInputLimit), high = Wide::broadcast (wetInputLimit);
-        const auto& gains = run.values.inputGain;
-        const auto settledGain = Wide::broadcast (gains[0]);
+        const Values<amountsMove, Wide> inputGain (run.values.inputGain);
         Wide peak;
 
-        for (int i = 0; i < run.length; i += framesPerWide)
+        for (int i = 0; i < run.length; i += Wide::size)
         {
-            const auto dryLanes = loadInput (run, i).finiteOrZero();
-            dryLanes.store (dry + numChannels * i);
+            std::array<Wide, 2> gained;
 
-            const auto x = (gains.isMoving() ? Layout::loadFrameValues (&gains[i]) : settledGain) * dryLanes;
-            peak = Wide::max (peak, x.abs().finiteOrZero());
-            Wide::clamp (x, low, high).store (wet + numChannels * i);
+            for (size_t ch = 0; ch < numChannels; ++ch)
+            {
+                const auto dry = loadInput (run.input[ch] + i, run.length - i).finiteOrZero();
+                dry.store (run.buffers.dry[ch].data() + i);
+                gained[ch] = inputGain.from (i) * dry;
+                peak = Wide::max (peak, gained[ch].abs().finiteOrZero());
+                gained[ch] = Wide::clamp (gained[ch], low, high);
+            }
+
+            Layout::storeInterleaved (gained[0], gained[rightChannel], run.buffers.wet.data() + numChannels * i);
         }
 
         run.inputPeak = std::max (run.inputPeak, largestLane (peak));
@@ -239,21 +252,15 @@ private:
         stages.store (run.pedalFilters.beforeClipper);
     }
 
-    /** The host's samples of framesPerWide frames from the given one, zeros past the run's end. */
-    static Wide loadInput (const ChainRun& run, int frame) noexcept
+    /** Wide::size samples of a host channel, zeros past the given count. */
+    static Wide loadInput (const float* samples, int count) noexcept
     {
-        if (frame + framesPerWide <= run.length)
-            return Layout::loadInterleaved (run.input[0] + frame, run.input[rightChannel] + frame);
+        if (count >= Wide::size)
+            return Wide::load (samples);
 
-        std::array<float, (size_t) framesPerWide> left {}, right {};
-
-        for (size_t i = 0; frame + (int) i < run.length; ++i)
-        {
-            left[i] = run.input[0][frame + (int) i];
-            right[i] = run.input[rightChannel][frame + (int) i];
-        }
-
-        return Layout::loadInterleaved (left.data(), right.data());
+        std::array<float, (size_t) Wide::size> padded {};
+        std::copy (samples, samples + count, padded.begin());
+        return Wide::load (padded.data());
     }
 
     /** The movable filters (when active), the input high-pass, then Bite's blend of its flat and
@@ -393,75 +400,136 @@ private:
     template<bool amountsMove, bool cutoffsMove>
     static void runTail (const ChainRun& run) noexcept
     {
-        const auto length = run.length;
         auto* wet = run.buffers.wet.data();
-        const auto* dry = run.buffers.dry.data();
-        const Values<amountsMove> placement (run.values.placement), outputGain (run.values.outputGain),
-            polarity (run.values.polarity), wetFactor (run.values.wetFactor), delay (run.values.delay);
-        const PairCoefficients<cutoffsMove> coefficients (run.values);
-        const auto limiterOn = run.limiter.isOn();
-        const auto inStep = numChannels == 2 && run.delayLine.areChannelsInStep();
+        const Values<amountsMove> placement (run.values.placement);
 
-        MovableFilterPair::Lanes<Layout> filters (run.postFilters);
-        WetDelayLine::Lanes<Layout> delayLine (run.delayLine);
-        OutputLimiter::Lanes<Layout> limiter (run.limiter, run.linked);
-        Frame peak;
-
-        delayLine.setDelay (delay.value (0));
-
-        const auto finish = [&] (int i, Frame x)
-        {
-            x = x * outputGain[i];
-
-            if (limiterOn)
-                x = limiter.process (x);
-
-            if (amountsMove)
-                delayLine.setDelay (delay.value (i));
-
-            const auto delayed = (inStep ? delayLine.processInStep (x) : delayLine.process (x)) * polarity[i];
-            const auto output = crossfade (Layout::loadFrame (dry + numChannels * i), delayed, wetFactor[i]);
-
-            Layout::storeSplit (output, run.output[0] + i, run.output[rightChannel] + i);
-            peak = Frame::max (peak, output.abs().finiteOrZero());
-        };
-
+        // Frame by frame, where they run: the movable filters after the pedal; the output gain
+        // and the limiter.
         forEachStretch<amountsMove> (
-            length, [&] (int frame)
+            run.length, [&] (int frame)
             { return placement.value (frame) > activeAmount; },
             [&] (int begin, int end, bool filtersActive)
             {
-                if (! filtersActive)
-                {
-                    for (int i = begin; i < end; ++i)
-                        finish (i, Layout::loadFrame (wet + numChannels * i));
-
-                    return;
-                }
-
-                // The pair steps the high-pass at frame n and the low-pass at n - 1.
-                Frame previousInput, pairOutput;
-
-                runPipeline<1> (end - begin, [&] (int n, auto isEdge)
-                                {
-                                    const auto frame = begin + n;
-                                    const auto input = frame < end ? Layout::loadFrame (wet + numChannels * frame) : Frame();
-                                    const auto pairInput = Layout::twoSlots (input, pairOutput);
-                                    const auto c = coefficients.at (frame);
-                                    pairOutput = isEdge ? filters.process (pairInput, c, Layout::twoSlotMask (validBits (n, end - begin, { 0, 1 })))
-                                                        : filters.process (pairInput, c);
-
-                                    if (n > 0)
-                                        finish (frame - 1, crossfade (previousInput, Layout::upperSlot (pairOutput), placement[frame - 1]));
-
-                                    previousInput = input; });
+                if (filtersActive)
+                    runOutputFilters<amountsMove, cutoffsMove> (run, begin, end);
             });
 
-        filters.store (run.postFilters);
-        delayLine.store();
-        limiter.store();
+        if (run.limiter.isOn())
+        {
+            const Values<amountsMove> outputGain (run.values.outputGain);
+            OutputLimiter::Lanes<Layout> limiter (run.limiter, run.linked);
 
-        for (int ch = 0; ch < numChannels; ++ch)
-            run.outputPeaks[(size_t) ch] = std::max (run.outputPeaks[(size_t) ch], peak.lane (ch));
+            for (int i = 0; i < run.length; ++i)
+                Layout::storeFrame (limiter.process (Layout::loadFrame (wet + numChannels * i) * outputGain[i]), wet + numChannels * i);
+
+            limiter.store();
+            runDelayAndMix<amountsMove, false> (run);
+        }
+        else
+        {
+            runDelayAndMix<amountsMove, true> (run);
+        }
+    }
+
+    /** The movable filters after the pedal over a stretch of frames: the pair steps the
+        high-pass at frame n and the low-pass at n - 1; the blend replaces the frame. */
+    template<bool amountsMove, bool cutoffsMove>
+    static void runOutputFilters (const ChainRun& run, int begin, int end) noexcept
+    {
+        auto* wet = run.buffers.wet.data();
+        const Values<amountsMove> placement (run.values.placement);
+        const PairCoefficients<cutoffsMove> coefficients (run.values);
+        MovableFilterPair::Lanes<Layout> filters (run.postFilters);
+        Frame previousInput, pairOutput;
+
+        runPipeline<1> (end - begin, [&] (int n, auto isEdge)
+                        {
+                            const auto frame = begin + n;
+                            const auto input = frame < end ? Layout::loadFrame (wet + numChannels * frame) : Frame();
+                            const auto pairInput = Layout::twoSlots (input, pairOutput);
+                            const auto c = coefficients.at (frame);
+                            pairOutput = isEdge ? filters.process (pairInput, c, Layout::twoSlotMask (validBits (n, end - begin, { 0, 1 })))
+                                                : filters.process (pairInput, c);
+
+                            if (n > 0)
+                                Layout::storeFrame (crossfade (previousInput, Layout::upperSlot (pairOutput), placement[frame - 1]), wet + numChannels * (frame - 1));
+
+                            previousInput = input; });
+
+        filters.store (run.postFilters);
+    }
+
+    /** Channel by channel, many frames at once where the delay stands still: the output gain (when
+        the limiter has not applied it), the delay with its polarity, the mix with the dry input,
+        and the output peaks. */
+    template<bool amountsMove, bool withOutputGain>
+    static void runDelayAndMix (const ChainRun& run) noexcept
+    {
+        const Values<amountsMove, Wide> outputGain (run.values.outputGain), polarity (run.values.polarity), wetFactor (run.values.wetFactor);
+        const auto& delay = run.values.delay;
+        std::array<WetDelayLine::Channel<Wide>, 2> delayLines { { { run.delayLine, 0 }, { run.delayLine, (int) rightChannel } } };
+        std::array<Wide, 2> peaks;
+
+        for (auto& line : delayLines)
+            line.setDelay (delay[0]);
+
+        for (int i = 0; i < run.length; i += Wide::size)
+        {
+            const auto count = std::min (Wide::size, run.length - i);
+            std::array<Wide, 2> wet;
+            Layout::loadDeinterleaved (run.buffers.wet.data() + numChannels * i, wet[0], wet[1]);
+
+            for (size_t ch = 0; ch < numChannels; ++ch)
+            {
+                auto& line = delayLines[ch];
+                const auto x = withOutputGain ? wet[ch] * outputGain.from (i) : wet[ch];
+                Wide delayed;
+
+                if (count == Wide::size && ! delay.isMoving() && line.fitsLanes())
+                {
+                    delayed = line.processLanes (x);
+                }
+                else
+                {
+                    std::array<float, (size_t) Wide::size> frames;
+                    x.store (frames.data());
+
+                    for (int j = 0; j < count; ++j)
+                    {
+                        if (delay.isMoving())
+                            line.setDelay (delay[i + j]);
+
+                        frames[(size_t) j] = line.process (frames[(size_t) j]);
+                    }
+
+                    delayed = Wide::load (frames.data());
+                }
+
+                const auto dry = Wide::load (run.buffers.dry[ch].data() + i);
+                const auto output = dry + (delayed * polarity.from (i) - dry) * wetFactor.from (i);
+                peaks[ch] = Wide::max (peaks[ch], output.abs().finiteOrZero());
+                storeOutput (output, run.output[ch] + i, count);
+            }
+        }
+
+        for (size_t ch = 0; ch < numChannels; ++ch)
+        {
+            delayLines[ch].store();
+            run.outputPeaks[ch] = std::max (run.outputPeaks[ch], largestLane (peaks[ch]));
+        }
+    }
+
+    /** The first count lanes to a host channel. */
+    static void storeOutput (Wide output, float* samples, int count) noexcept
+    {
+        if (count == Wide::size)
+        {
+            output.store (samples);
+            return;
+        }
+
+        std::array<float, (size_t) Wide::size> lanes;
+        output.store (lanes.data());
+        std::copy (lanes.begin(), lanes.begin() + count, samples);
     }
 };

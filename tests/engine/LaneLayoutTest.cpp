@@ -145,24 +145,40 @@ TYPED_TEST (LaneLayoutTest, FramesPairUpAndSpreadOutAsTheirNamesSay)
     EXPECT_EQ (channelsOf<Layout> (Layout::template twoSlotBlend<2> (Layout::twoSlots (a, a), Layout::twoSlots (b, b)))[0], 1.0f);
     EXPECT_EQ (channelsOf<Layout> (Layout::upperSlot (Frame::select (Layout::twoSlotMask (2), Layout::twoSlots (b, b), Layout::twoSlots (a, a))))[0], 3.0f);
 
-    // The widest lanes: frames in order, each channel in its lane.
-    constexpr int numFrames = Layout::Wide::size / Layout::channels;
-    std::array<float, 8> left {}, right {}, interleaved {}, perFrame {};
+    // The widest lanes: each channel's frames in order, then the frames with the channels side by
+    // side, and back.
+    using Wide = typename Layout::Wide;
+    std::array<float, 8> left {}, right {}, perFrame {};
+    std::array<float, 16> interleaved {};
 
-    for (int i = 0; i < numFrames; ++i)
+    for (size_t i = 0; i < 8; ++i)
     {
-        left[(size_t) i] = (float) (10 + i);
-        right[(size_t) i] = (float) (20 + i);
+        left[i] = (float) (10 + i);
+        right[i] = (float) (20 + i);
     }
 
-    Layout::loadInterleaved (left.data(), right.data()).store (interleaved.data());
+    Layout::storeInterleaved (Wide::load (left.data()), Wide::load (right.data()), interleaved.data());
     Layout::loadFrameValues (left.data()).store (perFrame.data());
 
-    for (int lane = 0; lane < Layout::Wide::size; ++lane)
+    for (int lane = 0; lane < Layout::channels * Wide::size; ++lane)
     {
         const auto frame = (size_t) (lane / Layout::channels);
         EXPECT_EQ (interleaved[(size_t) lane], lane % Layout::channels == 0 ? left[frame] : right[frame]) << lane;
-        EXPECT_EQ (perFrame[(size_t) lane], left[frame]) << lane;
+    }
+
+    for (int lane = 0; lane < Wide::size; ++lane)
+        EXPECT_EQ (perFrame[(size_t) lane], left[(size_t) (lane / Layout::channels)]) << lane;
+
+    Wide backLeft, backRight;
+    Layout::loadDeinterleaved (interleaved.data(), backLeft, backRight);
+    std::array<float, 8> leftAgain {}, rightAgain {};
+    backLeft.store (leftAgain.data());
+    backRight.store (rightAgain.data());
+
+    for (int i = 0; i < Wide::size; ++i)
+    {
+        EXPECT_EQ (leftAgain[(size_t) i], left[(size_t) i]) << i;
+        EXPECT_EQ (Layout::channels == 2 ? rightAgain[(size_t) i] : right[(size_t) i], right[(size_t) i]) << i;
     }
 
     float outLeft = 0, outRight = 0;

@@ -50,10 +50,20 @@ struct TwoChannelAvx2Registers : RegisterFrames<InstructionSets::Avx2, 2>
     static Slots loadSlots (const float* pairs) noexcept { return Slots::load (pairs); }
     static void storeSlots (Slots s, float* pairs) noexcept { s.store (pairs); }
 
-    static Wide loadInterleaved (const float* left, const float* right) noexcept
+    /** Wide::size frames of each channel into frames (channels side by side), and back. */
+    static void storeInterleaved (Wide left, Wide right, float* frames) noexcept
     {
-        const auto l = _mm_loadu_ps (left), r = _mm_loadu_ps (right);
-        return _mm256_insertf128_ps (_mm256_castps128_ps256 (_mm_unpacklo_ps (l, r)), _mm_unpackhi_ps (l, r), 1);
+        const auto low = _mm256_unpacklo_ps (left.v, right.v), high = _mm256_unpackhi_ps (left.v, right.v);
+        Wide (_mm256_permute2f128_ps (low, high, 0x20)).store (frames);
+        Wide (_mm256_permute2f128_ps (low, high, 0x31)).store (frames + 8);
+    }
+
+    static void loadDeinterleaved (const float* frames, Wide& left, Wide& right) noexcept
+    {
+        const auto first = Wide::load (frames).v, second = Wide::load (frames + 8).v;
+        const auto low = _mm256_permute2f128_ps (first, second, 0x20), high = _mm256_permute2f128_ps (first, second, 0x31);
+        left = _mm256_shuffle_ps (low, high, _MM_SHUFFLE (2, 0, 2, 0));
+        right = _mm256_shuffle_ps (low, high, _MM_SHUFFLE (3, 1, 3, 1));
     }
 
     static Wide loadFrameValues (const float* perFrame) noexcept

@@ -142,14 +142,26 @@ struct Arrays
     static Slots loadSlots (const float* pairs) noexcept { return fromPairs<Slots, 4> (pairs); }
     static void storeSlots (Slots s, float* pairs) noexcept { toPairs<4> (s, pairs); }
 
-    static Wide loadInterleaved (const float* left, const float* right) noexcept
+    /** Wide::size frames of each channel into frames (channels side by side), and back. */
+    static void storeInterleaved (Wide left, Wide right, float* frames) noexcept
     {
-        std::array<float, 8> v {};
+        for (size_t i = 0; i < 8; ++i)
+            for (size_t ch = 0; ch < numChannels; ++ch)
+                frames[numChannels * i + ch] = (ch == 0 ? left : right).values()[i];
+    }
 
-        for (size_t i = 0; i < v.size(); ++i)
-            v[i] = (i % numChannels == 0 ? left : right)[i / numChannels];
+    static void loadDeinterleaved (const float* frames, Wide& left, Wide& right) noexcept
+    {
+        std::array<float, 8> l {}, r {};
 
-        return Wide (v);
+        for (size_t i = 0; i < 8; ++i)
+        {
+            l[i] = frames[numChannels * i];
+            r[i] = frames[numChannels * i + numChannels - 1];
+        }
+
+        left = Wide (l);
+        right = Wide (r);
     }
 
     static Wide loadFrameValues (const float* perFrame) noexcept

@@ -142,7 +142,9 @@ struct OneChannelRegisters : RegisterFrames<Set, 1>
         Slots (_mm_unpackhi_ps (s.v, secondRight.v)).store (pairs + 4);
     }
 
-    static Wide loadInterleaved (const float* left, const float*) noexcept { return Wide::load (left); }
+    /** Wide::size frames of the channel into frames, and back. */
+    static void storeInterleaved (Wide left, Wide, float* frames) noexcept { left.store (frames); }
+    static void loadDeinterleaved (const float* frames, Wide& left, Wide&) noexcept { left = Wide::load (frames); }
     static Wide loadFrameValues (const float* perFrame) noexcept { return Wide::load (perFrame); }
 };
 
@@ -200,9 +202,18 @@ struct TwoChannelSse2Registers : RegisterFrames<InstructionSets::Sse2, 2>
         s.high.store (pairs + 4);
     }
 
-    static Wide loadInterleaved (const float* left, const float* right) noexcept
+    /** Wide::size frames of each channel into frames (channels side by side), and back. */
+    static void storeInterleaved (Wide left, Wide right, float* frames) noexcept
     {
-        return _mm_unpacklo_ps (Frame::loadPair (left).v, Frame::loadPair (right).v);
+        Wide (_mm_unpacklo_ps (left.v, right.v)).store (frames);
+        Wide (_mm_unpackhi_ps (left.v, right.v)).store (frames + 4);
+    }
+
+    static void loadDeinterleaved (const float* frames, Wide& left, Wide& right) noexcept
+    {
+        const auto first = Wide::load (frames), second = Wide::load (frames + 4);
+        left = Wide::template combined<0, 2, 0, 2> (first, second);
+        right = Wide::template combined<1, 3, 1, 3> (first, second);
     }
 
     static Wide loadFrameValues (const float* perFrame) noexcept
