@@ -66,9 +66,10 @@ template<typename Compute>
 FrameRun<float> derivedRunOf (FrameRun<float>::Storage& storage, int length, Compute&& compute, const FrameRun<float>& source) noexcept
 {
     auto* values = FrameRun<float>::first (storage);
+    const auto* sourceValues = &source[0];
 
     for (int i = 0; i < (source.isMoving() ? length : 1); ++i)
-        values[i] = compute (source[i]);
+        values[i] = compute (sourceValues[i]);
 
     return FrameRun<float>::over (storage, source.isMoving());
 }

@@ -264,7 +264,9 @@ private:
     }
 
     /** The movable filters (when active), the input high-pass, then Bite's blend of its flat and
-        boosted branches; the pedal's input replaces the gained signal frame by frame. */
+        boosted branches (PedalFilterBank's order: Bite's flat and boosted branches, then the input
+        high-pass a frame ahead of them); the pedal's input replaces the gained signal frame by
+        frame. */
     template<bool withFilters, bool amountsMove, bool cutoffsMove>
     static void runInputFilters (const ChainRun& run, int begin, int end, MovableFilterPair::Lanes<Layout>& filters, LaneBiquad<Layout>& stages) noexcept
     {
@@ -295,14 +297,15 @@ private:
                                       previousInput = input;
                                   }
 
-                                  const auto stagesInput = Layout::template blend<1> (Layout::template permute<0, 0, 0, 0> (stagesOutput), Layout::inSlots (pedalInput));
-                                  stagesOutput = isEdge ? stages.process (stagesInput, Layout::slotMask (validBits (n, length, { lag, lag + 1, lag + 1 })))
+                                  // Bite's branches take the input high-pass's output of the step before.
+                                  const auto stagesInput = Layout::template gather<2, 2, 4, -1> (stagesOutput, Layout::inSlots (pedalInput));
+                                  stagesOutput = isEdge ? stages.process (stagesInput, Layout::slotMask (validBits (n, length, { lag + 1, lag + 1, lag })))
                                                         : stages.process (stagesInput);
 
                                   const auto frame = n - lag - 1;
 
                                   if (! isEdge || (frame >= 0 && frame < length))
-                                      Layout::storeFrame (crossfade (Layout::template slot<1> (stagesOutput), Layout::template slot<2> (stagesOutput), biteAmount[begin + frame]),
+                                      Layout::storeFrame (crossfade (Layout::template slot<0> (stagesOutput), Layout::template slot<1> (stagesOutput), biteAmount[begin + frame]),
                                                           wet + numChannels * frame); });
     }
 
@@ -352,10 +355,10 @@ private:
 
     //==============================================================================
     /** The filters after the clipper, in three groups of four stages (PedalFilterBank's order):
-        group A steps the clipper's high-pass at frame n, its low shelf at n - 1, its mid peak at
-        n - 2 and the output low-pass at n - 5; group B Bite's flat and boosted branches at n - 2
-        and Tone's flat and dark low shelves at n - 3; group C Tone's bright low shelf at n - 3 and
-        its three high shelves at n - 4. Level follows the output low-pass. */
+        group A steps the output low-pass at frame n - 5, the clipper's high-pass at n, its low
+        shelf at n - 1 and its mid peak at n - 2; group B Bite's flat and boosted branches at n - 2
+        and Tone's flat and dark low shelves at n - 3; group C Tone's three high shelves at n - 4
+        and its bright low shelf at n - 3. Level follows the output low-pass. */
     template<bool amountsMove>
     static void runPedalOutput (const ChainRun& run) noexcept
     {
@@ -372,23 +375,27 @@ private:
                         {
                             const auto input = n < length ? Layout::loadFrame (wet + numChannels * n) : Frame();
 
-                            const auto inA = Layout::template blend<8> (Layout::template blend<1> (Layout::template permute<0, 0, 1, 0> (outA), Layout::inSlots (input)),
-                                                                        Layout::everySlot (tone));
-                            const auto inC = Layout::template blend<1> (Layout::template blend<8> (Layout::template permute<0, 2, 3, 0> (outB), Layout::template permute<0, 0, 0, 0> (outC)),
-                                                                        Layout::inSlots (bite));
+                            // A: Tone's blend and the new frame, then the clipper's high-pass and low
+                            // shelf outputs. C: Tone's flat and dark low shelves' outputs, the bright
+                            // low shelf's, and Bite's blend.
+                            const auto toneAndInput = Layout::template gather<0, 4, -1, -1> (Layout::inSlots (tone), Layout::inSlots (input));
+                            const auto inA = Layout::template gather<4, 5, 1, 2> (outA, toneAndInput);
+                            const auto brightAndBite = Layout::template gather<3, 3, 4, 4> (outC, Layout::inSlots (bite));
+                            const auto inC = Layout::template gather<2, 3, 4, 6> (outB, brightAndBite);
 
-                            outA = isEdge ? a.process (inA, Layout::slotMask (validBits (n, length, { 0, 1, 2, 5 }))) : a.process (inA);
+                            outA = isEdge ? a.process (inA, Layout::slotMask (validBits (n, length, { 5, 0, 1, 2 }))) : a.process (inA);
 
-                            const auto inB = Layout::template blend<12> (Layout::template permute<2, 2, 2, 2> (outA), Layout::everySlot (bite));
+                            // B: the mid peak's output twice, then Bite's blend twice.
+                            const auto inB = Layout::template gather<3, 3, 4, 4> (outA, Layout::inSlots (bite));
                             outB = isEdge ? b.process (inB, Layout::slotMask (validBits (n, length, { 2, 2, 3, 3 }))) : b.process (inB);
-                            outC = isEdge ? c.process (inC, Layout::slotMask (validBits (n, length, { 3, 4, 4, 4 }))) : c.process (inC);
+                            outC = isEdge ? c.process (inC, Layout::slotMask (validBits (n, length, { 4, 4, 4, 3 }))) : c.process (inC);
 
                             if (! isEdge || (n >= 5 && n - 5 < length))
-                                Layout::storeFrame (Layout::template slot<3> (outA) * levelFactor[n - 5], wet + numChannels * (n - 5));
+                                Layout::storeFrame (Layout::template slot<0> (outA) * levelFactor[n - 5], wet + numChannels * (n - 5));
 
                             bite = crossfade (Layout::template slot<0> (outB), Layout::template slot<1> (outB), biteAmount[n - 2]);
 
-                            const auto flat = Layout::template slot<1> (outC), dark = Layout::template slot<2> (outC), bright = Layout::template slot<3> (outC);
+                            const auto flat = Layout::template slot<0> (outC), dark = Layout::template slot<1> (outC), bright = Layout::template slot<2> (outC);
                             tone = flat + (bright - flat) * brightAmount[n - 4] + (dark - flat) * darkAmount[n - 4]; });
 
         a.store (groups[0]);

@@ -44,11 +44,11 @@ public:
     static std::array<Coefficients::Ptr, numPairs> makeCoefficients (double sampleRate);
 
     /** The pairs of each group, slot by slot (numPairs for a free slot). */
-    static constexpr Pair beforeClipperSlots[4] { inputHighPass, biteFlatPre, biteBoostPre, numPairs };
+    static constexpr Pair beforeClipperSlots[4] { biteFlatPre, biteBoostPre, inputHighPass, numPairs };
     static constexpr Pair afterClipperSlots[3][4] {
-        { clipperHighPass, clipperLowShelf, clipperMidPeak, outputLowPass },
+        { outputLowPass, clipperHighPass, clipperLowShelf, clipperMidPeak },
         { biteFlatPost, biteBoostPost, toneFlatLow, toneDarkLow },
-        { toneBrightLow, toneFlatHigh, toneDarkHigh, toneBrightHigh },
+        { toneFlatHigh, toneDarkHigh, toneBrightHigh, toneBrightLow },
     };
 
     /** Gives every filter its coefficients for the rate and clears its state. Allocates: call

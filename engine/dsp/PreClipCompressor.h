@@ -31,36 +31,51 @@ public:
 
     /** The gain each sample's level asks for, for numFrames frames of the layout's channels: 1 up
         to the threshold, (level / threshold)^(-2/3) above it. Linked, both channels take the louder
-        one's level. The arrays hold whole registers of the layout's widest lanes. Returns false
-        when every target is 1. */
+        one's level (worked out once per frame). The arrays hold whole registers of the layout's
+        widest lanes. Returns false when every target is 1. */
     template<typename Layout>
     bool findTargets (const float* frames, float* targets, int numFrames, bool linked) const noexcept
     {
         using Wide = typename Layout::Wide;
-        const auto floor = Wide::broadcast (levelFloor), thresholdLanes = Wide::broadcast (threshold), one = Wide::broadcast (1.0f);
         auto anyAbove = false;
 
-        for (int i = 0; i < numFrames * Layout::channels; i += Wide::size)
+        const auto targetsOf = [&anyAbove, this] (Wide levels)
         {
-            auto magnitudes = Wide::load (frames + i).abs();
-
-            if (linked)
-                magnitudes = Wide::max (magnitudes, magnitudes.swappedAdjacent());
-
-            const auto levels = Wide::max (magnitudes, floor);
-            const auto above = Wide::greater (levels, thresholdLanes);
+            const auto one = Wide::broadcast (1.0f);
+            const auto floored = Wide::max (levels, Wide::broadcast (levelFloor));
+            const auto above = Wide::greater (floored, Wide::broadcast (threshold));
 
             if (Wide::maskBits (above) == 0)
-            {
-                one.store (targets + i);
-                continue;
-            }
+                return one;
 
+            // Above the threshold the level over it is at least 1, however its two roundings fall,
+            // and so is its square.
             anyAbove = true;
-            const auto relative = levels * Wide::broadcast (inverseThreshold);
-            const auto curve = Wide::clamp (one / LaneMath::cbrt (relative * relative), Wide::broadcast (0.0f), one);
-            Wide::select (above, curve, one).store (targets + i);
+            const auto relative = floored * Wide::broadcast (inverseThreshold);
+            const auto curve = Wide::clamp (one / LaneMath::cbrtOfAtLeastOne (relative * relative), Wide::broadcast (0.0f), one);
+            return Wide::select (above, curve, one);
+        };
+
+        if constexpr (Layout::channels == 2)
+        {
+            if (linked)
+            {
+                for (int i = 0; i < 2 * numFrames; i += 2 * Wide::size)
+                {
+                    const auto first = Wide::load (frames + i).abs(), second = Wide::load (frames + i + Wide::size).abs();
+                    const auto louder = Layout::firstOfEachFrame (Wide::max (first, first.swappedAdjacent()), Wide::max (second, second.swappedAdjacent()));
+                    Wide firstTargets, secondTargets;
+                    Layout::toEachFrame (targetsOf (louder), firstTargets, secondTargets);
+                    firstTargets.store (targets + i);
+                    secondTargets.store (targets + i + Wide::size);
+                }
+
+                return anyAbove;
+            }
         }
+
+        for (int i = 0; i < numFrames * Layout::channels; i += Wide::size)
+            targetsOf (Wide::load (frames + i).abs()).store (targets + i);
 
         return anyAbove;
     }

@@ -123,6 +123,14 @@ TYPED_TEST (LaneLayoutTest, SlotsMoveWhereTheirNamesSay)
     EXPECT_EQ (fourth[0], 7.0f);
     EXPECT_EQ (Layout::channels == 2 ? fourth[1] : 8.0f, 8.0f);
 
+    // Gathers from two sources, as the pipelines assemble their steps' inputs.
+    EXPECT_EQ (Helpers::stored (Layout::template gather<4, 5, 1, 2> (slots, otherSlots)), Helpers::expected ({ 11, 12, 13, 14, 3, 4, 5, 6 }));
+    EXPECT_EQ (Helpers::stored (Layout::template gather<3, 3, 4, 4> (slots, otherSlots)), Helpers::expected ({ 7, 8, 7, 8, 11, 12, 11, 12 }));
+    EXPECT_EQ (Helpers::stored (Layout::template gather<2, 3, 4, 6> (slots, otherSlots)), Helpers::expected ({ 5, 6, 7, 8, 11, 12, 15, 16 }));
+    EXPECT_EQ (Helpers::stored (Layout::template gather<2, 2, 4, 0> (slots, otherSlots)), Helpers::expected ({ 5, 6, 5, 6, 11, 12, 1, 2 }));
+    EXPECT_EQ (Helpers::stored (Layout::template gather<0, 4, 1, 5> (slots, otherSlots)), Helpers::expected ({ 1, 2, 11, 12, 3, 4, 13, 14 }));
+    EXPECT_EQ (Helpers::stored (Layout::template gather<7, 1, 6, 0> (slots, otherSlots)), Helpers::expected ({ 17, 18, 3, 4, 15, 16, 1, 2 }));
+
     // Storing leaves the channel a one-channel layout lacks as it was.
     std::array<float, 8> pairs;
     pairs.fill (-1.0f);
@@ -179,6 +187,24 @@ TYPED_TEST (LaneLayoutTest, FramesPairUpAndSpreadOutAsTheirNamesSay)
     {
         EXPECT_EQ (leftAgain[(size_t) i], left[(size_t) i]) << i;
         EXPECT_EQ (Layout::channels == 2 ? rightAgain[(size_t) i] : right[(size_t) i], right[(size_t) i]) << i;
+    }
+
+    // Linked stereo works out one value per frame: from lane 0 of each frame, back to both lanes.
+    if constexpr (Layout::channels == 2)
+    {
+        std::array<float, 16> frames {};
+
+        for (size_t i = 0; i < frames.size(); ++i)
+            frames[i] = (float) i;
+
+        Wide first, second;
+        Layout::toEachFrame (Layout::firstOfEachFrame (Wide::load (frames.data()), Wide::load (frames.data() + Wide::size)), first, second);
+        std::array<float, 16> back {};
+        first.store (back.data());
+        second.store (back.data() + Wide::size);
+
+        for (int lane = 0; lane < 2 * Wide::size; ++lane)
+            EXPECT_EQ (back[(size_t) lane], (float) (lane - lane % 2)) << lane;
     }
 
     float outLeft = 0, outRight = 0;

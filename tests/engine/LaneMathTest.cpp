@@ -39,6 +39,9 @@ TEST (LaneMathTest, EveryVariantGivesTheCLibrarysBitsOnASampleOfAllInputs)
     // An odd stride visits every exponent and both signs with varied mantissas.
     for (const auto function : { Function::tanh, Function::cbrt })
         expectNoMismatches (function, { 12345, 1u << 17, 32771 });
+
+    const auto fromOne = domainOf (Function::cbrtOfAtLeastOne);
+    expectNoMismatches (Function::cbrtOfAtLeastOne, { fromOne.first + 77, fromOne.count / 16411, 16411 });
 }
 
 TEST (LaneMathTest, EveryVariantGivesTheCLibrarysBitsAroundEachBranch)
@@ -48,6 +51,13 @@ TEST (LaneMathTest, EveryVariantGivesTheCLibrarysBitsAroundEachBranch)
     const uint32_t tanhBoundaries[] { 0x24000000, 0x32800000, 0x3e317218, 0x3f051592, 0x3f800000, 0x41b00000, 0x7f800000,
                                       0x00800000, 0x00000000, 0x7fc00000 };
     const uint32_t cbrtBoundaries[] { 0x00800000, 0x00000000, 0x7f800000, 0x7fc00000, 0x3f000000, 0x3f800000 };
+
+    // The compressor's from 1 on: its first inputs, each exponent's first ones and the last ones.
+    expectNoMismatches (Function::cbrtOfAtLeastOne, { 0x3f800000, 4096 });
+    expectNoMismatches (Function::cbrtOfAtLeastOne, { 0x7f800000 - 4096, 4096 });
+
+    for (uint32_t exponent = 0x3f800000; exponent < 0x7f800000; exponent += 0x00800000)
+        expectNoMismatches (Function::cbrtOfAtLeastOne, { exponent, 64 });
 
     for (const auto function : { Function::tanh, Function::cbrt })
         for (const auto boundary : function == Function::tanh ? std::vector<uint32_t> (std::begin (tanhBoundaries), std::end (tanhBoundaries))

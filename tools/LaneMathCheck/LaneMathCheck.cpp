@@ -95,9 +95,18 @@ std::vector<Variant> availableVariants()
     return variants;
 }
 
+Inputs domainOf (Function function)
+{
+    if (function == Function::cbrtOfAtLeastOne)
+        return { 0x3f800000, 0x7f800000 - 0x3f800000 };
+
+    return { 0, 1ull << 32 };
+}
+
 const char* nameOf (Function function)
 {
-    return function == Function::tanh ? "tanhf" : "cbrtf";
+    return function == Function::tanh ? "tanhf" : function == Function::cbrt ? "cbrtf"
+                                                                             : "cbrtf from 1";
 }
 
 const char* nameOf (Variant variant)

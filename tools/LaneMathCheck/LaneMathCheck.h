@@ -11,7 +11,8 @@ namespace LaneMathCheck
 enum class Function
 {
     tanh,
-    cbrt
+    cbrt,
+    cbrtOfAtLeastOne // the compressor's, for finite arguments of at least 1
 };
 
 enum class Variant
@@ -28,6 +29,9 @@ struct Inputs
     uint64_t count;
     uint32_t stride = 1;
 };
+
+/** Every input a function takes: all 2^32 patterns, or the finite floats from 1 on. */
+Inputs domainOf (Function);
 
 /** The variants this build has and this processor runs. */
 std::vector<Variant> availableVariants();

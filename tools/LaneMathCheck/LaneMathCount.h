@@ -19,7 +19,9 @@ uint64_t countWith (Function function, const float* inputs, const float* expecte
     {
         float outputs[Lanes::size];
         const auto lanes = Lanes::load (inputs + start);
-        (function == Function::tanh ? LaneMath::tanh (lanes) : LaneMath::cbrt (lanes)).store (outputs);
+        (function == Function::tanh ? LaneMath::tanh (lanes) : function == Function::cbrt ? LaneMath::cbrt (lanes)
+                                                                                          : LaneMath::cbrtOfAtLeastOne (lanes))
+            .store (outputs);
 
         for (int lane = 0; lane < std::min (Lanes::size, count - start); ++lane)
             if (std::memcmp (outputs + lane, expected + start + lane, sizeof (float)) != 0)

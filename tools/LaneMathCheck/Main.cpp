@@ -1,7 +1,8 @@
 // Proves the chain's lane functions equal to this machine's C library: every one of the 2^32
-// float bit patterns through tanhf and cbrtf, in every build of the lanes this processor runs,
-// in the default floating-point mode and with denormals flushed to zero. Prints the mismatches
-// of each; all must be 0.
+// float bit patterns through tanhf and cbrtf (and every finite float from 1 on through the
+// compressor's cbrtf for those), in every build of the lanes this processor runs, in the default
+// floating-point mode and with denormals flushed to zero. Prints the mismatches of each; all
+// must be 0.
 //
 //   LaneMathCheck [threads]
 
@@ -23,11 +24,12 @@ int main (int argc, char** argv)
     const auto started = std::chrono::steady_clock::now();
     uint64_t total = 0;
 
-    for (const auto function : { Function::tanh, Function::cbrt })
+    for (const auto function : { Function::tanh, Function::cbrt, Function::cbrtOfAtLeastOne })
     {
         // Pieces handed out in turn keep every thread busy to the end.
+        const auto domain = domainOf (function);
         constexpr uint64_t pieceLength = 1u << 20;
-        constexpr uint64_t numPieces = (1ull << 32) / pieceLength;
+        const auto numPieces = (domain.count + pieceLength - 1) / pieceLength;
         uint64_t nextPiece = 0;
         Mismatches sum { std::vector<uint64_t> (variants.size()), std::vector<uint64_t> (variants.size()) };
         std::mutex lock;
@@ -49,7 +51,8 @@ int main (int argc, char** argv)
                                               piece = nextPiece++;
                                           }
 
-                                          const auto counts = countMismatches (function, { (uint32_t) (piece * pieceLength), pieceLength });
+                                          const auto first = piece * pieceLength;
+                                          const auto counts = countMismatches (function, { (uint32_t) (domain.first + first), std::min (pieceLength, domain.count - first) });
                                           const std::lock_guard<std::mutex> guard (lock);
 
                                           for (size_t v = 0; v < variants.size(); ++v)
@@ -66,8 +69,8 @@ int main (int argc, char** argv)
 
         for (size_t v = 0; v < variants.size(); ++v)
         {
-            std::printf ("%s %-8s %llu mismatches in the default mode, %llu with flush-to-zero, of 4294967296 inputs\n",
-                         nameOf (function), nameOf (variants[v]), (unsigned long long) sum.inDefaultMode[v], (unsigned long long) sum.withFlushToZero[v]);
+            std::printf ("%s %-8s %llu mismatches in the default mode, %llu with flush-to-zero, of %llu inputs\n", nameOf (function), nameOf (variants[v]),
+                         (unsigned long long) sum.inDefaultMode[v], (unsigned long long) sum.withFlushToZero[v], (unsigned long long) domain.count);
             total += sum.inDefaultMode[v] + sum.withFlushToZero[v];
         }
 

@@ -25,6 +25,22 @@ struct TwoChannelAvx2Registers : RegisterFrames<InstructionSets::Avx2, 2>
         return Slots::blended<((bits & 1) ? 3 : 0) | ((bits & 2) ? 12 : 0) | ((bits & 4) ? 48 : 0) | ((bits & 8) ? 192 : 0)> (a, b);
     }
 
+    /** Slot i of the result is slot pi of a (0 to 3) or of b (4 to 7); -1: any value. */
+    template<int p0, int p1, int p2, int p3>
+    static Slots gather (Slots a, Slots b) noexcept
+    {
+        constexpr GatherPattern pattern { { p0, p1, p2, p3 } };
+        constexpr int i0 = pattern.index (0), i1 = pattern.index (1), i2 = pattern.index (2), i3 = pattern.index (3);
+
+        if constexpr (pattern.onlyFrom (true))
+            return inOrder<i0, i1, i2, i3> (a);
+        else if constexpr (pattern.onlyFrom (false))
+            return inOrder<i0, i1, i2, i3> (b);
+        else
+            return blend<pattern.fromB()> (inOrder<pattern.indexIn (0, true), pattern.indexIn (1, true), pattern.indexIn (2, true), pattern.indexIn (3, true)> (a),
+                                           inOrder<pattern.indexIn (0, false), pattern.indexIn (1, false), pattern.indexIn (2, false), pattern.indexIn (3, false)> (b));
+    }
+
     /** The slot in lanes 0 and 1; lanes 2 and 3 hold what they hold. */
     template<int k>
     static Frame slot (Slots s) noexcept
@@ -38,6 +54,16 @@ struct TwoChannelAvx2Registers : RegisterFrames<InstructionSets::Avx2, 2>
     }
 
     static Slots everySlot (Frame f) noexcept { return _mm256_castpd_ps (_mm256_broadcastsd_pd (_mm_castps_pd (f.v))); }
+
+    /** The slots in the given order; none moved when the order is the same. */
+    template<int i0, int i1, int i2, int i3>
+    static Slots inOrder (Slots s) noexcept
+    {
+        if constexpr (i0 == 0 && i1 == 1 && i2 == 2 && i3 == 3)
+            return s;
+        else
+            return s.pairsShuffled<i0, i1, i2, i3>();
+    }
 
     /** The frame in the first slot; the others hold what they hold. */
     static Slots inSlots (Frame f) noexcept { return _mm256_castps128_ps256 (f.v); }
@@ -64,6 +90,16 @@ struct TwoChannelAvx2Registers : RegisterFrames<InstructionSets::Avx2, 2>
         const auto low = _mm256_permute2f128_ps (first, second, 0x20), high = _mm256_permute2f128_ps (first, second, 0x31);
         left = _mm256_shuffle_ps (low, high, _MM_SHUFFLE (2, 0, 2, 0));
         right = _mm256_shuffle_ps (low, high, _MM_SHUFFLE (3, 1, 3, 1));
+    }
+
+    /** The first lane of each of the frames in two registers of frames, in one register (in an
+        order of its own), and a register of such values back to every lane of their frames. */
+    static Wide firstOfEachFrame (Wide first, Wide second) noexcept { return _mm256_shuffle_ps (first.v, second.v, _MM_SHUFFLE (2, 0, 2, 0)); }
+
+    static void toEachFrame (Wide perFrame, Wide& first, Wide& second) noexcept
+    {
+        first = _mm256_unpacklo_ps (perFrame.v, perFrame.v);
+        second = _mm256_unpackhi_ps (perFrame.v, perFrame.v);
     }
 
     static Wide loadFrameValues (const float* perFrame) noexcept

@@ -41,6 +41,26 @@ constexpr std::array<std::array<uint32_t, 8>, 16> makeSlotMasks()
 template<int slotSize>
 inline constexpr auto slotMasks = makeSlotMasks<slotSize>();
 
+/** What a gather pattern (see Arrays::gather) takes: from a only, b only, a then b (slots 0 and
+    1 from one, 2 and 3 from the other), or a mix. -1 fits every source. */
+struct GatherPattern
+{
+    int p[4];
+
+    constexpr bool takes (int slot, bool fromA) const { return p[slot] < 0 || (p[slot] < 4) == fromA; }
+    constexpr bool onlyFrom (bool fromA) const { return takes (0, fromA) && takes (1, fromA) && takes (2, fromA) && takes (3, fromA); }
+    constexpr bool firstHalfFrom (bool fromA) const { return takes (0, fromA) && takes (1, fromA) && takes (2, ! fromA) && takes (3, ! fromA); }
+
+    /** The slot each result slot takes in its source (0 for any). */
+    constexpr int index (int slot) const { return p[slot] < 0 ? 0 : p[slot] % 4; }
+
+    /** The same for a shuffle of one source: slots it does not give stay where they are. */
+    constexpr int indexIn (int slot, bool fromA) const { return p[slot] >= 0 && (p[slot] < 4) == fromA ? p[slot] % 4 : slot; }
+
+    /** The slot-wide mask of the slots taken from b. */
+    constexpr int fromB() const { return (p[0] >= 4 ? 1 : 0) | (p[1] >= 4 ? 2 : 0) | (p[2] >= 4 ? 4 : 0) | (p[3] >= 4 ? 8 : 0); }
+};
+
 //==============================================================================
 /** Plain arrays, for every target. */
 template<int numChannels>
@@ -113,6 +133,21 @@ struct Arrays
         return Slots::select (slotMask (bits), b, a);
     }
 
+    /** Slot i of the result is slot pi of a (0 to 3) or of b (4 to 7); -1: any value. */
+    template<int p0, int p1, int p2, int p3>
+    static Slots gather (Slots a, Slots b) noexcept
+    {
+        const int sources[] { p0, p1, p2, p3 };
+        auto v = a.values();
+
+        for (size_t slot = 0; slot < 4; ++slot)
+            if (sources[slot] >= 0)
+                for (size_t ch = 0; ch < numChannels; ++ch)
+                    v[slot * numChannels + ch] = (sources[slot] < 4 ? a : b).values()[(size_t) (sources[slot] % 4) * numChannels + ch];
+
+        return Slots (v);
+    }
+
     template<int k>
     static Frame slot (Slots s) noexcept
     {
@@ -162,6 +197,35 @@ struct Arrays
 
         left = Wide (l);
         right = Wide (r);
+    }
+
+    /** The first lane of each of the frames in two registers of frames (two channels), in one
+        register; and a register of such values back to every lane of their frames. */
+    static Wide firstOfEachFrame (Wide first, Wide second) noexcept
+    {
+        std::array<float, 8> v {};
+
+        for (size_t i = 0; i < 4; ++i)
+        {
+            v[i] = first.values()[2 * i];
+            v[i + 4] = second.values()[2 * i];
+        }
+
+        return Wide (v);
+    }
+
+    static void toEachFrame (Wide perFrame, Wide& first, Wide& second) noexcept
+    {
+        std::array<float, 8> f {}, s {};
+
+        for (size_t i = 0; i < 8; ++i)
+        {
+            f[i] = perFrame.values()[i / 2];
+            s[i] = perFrame.values()[4 + i / 2];
+        }
+
+        first = Wide (f);
+        second = Wide (s);
     }
 
     static Wide loadFrameValues (const float* perFrame) noexcept

@@ -238,6 +238,36 @@ Lanes cbrt (Lanes x) noexcept
     return Lanes::select (Lanes::fromBits (special), x + x, root);
 }
 
+/** cbrtf, lane by lane, for lanes of at least 1 (finite): the library's steps for those, without
+    the cases of smaller, negative and special arguments. */
+template<typename Lanes>
+Lanes cbrtOfAtLeastOne (Lanes x) noexcept
+{
+    using Ints = typename Lanes::Ints;
+    using Doubles = typename Lanes::Doubles;
+    static constexpr Detail::Constant<Lanes> third { 0.333333343f };
+    const auto i = [] (int32_t value)
+    { return Ints::broadcast (value); };
+    const auto d = [] (double value)
+    { return Doubles::broadcast (value); };
+
+    // frexpf (x): xe is at least 1, so xe / 3 and xe % 3 are the floor and a remainder of 0..2.
+    const auto hx = x.bits();
+    const auto xe = hx.template shiftedRight<23>() - i (126);
+    const auto xm = Lanes::fromBits ((hx & i (0x007fffff)) | i (0x3f000000)).toDoubles();
+
+    const auto u = Lanes::fromDoubles (d (0.492659620528969547) + (d (0.697570460207922770) - d (0.191502161678719066) * xm) * xm);
+    const auto t2 = (u * u * u).toDoubles();
+    const auto ud = u.toDoubles();
+
+    const auto xeThird = (Lanes::fromInts (xe) * Detail::fromMemory (third)).truncated();
+    const auto remainder = xe - (xeThird + xeThird + xeThird);
+    const auto factor = Doubles::select (Ints::equal (remainder, i (1)), d (1.2599210498948731648),
+                                         Doubles::select (Ints::equal (remainder, i (2)), d (1.5874010519681994748), d (1.0)));
+    const auto ym = Lanes::fromDoubles (ud * (t2 + d (2.0) * xm) / (d (2.0) * t2 + xm) * factor);
+    return Lanes::fromBits (ym.bits() + xeThird.template shiftedLeft<23>());
+}
+
 /** One lane of each, for scalar code. */
 inline float tanh (float x) noexcept { return tanh (ArrayLanes<1>::broadcast (x)).lane (0); }
 inline float cbrt (float x) noexcept { return cbrt (ArrayLanes<1>::broadcast (x)).lane (0); }

@@ -113,6 +113,28 @@ struct OneChannelRegisters : RegisterFrames<Set, 1>
         return Slots::template blended<bits> (a, b);
     }
 
+    /** Slot i of the result is slot pi of a (0 to 3) or of b (4 to 7); -1: any value. */
+    template<int p0, int p1, int p2, int p3>
+    static Slots gather (Slots a, Slots b) noexcept
+    {
+        constexpr GatherPattern pattern { { p0, p1, p2, p3 } };
+        constexpr int i0 = pattern.index (0), i1 = pattern.index (1), i2 = pattern.index (2), i3 = pattern.index (3);
+
+        if constexpr (pattern.onlyFrom (true))
+            return a.template shuffled<i0, i1, i2, i3>();
+        else if constexpr (pattern.onlyFrom (false))
+            return b.template shuffled<i0, i1, i2, i3>();
+        else if constexpr (pattern.firstHalfFrom (true))
+            return Slots::template combined<i0, i1, i2, i3> (a, b);
+        else if constexpr (pattern.firstHalfFrom (false))
+            return Slots::template combined<i0, i1, i2, i3> (b, a);
+        else if constexpr ((p0 < 0 || p0 == 0) && (p1 < 0 || p1 == 4) && (p2 < 0 || p2 == 1) && (p3 < 0 || p3 == 5))
+            return _mm_unpacklo_ps (a.v, b.v);
+        else
+            return Slots::template blended<pattern.fromB()> (a.template shuffled<pattern.indexIn (0, true), pattern.indexIn (1, true), pattern.indexIn (2, true), pattern.indexIn (3, true)>(),
+                                                             b.template shuffled<pattern.indexIn (0, false), pattern.indexIn (1, false), pattern.indexIn (2, false), pattern.indexIn (3, false)>());
+    }
+
     /** The slot in lane 0; the other lanes hold what they hold. */
     template<int k>
     static Frame slot (Slots s) noexcept
@@ -166,6 +188,13 @@ struct TwoChannelSse2Registers : RegisterFrames<InstructionSets::Sse2, 2>
     {
         return { Frame::template blended<((bits & 1) ? 3 : 0) | ((bits & 2) ? 12 : 0)> (a.low, b.low),
                  Frame::template blended<((bits & 4) ? 3 : 0) | ((bits & 8) ? 12 : 0)> (a.high, b.high) };
+    }
+
+    /** Slot i of the result is slot pi of a (0 to 3) or of b (4 to 7); -1: any value. */
+    template<int p0, int p1, int p2, int p3>
+    static Slots gather (Slots a, Slots b) noexcept
+    {
+        return { pairFrom<p0, p1> (a, b), pairFrom<p2, p3> (a, b) };
     }
 
     /** The slot in lanes 0 and 1; lanes 2 and 3 hold what they hold. */
@@ -222,7 +251,41 @@ struct TwoChannelSse2Registers : RegisterFrames<InstructionSets::Sse2, 2>
         return _mm_unpacklo_ps (values.v, values.v);
     }
 
+    /** The first lane of each of the frames in two registers of frames, in one register; and a
+        register of such values back to every lane of their frames. */
+    static Wide firstOfEachFrame (Wide first, Wide second) noexcept { return Wide::template combined<0, 2, 0, 2> (first, second); }
+
+    static void toEachFrame (Wide perFrame, Wide& first, Wide& second) noexcept
+    {
+        first = _mm_unpacklo_ps (perFrame.v, perFrame.v);
+        second = _mm_unpackhi_ps (perFrame.v, perFrame.v);
+    }
+
 private:
+    /** Slots p and q of a (0 to 3) or b (4 to 7) side by side in one register; -1: any value. */
+    template<int p, int q>
+    static Frame pairFrom (Slots a, Slots b) noexcept
+    {
+        if constexpr (p < 0 && q < 0)
+            return a.low;
+        else if constexpr (p < 0)
+            return pairFrom<q, q> (a, b);
+        else if constexpr (q < 0)
+            return pairFrom < p, p % 2 == 0 ? p + 1 : p > (a, b);
+        else if constexpr (p % 2 == 0 && q == p + 1)
+            return halfOf<p> (a, b);
+        else
+            return Frame::template combined<2 * (p % 2), 2 * (p % 2) + 1, 2 * (q % 2), 2 * (q % 2) + 1> (halfOf<p> (a, b), halfOf<q> (a, b));
+    }
+
+    /** The register that holds slot p of a (0 to 3) or b (4 to 7). */
+    template<int p>
+    static Frame halfOf (Slots a, Slots b) noexcept
+    {
+        const auto& source = p < 4 ? a : b;
+        return p % 4 < 2 ? source.low : source.high;
+    }
+
     /** Slots a and b side by side in one register. */
     template<int a, int b>
     static Frame pairOf (Slots s) noexcept
