@@ -74,6 +74,18 @@ FrameRun<float> derivedRunOf (FrameRun<float>::Storage& storage, int length, Com
     return FrameRun<float>::over (storage, source.isMoving());
 }
 
+/** A settled run's value at every frame, for a run in which other values move: read alike,
+    frame by frame, every run of such values then moves. */
+FrameRun<float> spreadOver (FrameRun<float>::Storage& storage, int length, const FrameRun<float>& run) noexcept
+{
+    if (run.isMoving())
+        return run;
+
+    auto* values = FrameRun<float>::first (storage);
+    std::fill (values + 1, values + length, values[0]);
+    return FrameRun<float>::over (storage, true);
+}
+
 const auto identity = [] (float x) noexcept
 { return x; };
 const auto unitAmount = [] (float x) noexcept
@@ -135,8 +147,8 @@ ChainControls::FrameValues ChainControls::nextRun (int length, float makeUp, int
                          runOf (biteAmounts, length, biteAmountOf, biteSmoother),
                          runOf (placements, length, identity, placementSmoother),
                          runOf (drives, length, clipperDriveOf, driveSmoother),
-                         coefficientsRun (highPassRun, highPassCoefficients, hpfSmoother, length),
-                         coefficientsRun (lowPassRun, lowPassCoefficients, lpfSmoother, length),
+                         highPassCoefficients.nextRun (hpfSmoother, length, sampleRate),
+                         lowPassCoefficients.nextRun (lpfSmoother, length, sampleRate),
                          false,
                          false };
 
@@ -145,32 +157,67 @@ ChainControls::FrameValues ChainControls::nextRun (int length, float makeUp, int
         values.amountsMove = values.amountsMove || run->isMoving();
 
     values.cutoffsMove = values.highPass.isMoving() || values.lowPass.isMoving();
+
+    // The kernels read moving values frame by frame, settled ones once per run (the delay's
+    // included: it decides how the delay line runs).
+    if (values.amountsMove)
+    {
+        for (auto [run, storage] : { std::pair (&values.inputGain, &inputGains), std::pair (&values.outputGain, &outputGains),
+                                     std::pair (&values.wetFactor, &wetFactors), std::pair (&values.polarity, &polarities),
+                                     std::pair (&values.levelFactor, &levelFactors), std::pair (&values.brightAmount, &brightAmounts),
+                                     std::pair (&values.darkAmount, &darkAmounts), std::pair (&values.biteAmount, &biteAmounts),
+                                     std::pair (&values.placement, &placements) })
+            *run = spreadOver (*storage, length, *run);
+    }
+
+    if (values.cutoffsMove)
+    {
+        for (auto [runs, cache] : { std::pair (&values.highPass, &highPassCoefficients), std::pair (&values.lowPass, &lowPassCoefficients) })
+            *runs = { spreadOver (cache->g, length, runs->g), spreadOver (cache->h, length, runs->h), spreadOver (cache->gPlusR2, length, runs->gPlusR2) };
+    }
+
     return values;
 }
 
-FrameRun<StateVariableCoefficients> ChainControls::coefficientsRun (FrameRun<StateVariableCoefficients>::Storage& storage,
-                                                                    CutoffCoefficients& cache, LinearSmoother& cutoff, int length) noexcept
+ChainControls::CoefficientRuns ChainControls::CutoffCoefficients::nextRun (LinearSmoother& cutoffSmoother, int length, double sampleRate) noexcept
 {
-    const auto moving = cutoff.isSmoothing();
-    const auto count = moving ? length : 1;
-    float cutoffs[FrameRun<float>::maxLength];
-    cutoff.next (cutoffs, count);
+    const auto moving = cutoffSmoother.isSmoothing();
+    const auto runs = [&]
+    { return CoefficientRuns { FrameRun<float>::over (g, moving), FrameRun<float>::over (h, moving), FrameRun<float>::over (gPlusR2, moving) }; };
 
-    auto* coefficients = FrameRun<StateVariableCoefficients>::first (storage);
-
-    for (int i = 0; i < count; ++i)
-        coefficients[i] = cache.at (cutoffs[i], sampleRate);
-
-    return FrameRun<StateVariableCoefficients>::over (storage, moving);
-}
-
-const StateVariableCoefficients& ChainControls::CutoffCoefficients::at (float newCutoff, double sampleRate) noexcept
-{
-    if (newCutoff != cutoff)
+    if (! moving)
     {
-        cutoff = newCutoff;
-        coefficients = StateVariableCoefficients::forCutoff (cutoff, sampleRate, movableResonance);
+        const auto newCutoff = cutoffSmoother.getNextValue();
+
+        if (newCutoff != cutoff)
+        {
+            cutoff = newCutoff;
+            coefficients = StateVariableCoefficients::forCutoff (cutoff, sampleRate, movableResonance);
+        }
+
+        *FrameRun<float>::first (g) = coefficients.g;
+        *FrameRun<float>::first (h) = coefficients.h;
+        *FrameRun<float>::first (gPlusR2) = coefficients.gPlusR2;
+        return runs();
     }
 
-    return coefficients;
+    // A new cutoff at every frame: the tangents first, then the rest in loops of their own that
+    // the compiler can run in lanes.
+    float cutoffs[FrameRun<float>::maxLength];
+    cutoffSmoother.next (cutoffs, length);
+    auto *gs = FrameRun<float>::first (g), *hs = FrameRun<float>::first (h), *sums = FrameRun<float>::first (gPlusR2);
+    const auto r2 = StateVariableCoefficients::r2For (movableResonance);
+
+    for (int i = 0; i < length; ++i)
+        gs[i] = StateVariableCoefficients::gFor (cutoffs[i], sampleRate);
+
+    for (int i = 0; i < length; ++i)
+        hs[i] = StateVariableCoefficients::hFor (gs[i], r2);
+
+    for (int i = 0; i < length; ++i)
+        sums[i] = gs[i] + r2;
+
+    cutoff = cutoffs[length - 1];
+    coefficients = { gs[length - 1], hs[length - 1], sums[length - 1] };
+    return runs();
 }

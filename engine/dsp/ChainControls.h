@@ -15,15 +15,24 @@ class ChainControls
 public:
     ChainControls() = default;
 
+    /** A movable filter's coefficients over a run, each a run of its own. */
+    struct CoefficientRuns
+    {
+        FrameRun<float> g, h, gPlusR2;
+
+        StateVariableCoefficients operator[] (int frame) const noexcept { return { g[frame], h[frame], gPlusR2[frame] }; }
+        bool isMoving() const noexcept { return g.isMoving(); }
+    };
+
     /** What the chain needs at each frame of a run. */
     struct FrameValues
     {
         FrameRun<float> inputGain, outputGain, wetFactor, polarity, delay, levelFactor;
         FrameRun<float> brightAmount, darkAmount, biteAmount, placement, drive;
-        FrameRun<StateVariableCoefficients> highPass, lowPass;
+        CoefficientRuns highPass, lowPass;
 
-        bool amountsMove; // any value but the drive and the cutoffs
-        bool cutoffsMove;
+        bool amountsMove; // any value but the drive and the cutoffs; then each of them moves but the delay
+        bool cutoffsMove; // either cutoff; then both move
     };
 
     /** Sets every smoother, without a ramp, to its target: ramp lengths and filter coefficients
@@ -43,24 +52,21 @@ public:
     LinearSmoother polaritySmoother, delaySmoother;
 
 private:
-    /** A movable filter's coefficients, computed again only when its cutoff changes. */
+    /** A movable filter's coefficients over runs: computed again only when its cutoff changes. */
     struct CutoffCoefficients
     {
         float cutoff = std::numeric_limits<float>::quiet_NaN();
-        StateVariableCoefficients coefficients;
+        StateVariableCoefficients coefficients {};
+        FrameRun<float>::Storage g {}, h {}, gPlusR2 {};
 
-        const StateVariableCoefficients& at (float newCutoff, double sampleRate) noexcept;
+        CoefficientRuns nextRun (LinearSmoother& cutoffSmoother, int length, double sampleRate) noexcept;
     };
-
-    FrameRun<StateVariableCoefficients> coefficientsRun (FrameRun<StateVariableCoefficients>::Storage&, CutoffCoefficients&,
-                                                         LinearSmoother& cutoff, int length) noexcept;
 
     double sampleRate = 44100.0;
     CutoffCoefficients highPassCoefficients, lowPassCoefficients;
 
     FrameRun<float>::Storage inputGains {}, outputGains {}, wetFactors {}, polarities {}, delays {}, levelFactors {};
     FrameRun<float>::Storage tones {}, brightAmounts {}, darkAmounts {}, biteAmounts {}, placements {}, drives {};
-    FrameRun<StateVariableCoefficients>::Storage highPassRun {}, lowPassRun {};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChainControls)
 };

@@ -74,27 +74,21 @@ private:
     }
 
     //==============================================================================
-    /** A run of values read frame by frame in lanes: while nothing moves the value, its lanes are
-        made once, ahead of the loop. Frames a little outside the run (FrameRun::margin) read
-        some value. */
+    /** A run of values read frame by frame in lanes, in a pass for moving values (in which every
+        run of them moves), else once: the value's lanes are made ahead of the loop. Frames a
+        little outside the run (FrameRun::margin) read some value. */
     template<bool moving, typename Lanes = Frame>
     class Values
     {
     public:
-        explicit Values (const FrameRun<float>& runToUse) noexcept : run (runToUse), settledValue (run[0]), settled (Lanes::broadcast (settledValue)) {}
+        explicit Values (const FrameRun<float>& run) noexcept : values (&run[0]), settled (Lanes::broadcast (values[0])) {}
 
-        float value (int frame) const noexcept
-        {
-            if constexpr (moving)
-                return run[frame];
-            else
-                return settledValue;
-        }
+        float value (int frame) const noexcept { return values[moving ? frame : 0]; }
 
         Lanes operator[] (int frame) const noexcept
         {
             if constexpr (moving)
-                return Lanes::broadcast (run[frame]);
+                return Lanes::broadcast (values[frame]);
             else
                 return settled;
         }
@@ -103,19 +97,18 @@ private:
         Lanes from (int frame) const noexcept
         {
             if constexpr (moving)
-                return run.isMoving() ? Lanes::load (&run[frame]) : settled;
+                return Lanes::load (values + frame);
             else
                 return settled;
         }
 
     private:
-        const FrameRun<float>& run;
-        const float settledValue;
+        const float* const values;
         const Lanes settled;
     };
 
     /** The movable filters' coefficients for a step: the high-pass at one frame, the low-pass at the
-        frame before it. */
+        frame before it (in a pass for moving cutoffs both of them move). */
     template<bool moving>
     class PairCoefficients
     {
@@ -130,13 +123,25 @@ private:
         Coefficients at (int highPassFrame) const noexcept
         {
             if constexpr (moving)
-                return { highPass[highPassFrame], lowPass[highPassFrame - 1] };
+                return { Layout::twoSlotsOf (highPass.g[highPassFrame], lowPass.g[highPassFrame - 1]),
+                         Layout::twoSlotsOf (highPass.h[highPassFrame], lowPass.h[highPassFrame - 1]),
+                         Layout::twoSlotsOf (highPass.gPlusR2[highPassFrame], lowPass.gPlusR2[highPassFrame - 1]) };
             else
                 return settled;
         }
 
     private:
-        const FrameRun<StateVariableCoefficients>&highPass, &lowPass;
+        /** The runs' values from their first frame on. */
+        struct Runs
+        {
+            const float *g, *h, *gPlusR2;
+
+            explicit Runs (const ChainControls::CoefficientRuns& runs) noexcept : g (&runs.g[0]), h (&runs.h[0]), gPlusR2 (&runs.gPlusR2[0]) {}
+
+            StateVariableCoefficients operator[] (int frame) const noexcept { return { g[frame], h[frame], gPlusR2[frame] }; }
+        };
+
+        const Runs highPass, lowPass;
         const Coefficients settled;
     };
 

@@ -40,13 +40,12 @@ struct MovableFilterPair
         {
             Frame g, h, gPlusR2;
 
+            Coefficients (Frame gLanes, Frame hLanes, Frame gPlusR2Lanes) noexcept : g (gLanes), h (hLanes), gPlusR2 (gPlusR2Lanes) {}
+
             Coefficients (const StateVariableCoefficients& highPass, const StateVariableCoefficients& lowPass) noexcept
-                : g (both (highPass.g, lowPass.g)), h (both (highPass.h, lowPass.h)), gPlusR2 (both (highPass.gPlusR2, lowPass.gPlusR2))
+                : g (Layout::twoSlotsOf (highPass.g, lowPass.g)), h (Layout::twoSlotsOf (highPass.h, lowPass.h)), gPlusR2 (Layout::twoSlotsOf (highPass.gPlusR2, lowPass.gPlusR2))
             {
             }
-
-        private:
-            static Frame both (float first, float second) noexcept { return Layout::twoSlots (Frame::broadcast (first), Frame::broadcast (second)); }
         };
 
         /** One step: the high-pass takes the input's first slot, the low-pass its second; gives the

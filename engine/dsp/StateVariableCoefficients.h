@@ -14,9 +14,12 @@ struct StateVariableCoefficients
 
     static StateVariableCoefficients forCutoff (float cutoffHz, double sampleRate, float resonance) noexcept
     {
-        const auto g = (float) std::tan (juce::MathConstants<double>::pi * cutoffHz / sampleRate);
-        const auto r2 = (float) (1.0 / resonance);
-        const auto h = (float) (1.0 / (1.0 + r2 * g + g * g));
-        return { g, h, g + r2 };
+        const auto g = gFor (cutoffHz, sampleRate);
+        const auto r2 = r2For (resonance);
+        return { g, hFor (g, r2), g + r2 };
     }
+
+    static float gFor (float cutoffHz, double sampleRate) noexcept { return (float) std::tan (juce::MathConstants<double>::pi * cutoffHz / sampleRate); }
+    static float r2For (float resonance) noexcept { return (float) (1.0 / resonance); }
+    static float hFor (float g, float r2) noexcept { return (float) (1.0 / (1.0 + r2 * g + g * g)); }
 };

@@ -105,6 +105,9 @@ struct Arrays
 
     static Frame twoSlotMask (int bits) noexcept { return mask<Frame> (bits); }
 
+    /** The first value in every lane of the first slot, the second in those of the second. */
+    static Frame twoSlotsOf (float first, float second) noexcept { return twoSlots (Frame::broadcast (first), Frame::broadcast (second)); }
+
     template<int bits>
     static Frame twoSlotBlend (Frame a, Frame b) noexcept
     {

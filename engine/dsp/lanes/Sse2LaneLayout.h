@@ -58,6 +58,17 @@ struct RegisterFrames
 
     static Frame twoSlotMask (int bits) noexcept { return loadMask (slotMasks<numChannels>[(size_t) bits].data()); }
 
+    /** The first value in every lane of the first slot, the second in those of the second. */
+    static Frame twoSlotsOf (float first, float second) noexcept
+    {
+        const Frame both = _mm_unpacklo_ps (_mm_set_ss (first), _mm_set_ss (second));
+
+        if constexpr (numChannels == 1)
+            return both;
+        else
+            return both.template shuffled<0, 0, 1, 1>();
+    }
+
     /** Slot i from b where bit i is set, else from a. */
     template<int bits>
     static Frame twoSlotBlend (Frame a, Frame b) noexcept
