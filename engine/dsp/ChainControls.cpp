@@ -1,5 +1,8 @@
 #include "ChainControls.h"
 
+#include "ChainLaws.h"
+#include "lanes/BaselineSet.h"
+
 namespace
 {
 // The movable filters' resonance: a plain 12 dB per octave slope.
@@ -29,19 +32,25 @@ constexpr SmootherTarget smootherTargets[] {
     { &ChainControls::delaySmoother, &ChainTargets::delay, &ChainLaws::RampLengths::d },
 };
 
-/** The values of a smoother over a run (moving while it ramps), then, in a loop of their own
-    that the compiler can run in lanes, their function. */
+using Lanes = LaneLayout<BaselineSet, 1>::Wide;
+
+/** Replaces the first count values with their function, whole registers of lanes at a time: the
+    last may run into the storage's margin. */
+template<typename Compute>
+void transform (float* values, int count, Compute&& compute) noexcept
+{
+    for (int i = 0; i < count; i += Lanes::size)
+        compute (Lanes::load (values + i)).store (values + i);
+}
+
+/** The values of a smoother over a run (moving while it ramps), then their function. */
 template<typename Compute>
 FrameRun<float> runOf (FrameRun<float>::Storage& storage, int length, Compute&& compute, LinearSmoother& smoother) noexcept
 {
     const auto moving = smoother.isSmoothing();
     const auto count = moving ? length : 1;
-    auto* values = FrameRun<float>::first (storage);
-    smoother.next (values, count);
-
-    for (int i = 0; i < count; ++i)
-        values[i] = compute (values[i]);
-
+    smoother.next (FrameRun<float>::first (storage), count);
+    transform (FrameRun<float>::first (storage), count, compute);
     return FrameRun<float>::over (storage, moving);
 }
 
@@ -51,12 +60,12 @@ FrameRun<float> productRunOf (FrameRun<float>::Storage& storage, int length, Lin
     const auto moving = first.isSmoothing() || second.isSmoothing();
     const auto count = moving ? length : 1;
     auto* values = FrameRun<float>::first (storage);
-    float factors[FrameRun<float>::maxLength];
+    alignas (16) float factors[FrameRun<float>::maxLength + Lanes::size];
     first.next (values, count);
     second.next (factors, count);
 
-    for (int i = 0; i < count; ++i)
-        values[i] *= factors[i];
+    for (int i = 0; i < count; i += Lanes::size)
+        (Lanes::load (values + i) * Lanes::load (factors + i)).store (values + i);
 
     return FrameRun<float>::over (storage, moving);
 }
@@ -68,8 +77,8 @@ FrameRun<float> derivedRunOf (FrameRun<float>::Storage& storage, int length, Com
     auto* values = FrameRun<float>::first (storage);
     const auto* sourceValues = &source[0];
 
-    for (int i = 0; i < (source.isMoving() ? length : 1); ++i)
-        values[i] = compute (sourceValues[i]);
+    for (int i = 0; i < (source.isMoving() ? length : 1); i += Lanes::size)
+        compute (Lanes::load (sourceValues + i)).store (values + i);
 
     return FrameRun<float>::over (storage, source.isMoving());
 }
@@ -86,20 +95,18 @@ FrameRun<float> spreadOver (FrameRun<float>::Storage& storage, int length, const
     return FrameRun<float>::over (storage, true);
 }
 
-const auto identity = [] (float x) noexcept
+const auto identity = [] (Lanes x) noexcept
 { return x; };
-const auto unitAmount = [] (float x) noexcept
-{ return std::clamp (x, 0.0f, 1.0f); };
-const auto toneTiltOf = [] (float tone) noexcept
-{ return ChainLaws::knobToShelfDb (tone) * 0.125f; };
-const auto brightAmountOf = [] (float tilt) noexcept
-{ return unitAmount (tilt); };
-const auto darkAmountOf = [] (float tilt) noexcept
-{ return unitAmount (-tilt); };
-const auto biteAmountOf = [] (float bite) noexcept
-{ return unitAmount (bite * 0.1f); };
-const auto clipperDriveOf = [] (float driveGain) noexcept
-{ return std::max (driveGain, 1.0f); };
+const auto unitAmount = [] (Lanes x) noexcept
+{ return Lanes::clamp (x, Lanes::broadcast (0.0f), Lanes::broadcast (1.0f)); };
+const auto toneTiltOf = [] (Lanes tone) noexcept
+{ return ChainLaws::knobToShelfDb (tone) * Lanes::broadcast (0.125f); };
+const auto darkAmountOf = [] (Lanes tilt) noexcept
+{ return unitAmount (tilt.negated()); };
+const auto biteAmountOf = [] (Lanes bite) noexcept
+{ return unitAmount (bite * Lanes::broadcast (0.1f)); };
+const auto clipperDriveOf = [] (Lanes driveGain) noexcept
+{ return Lanes::max (driveGain, Lanes::broadcast (1.0f)); };
 } // namespace
 
 //==============================================================================
@@ -129,11 +136,12 @@ ChainControls::FrameValues ChainControls::nextRun (int length, float makeUp, int
 {
     jassert (length > 0 && length <= FrameRun<float>::maxLength);
 
-    const auto limitedDelay = [maxDelaySamples] (float delay)
+    const auto limitedDelay = [maxDelaySamples] (Lanes delay)
     { return ChainLaws::limitDelay (delay, maxDelaySamples); };
-    const auto levelFactorOf = [makeUp] (float level)
-    { return level * makeUp; };
+    const auto levelFactorOf = [makeUp] (Lanes level)
+    { return level * Lanes::broadcast (makeUp); };
 
+    // Tone's tilt: its shelf amount over 8 dB.
     const auto toneTilt = runOf (tones, length, toneTiltOf, toneSmoother);
 
     FrameValues values { runOf (inputGains, length, identity, inputGainSmoother),
@@ -142,7 +150,7 @@ ChainControls::FrameValues ChainControls::nextRun (int length, float makeUp, int
                          runOf (polarities, length, identity, polaritySmoother),
                          runOf (delays, length, limitedDelay, delaySmoother),
                          runOf (levelFactors, length, levelFactorOf, levelSmoother),
-                         derivedRunOf (brightAmounts, length, brightAmountOf, toneTilt),
+                         derivedRunOf (brightAmounts, length, unitAmount, toneTilt),
                          derivedRunOf (darkAmounts, length, darkAmountOf, toneTilt),
                          runOf (biteAmounts, length, biteAmountOf, biteSmoother),
                          runOf (placements, length, identity, placementSmoother),

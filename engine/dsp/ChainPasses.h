@@ -164,11 +164,12 @@ private:
     }
 
     /** Calls body (begin, end, active) for each stretch of frames in which active (frame) stays
-        the same; while nothing moves, the whole run is one. */
+        the same. A run's values ramp one way or stand still, so when the first and the last frame
+        agree, the whole run is one stretch. */
     template<bool moving, typename Active, typename Body>
     static void forEachStretch (int length, Active&& active, Body&& body) noexcept
     {
-        if constexpr (! moving)
+        if (! moving || active (0) == active (length - 1))
         {
             body (0, length, active (0));
             return;
@@ -282,8 +283,13 @@ private:
         const auto length = end - begin;
         const Values<amountsMove> preAmount (run.values.placement), biteAmount (run.values.biteAmount);
         const PairCoefficients<cutoffsMove> coefficients (run.values);
-        Frame previousInput, pairOutput;
+        Frame previousInput;
         Slots stagesOutput;
+
+        // The first step masks the low-pass's slot: it starts from the first frame rather than
+        // from zeros only so that no step pairs a frame with a constant, which compiles to an
+        // instruction form that valgrind 3.19 cannot run.
+        auto pairOutput = Layout::loadFrame (wet);
 
         runPipeline<1 + lag> (length, [&] (int n, auto isEdge)
                               {
@@ -319,23 +325,15 @@ private:
     {
         auto* wet = run.buffers.wet.data();
         auto* targets = run.buffers.targets.data();
-        const auto& compressor = run.compressor;
         const auto& gains = run.compressor.gains;
-        const auto& drive = run.values.drive;
-
-        const auto anyAbove = compressor.template findTargets<Layout> (wet, targets, run.length, run.linked);
+        const auto anyAbove = run.compressor.template findTargets<Layout> (wet, targets, run.length, run.linked);
         const auto atUnity = run.linked ? gains.linked == 1.0f : gains.left == 1.0f && (numChannels == 1 || gains.right == 1.0f);
-        const auto driveLanes = Wide::broadcast (drive[0]);
 
         // Below the threshold from a gain of 1, the gain stays 1 and each frame's factor is the
-        // make-up: all frames take it at once.
-        if (! anyAbove && atUnity && ! drive.isMoving())
+        // make-up: all frames take it with the drive.
+        if (! anyAbove && atUnity)
         {
-            const auto makeUp = Wide::broadcast (compressor.getMakeUp());
-
-            for (int i = 0; i < numChannels * run.length; i += Wide::size)
-                LaneMath::tanh (Wide::load (wet + i) * makeUp * driveLanes).store (wet + i);
-
+            clipDriven (run, Wide::broadcast (run.compressor.getMakeUp()));
             return;
         }
 
@@ -344,17 +342,32 @@ private:
         for (int i = 0; i < run.length; ++i)
         {
             auto* frame = wet + numChannels * i;
-            const auto x = Layout::loadFrame (frame) * follower.follow (Layout::loadFrame (targets + numChannels * i));
-            Layout::storeFrame (drive.isMoving() ? x * Frame::broadcast (drive[i]) : x, frame);
+            const auto factor = anyAbove ? follower.follow (Layout::loadFrame (targets + numChannels * i)) : follower.recover();
+            Layout::storeFrame (Layout::loadFrame (frame) * factor, frame);
         }
 
         follower.store();
+        clipDriven (run, Wide::broadcast (1.0f));
+    }
 
-        // No frame of the clipper depends on another: all at once.
-        for (int i = 0; i < numChannels * run.length; i += Wide::size)
+    /** The clipper over the run, the wet signal taken times a factor, then the drive. No frame of
+        it depends on another: all at once. */
+    static void clipDriven (const ChainRun& run, Wide factor) noexcept
+    {
+        auto* wet = run.buffers.wet.data();
+        const auto& drive = run.values.drive;
+
+        if (drive.isMoving())
         {
-            const auto x = Wide::load (wet + i);
-            LaneMath::tanh (drive.isMoving() ? x : x * driveLanes).store (wet + i);
+            for (int i = 0; i < numChannels * run.length; i += Wide::size)
+                LaneMath::tanh (Wide::load (wet + i) * factor * Layout::loadFrameValues (&drive[i / numChannels])).store (wet + i);
+        }
+        else
+        {
+            const auto driveLanes = Wide::broadcast (drive[0]);
+
+            for (int i = 0; i < numChannels * run.length; i += Wide::size)
+                LaneMath::tanh (Wide::load (wet + i) * factor * driveLanes).store (wet + i);
         }
     }
 

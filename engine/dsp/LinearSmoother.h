@@ -60,12 +60,23 @@ public:
             return;
         }
 
-        // The steps on the ramp, then the one that lands on the target and those after it.
+        // The steps on the ramp (four to a turn of the loop), then the one that lands on the
+        // target and those after it.
         const auto onRamp = std::min (numSteps, countdown - 1);
+        const auto increment = step;
         auto value = currentValue;
+        int i = 0;
 
-        for (int i = 0; i < onRamp; ++i)
-            values[i] = value += step;
+        for (; i + 4 <= onRamp; i += 4)
+        {
+            values[i] = value += increment;
+            values[i + 1] = value += increment;
+            values[i + 2] = value += increment;
+            values[i + 3] = value += increment;
+        }
+
+        for (; i < onRamp; ++i)
+            values[i] = value += increment;
 
         currentValue = value;
         countdown -= onRamp;

@@ -95,6 +95,7 @@ public:
               attack (Frame::broadcast (compressor.compAttack)),
               release (Frame::broadcast (compressor.compRelease)),
               one (Frame::broadcast (1.0f)),
+              releaseComplement (one - release),
               makeUp (Frame::broadcast (compressor.makeUp))
         {
         }
@@ -110,11 +111,19 @@ public:
             return gains * makeUp;
         }
 
+        /** follow for targets of 1, when no level is above the threshold. As a gain is never above
+            1, it always takes the release then, and (1 - release) x 1 is 1 - release. */
+        Frame recover() noexcept
+        {
+            gains = gains * release + releaseComplement;
+            return gains * makeUp;
+        }
+
     private:
         PreClipCompressor& compressor;
         const bool linked;
         Frame gains;
-        const Frame attack, release, one, makeUp;
+        const Frame attack, release, one, releaseComplement, makeUp;
     };
 
     float getMakeUp() const noexcept { return makeUp; }

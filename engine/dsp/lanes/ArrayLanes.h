@@ -343,6 +343,9 @@ public:
         return fromBits (Ints::select (mask.bits(), ifSet.bits(), otherwise.bits()));
     }
 
+    /** The sign bit flipped, as the unary minus of C does it. */
+    ArrayLanes negated() const noexcept { return fromBits (bits() ^ Ints::broadcast (std::numeric_limits<int32_t>::min())); }
+
     ArrayLanes withSignOf (ArrayLanes other) const noexcept
     {
         return fromBits (bits() | (other.bits() & Ints::broadcast (std::numeric_limits<int32_t>::min())));

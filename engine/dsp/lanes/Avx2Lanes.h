@@ -145,6 +145,9 @@ public:
         return _mm256_blendv_ps (otherwise.v, ifSet.v, mask.v);
     }
 
+    /** The sign bit flipped, as the unary minus of C does it. */
+    Avx2Lanes negated() const noexcept { return _mm256_xor_ps (v, _mm256_set1_ps (-0.0f)); }
+
     Avx2Lanes withSignOf (Avx2Lanes other) const noexcept { return _mm256_or_ps (v, _mm256_and_ps (other.v, _mm256_set1_ps (-0.0f))); }
 
     //==============================================================================

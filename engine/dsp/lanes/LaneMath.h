@@ -82,13 +82,6 @@ const Constants& fromMemory (const Constants& constants) noexcept
 #endif
 }
 
-/** -x: the sign bit flipped, as the unary minus of C does it. */
-template<typename Lanes>
-Lanes negated (Lanes x) noexcept
-{
-    return Lanes::fromBits (x.bits() ^ Lanes::Ints::broadcast (std::numeric_limits<int32_t>::min()));
-}
-
 /** expm1f for the arguments tanhf gives it past the library's own tiny case: +-2|x| with
     2^-26 <= |x| < 22, that is -2 < y <= -2^-25 or 2 <= y < 44. Of the library's reconstructions
     these reach k = 0, -1, -3..-2, 3..22, 23..56 and 57..63; its overflow, infinity and k = 1
@@ -176,7 +169,7 @@ Lanes tanh (Lanes x) noexcept
     const auto yInRange = Lanes::fromBits (Ints::greater (i (0x41b00000), ix) & Ints::greater (ix, i (0x327fffff)));
     const auto t = Lanes::select (yTiny, y, Detail::expm1ForTanh (Lanes::select (yInRange, y, two)));
     const auto sum = t + two;
-    const auto z = Lanes::select (atLeastOne, one - two / sum, Detail::negated (t) / sum);
+    const auto z = Lanes::select (atLeastOne, one - two / sum, t.negated() / sum);
 
     // From 22 on, 1 - 1e-30, which is 1; then the sign of x.
     const auto belowTwentyTwo = Lanes::fromBits (Ints::greater (i (0x41b00000), ix));
@@ -230,7 +223,7 @@ Lanes cbrt (Lanes x) noexcept
     const auto ym = Lanes::fromDoubles (ud * (t2 + d (2.0) * xm) / (d (2.0) * t2 + xm) * factor);
 
     // ldexpf (x > 0 ? ym : -ym, xe / 3): ym lies in 0.5..1.6, so the result is always normal.
-    const auto signedRoot = Lanes::select (Lanes::greater (x, zero), ym, Detail::negated (ym));
+    const auto signedRoot = Lanes::select (Lanes::greater (x, zero), ym, ym.negated());
     const auto root = Lanes::fromBits (signedRoot.bits() + xeThird.template shiftedLeft<23>());
 
     // Zero, infinities and NaN: x + x.

@@ -188,6 +188,9 @@ public:
             return _mm_or_ps (_mm_and_ps (mask.v, ifSet.v), _mm_andnot_ps (mask.v, otherwise.v));
     }
 
+    /** The sign bit flipped, as the unary minus of C does it. */
+    Sse2Lanes negated() const noexcept { return _mm_xor_ps (v, _mm_set1_ps (-0.0f)); }
+
     Sse2Lanes withSignOf (Sse2Lanes other) const noexcept { return _mm_or_ps (v, _mm_and_ps (other.v, _mm_set1_ps (-0.0f))); }
 
     //==============================================================================
