@@ -14,7 +14,7 @@
 struct ChainRun
 {
     /** Between the passes of a run: the dry input of each channel (non-finite samples zeroed),
-        then the wet signal frame by frame, and the compressor's targets; room for whole
+        then the wet signal frame by frame, and the compressor's targets (then its factors); room for whole
         registers of the widest lanes. */
     struct Buffers
     {

@@ -333,26 +333,37 @@ private:
         // make-up: all frames take it with the drive.
         if (! anyAbove && atUnity)
         {
-            clipDriven (run, Wide::broadcast (run.compressor.getMakeUp()));
+            const auto makeUp = Wide::broadcast (run.compressor.getMakeUp());
+            clipDriven (run, [makeUp] (int)
+                        { return makeUp; });
             return;
         }
 
+        // Else each frame's factor, the gain with the make-up, in place of its targets.
         PreClipCompressor::Lanes<Layout> follower (run.compressor, run.linked);
 
-        for (int i = 0; i < run.length; ++i)
+        if (anyAbove)
         {
-            auto* frame = wet + numChannels * i;
-            const auto factor = anyAbove ? follower.follow (Layout::loadFrame (targets + numChannels * i)) : follower.recover();
-            Layout::storeFrame (Layout::loadFrame (frame) * factor, frame);
+            for (int i = 0; i < numChannels * run.length; i += numChannels)
+                Layout::storeFrame (follower.follow (Layout::loadFrame (targets + i)), targets + i);
+        }
+        else
+        {
+            for (int i = 0; i < numChannels * run.length; i += numChannels)
+                Layout::storeFrame (follower.recover(), targets + i);
         }
 
         follower.store();
-        clipDriven (run, Wide::broadcast (1.0f));
+        clipDriven (run, [targets] (int i)
+                    { return Wide::load (targets + i); });
     }
 
-    /** The clipper over the run, the wet signal taken times a factor, then the drive. No frame of
-        it depends on another: all at once. */
-    static void clipDriven (const ChainRun& run, Wide factor) noexcept
+    /** The clipper over the run, the wet signal taken times each frame's factor (for the wet
+        sample at i: factorAt (i)), then the drive. No frame of it depends on another: all at
+        once. Its input is never NaN: the dry input's non-finite samples are zeroed, and nothing
+        in front of it can overflow. */
+    template<typename FactorAt>
+    static void clipDriven (const ChainRun& run, FactorAt&& factorAt) noexcept
     {
         auto* wet = run.buffers.wet.data();
         const auto& drive = run.values.drive;
@@ -360,14 +371,14 @@ private:
         if (drive.isMoving())
         {
             for (int i = 0; i < numChannels * run.length; i += Wide::size)
-                LaneMath::tanh (Wide::load (wet + i) * factor * Layout::loadFrameValues (&drive[i / numChannels])).store (wet + i);
+                LaneMath::tanhOfNumber (Wide::load (wet + i) * factorAt (i) * Layout::loadFrameValues (&drive[i / numChannels])).store (wet + i);
         }
         else
         {
             const auto driveLanes = Wide::broadcast (drive[0]);
 
             for (int i = 0; i < numChannels * run.length; i += Wide::size)
-                LaneMath::tanh (Wide::load (wet + i) * factor * driveLanes).store (wet + i);
+                LaneMath::tanhOfNumber (Wide::load (wet + i) * factorAt (i) * driveLanes).store (wet + i);
         }
     }
 

@@ -39,23 +39,6 @@ public:
         using Wide = typename Layout::Wide;
         auto anyAbove = false;
 
-        const auto targetsOf = [&anyAbove, this] (Wide levels)
-        {
-            const auto one = Wide::broadcast (1.0f);
-            const auto floored = Wide::max (levels, Wide::broadcast (levelFloor));
-            const auto above = Wide::greater (floored, Wide::broadcast (threshold));
-
-            if (Wide::maskBits (above) == 0)
-                return one;
-
-            // Above the threshold the level over it is at least 1, however its two roundings fall,
-            // and so is its square.
-            anyAbove = true;
-            const auto relative = floored * Wide::broadcast (inverseThreshold);
-            const auto curve = Wide::clamp (one / LaneMath::cbrtOfAtLeastOne (relative * relative), Wide::broadcast (0.0f), one);
-            return Wide::select (above, curve, one);
-        };
-
         if constexpr (Layout::channels == 2)
         {
             if (linked)
@@ -65,7 +48,7 @@ public:
                     const auto first = Wide::load (frames + i).abs(), second = Wide::load (frames + i + Wide::size).abs();
                     const auto louder = Layout::firstOfEachFrame (Wide::max (first, first.swappedAdjacent()), Wide::max (second, second.swappedAdjacent()));
                     Wide firstTargets, secondTargets;
-                    Layout::toEachFrame (targetsOf (louder), firstTargets, secondTargets);
+                    Layout::toEachFrame (targetsFor (louder, anyAbove), firstTargets, secondTargets);
                     firstTargets.store (targets + i);
                     secondTargets.store (targets + i + Wide::size);
                 }
@@ -75,7 +58,7 @@ public:
         }
 
         for (int i = 0; i < numFrames * Layout::channels; i += Wide::size)
-            targetsOf (Wide::load (frames + i).abs()).store (targets + i);
+            targetsFor (Wide::load (frames + i).abs(), anyAbove).store (targets + i);
 
         return anyAbove;
     }
@@ -133,6 +116,25 @@ public:
 
 private:
     static constexpr float levelFloor = 1.0e-12f;
+
+    /** The targets of the levels in some lanes; sets anyAbove where one is below 1. */
+    template<typename Wide>
+    PORVISCO_LANE_INLINE Wide targetsFor (Wide levels, bool& anyAbove) const noexcept
+    {
+        const auto one = Wide::broadcast (1.0f);
+        const auto floored = Wide::max (levels, Wide::broadcast (levelFloor));
+        const auto above = Wide::greater (floored, Wide::broadcast (threshold));
+
+        if (Wide::maskBits (above) == 0)
+            return one;
+
+        // Above the threshold the level over it is at least 1, however its two roundings fall,
+        // and so is its square.
+        anyAbove = true;
+        const auto relative = floored * Wide::broadcast (inverseThreshold);
+        const auto curve = Wide::clamp (one / LaneMath::cbrtOfAtLeastOne (relative * relative), Wide::broadcast (0.0f), one);
+        return Wide::select (above, curve, one);
+    }
 
     float threshold = 1.0f, inverseThreshold = 1.0f, makeUp = 1.0f;
 };

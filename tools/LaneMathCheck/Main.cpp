@@ -1,8 +1,8 @@
 // Proves the chain's lane functions equal to this machine's C library: every one of the 2^32
 // float bit patterns through tanhf and cbrtf (and every finite float from 1 on through the
 // compressor's cbrtf for those), in every build of the lanes this processor runs, in the default
-// floating-point mode and with denormals flushed to zero. Prints the mismatches of each; all
-// must be 0.
+// floating-point mode and with denormals flushed to zero. (The clipper's tanhf for numbers is
+// tanhf without its NaN case: proven with it.) Prints the mismatches of each; all must be 0.
 //
 //   LaneMathCheck [threads]
 

@@ -293,6 +293,15 @@ public:
         return a;
     }
 
+    /** std::min (a, b): b < a ? b : a. */
+    static ArrayLanes min (ArrayLanes a, ArrayLanes b) noexcept
+    {
+        for (size_t i = 0; i < width; ++i)
+            a.v[i] = std::min (a.v[i], b.v[i]);
+
+        return a;
+    }
+
     /** std::clamp (x, low, high) for low < high. */
     static ArrayLanes clamp (ArrayLanes x, ArrayLanes low, ArrayLanes high) noexcept
     {

@@ -126,6 +126,9 @@ public:
     /** std::max (a, b): a < b ? b : a. */
     static Avx2Lanes max (Avx2Lanes a, Avx2Lanes b) noexcept { return _mm256_max_ps (b.v, a.v); }
 
+    /** std::min (a, b): b < a ? b : a. */
+    static Avx2Lanes min (Avx2Lanes a, Avx2Lanes b) noexcept { return _mm256_min_ps (b.v, a.v); }
+
     /** std::clamp (x, low, high) for low < high, NaN and signed zeros included. */
     static Avx2Lanes clamp (Avx2Lanes x, Avx2Lanes low, Avx2Lanes high) noexcept { return _mm256_max_ps (low.v, _mm256_min_ps (high.v, x.v)); }
 

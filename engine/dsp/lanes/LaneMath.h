@@ -47,6 +47,14 @@
 
 #include "ArrayLanes.h"
 
+// Inlined whole into the loops that run them, these keep their constants in registers and
+// nothing spills around a call.
+#if defined(__GNUC__)
+#define PORVISCO_LANE_INLINE __attribute__ ((always_inline)) inline
+#else
+#define PORVISCO_LANE_INLINE inline
+#endif
+
 namespace LaneMath
 {
 namespace Detail
@@ -82,12 +90,12 @@ const Constants& fromMemory (const Constants& constants) noexcept
 #endif
 }
 
-/** expm1f for the arguments tanhf gives it past the library's own tiny case: +-2|x| with
-    2^-26 <= |x| < 22, that is -2 < y <= -2^-25 or 2 <= y < 44. Of the library's reconstructions
-    these reach k = 0, -1, -3..-2, 3..22, 23..56 and 57..63; its overflow, infinity and k = 1
-    cases lie outside. */
+/** expm1f for the arguments tanhOfNumber gives it past the library's own tiny case: +-2|x| with
+    2^-26 <= |x| <= 22, that is -2 < y <= -2^-25 or 2 <= y <= 44. Of the library's
+    reconstructions these reach k = 0, -1, -3..-2, 3..22, 23..56 and 57..63; its overflow,
+    infinity and k = 1 cases lie outside. */
 template<typename Lanes>
-Lanes expm1ForTanh (Lanes y) noexcept
+PORVISCO_LANE_INLINE Lanes expm1ForTanh (Lanes y) noexcept
 {
     using Ints = typename Lanes::Ints;
     using C = Constant<Lanes>;
@@ -125,61 +133,61 @@ Lanes expm1ForTanh (Lanes y) noexcept
     const auto e2 = (x * (e - c) - c) - hxs;
     const auto whenMinusOne = half * (x - e2) - half;
 
-    // k <= -2: 2^k (1 - (e - x)) - 1; 1 < k < 23: 2^k ((1 - 2^-k) - (e - x)), which past k = 56
-    // is 2^k (1 - (e - x)), as the library's "- 1" is there below half a step; else
-    // 2^k ((x - (e + 2^-k)) + 1).
-    const auto twoToMinusK = Lanes::fromBits ((i (0x7f) - k).template shiftedLeft<23>());
-    const auto negativeK = Lanes::fromBits (Ints::greater (i (0), k));
-    const auto middleK = Lanes::fromBits (Ints::greater (k, i (22)) & Ints::greater (i (57), k));
-    const auto unscaled = Lanes::select (middleK, (x - (e2 + twoToMinusK)) + one, Lanes::select (negativeK, one, one - twoToMinusK) - (e2 - x));
+    // k <= -2: 2^k (1 - (e - x)) - 1; 1 < k < 23: 2^k ((1 - 2^-k) - (e - x)); from 23 on
+    // 2^k ((x - (e + 2^-k)) + 1), which past 56 gives the bits of the library's
+    // 2^k (1 - (e - x)) - 1 as well.
+    const auto negativeK = Ints::greater (i (0), k);
+    const auto twoToMinusK = Lanes::fromBits (Ints::select (negativeK, i (0), (i (0x7f) - k).template shiftedLeft<23>()));
+    const auto unscaled = Lanes::select (Lanes::fromBits (Ints::greater (k, i (22))), (x - (e2 + twoToMinusK)) + one, (one - twoToMinusK) - (e2 - x));
     const auto scaled = Lanes::fromBits (unscaled.bits() + k.template shiftedLeft<23>());
-    const auto whenOther = Lanes::select (negativeK, scaled - one, scaled);
+    const auto whenOther = scaled - Lanes::select (Lanes::fromBits (negativeK), one, Lanes::broadcast (0.0f));
 
     return Lanes::select (Lanes::fromBits (Ints::equal (k, i (0))), whenZero,
                           Lanes::select (Lanes::fromBits (Ints::equal (k, i (-1))), whenMinusOne, whenOther));
 }
 } // namespace Detail
 
-/** tanhf, lane by lane. */
+/** tanhf, lane by lane, for lanes that are not NaN. tanh is this with NaN added, so the proof of
+    tanh on every input covers it on every other. */
 template<typename Lanes>
-Lanes tanh (Lanes x) noexcept
+PORVISCO_LANE_INLINE Lanes tanhOfNumber (Lanes x) noexcept
 {
     using Ints = typename Lanes::Ints;
     using C = Detail::Constant<Lanes>;
 
     struct Constants
     {
-        C one, minusOne, two, minusTwo;
+        C one, two, minusTwo, twentyTwo;
     };
 
-    static constexpr Constants constants { 1.0f, -1.0f, 2.0f, -2.0f };
-    const auto& [one, minusOne, two, minusTwo] = Detail::fromMemory (constants);
+    static constexpr Constants constants { 1.0f, 2.0f, -2.0f, 22.0f };
+    const auto& [one, two, minusTwo, twentyTwo] = Detail::fromMemory (constants);
     const auto i = [] (int32_t value)
     { return Ints::broadcast (value); };
 
     const auto ix = x.bits() & i (0x7fffffff);
-    const auto ax = Lanes::fromBits (ix);
     const auto atLeastOne = Lanes::fromBits (Ints::greater (ix, i (0x3f7fffff)));
 
-    // |x| >= 1: 1 - 2 / (expm1 (2|x|) + 2); below: -expm1 (-2|x|) / (expm1 (-2|x|) + 2). Where
-    // the argument is below 2^-25 expm1f returns it; lanes whose result is taken from elsewhere
-    // give expm1 an argument that keeps its arithmetic clear of denormals, which are slow.
-    const auto y = Lanes::select (atLeastOne, two, minusTwo) * ax;
+    // |x| >= 1: 1 - 2 / (expm1 (2|x|) + 2); below: -expm1 (-2|x|) / (expm1 (-2|x|) + 2). From 22
+    // on the library gives 1 - 1e-30, which is 1, as is the first form at 22, so |x| stops there.
+    // Below 2^-55 the library gives x (1 + x), which is x, as is the second form there; where the
+    // argument is below 2^-25 expm1f returns it, and expm1 takes one that keeps its arithmetic
+    // clear of denormals, which are slow.
+    const auto y = Lanes::select (atLeastOne, two, minusTwo) * Lanes::min (Lanes::fromBits (ix), twentyTwo);
     const auto yTiny = Lanes::fromBits (Ints::greater (i (0x32800000), ix));
-    const auto yInRange = Lanes::fromBits (Ints::greater (i (0x41b00000), ix) & Ints::greater (ix, i (0x327fffff)));
-    const auto t = Lanes::select (yTiny, y, Detail::expm1ForTanh (Lanes::select (yInRange, y, two)));
+    const auto t = Lanes::select (yTiny, y, Detail::expm1ForTanh (Lanes::select (yTiny, two, y)));
     const auto sum = t + two;
-    const auto z = Lanes::select (atLeastOne, one - two / sum, t.negated() / sum);
+    return Lanes::select (atLeastOne, one - two / sum, t.negated() / sum).withSignOf (x);
+}
 
-    // From 22 on, 1 - 1e-30, which is 1; then the sign of x.
-    const auto belowTwentyTwo = Lanes::fromBits (Ints::greater (i (0x41b00000), ix));
-    const auto signedResult = Lanes::select (belowTwentyTwo, z, one).withSignOf (x);
-
-    // Below 2^-55 (zero included) x (1 + x); infinities and NaN 1 / x +- 1.
-    const auto tiny = Lanes::fromBits (Ints::greater (i (0x24000000), ix));
-    const auto finite = Lanes::select (tiny, x * (one + x), signedResult);
-    const auto nonFinite = Lanes::fromBits (Ints::greater (ix, i (0x7f7fffff)));
-    return Lanes::select (nonFinite, one / x + Lanes::select (Lanes::fromBits (x.bits().template shiftedRight<31>()), minusOne, one), finite);
+/** tanhf, lane by lane. */
+template<typename Lanes>
+Lanes tanh (Lanes x) noexcept
+{
+    // NaN: the library's 1 / x + 1, which is x quietened, as x + x is.
+    using Ints = typename Lanes::Ints;
+    const auto nan = Ints::greater (x.bits() & Ints::broadcast (0x7fffffff), Ints::broadcast (0x7f800000));
+    return Lanes::select (Lanes::fromBits (nan), x + x, tanhOfNumber (x));
 }
 
 /** cbrtf, lane by lane. */
@@ -234,7 +242,7 @@ Lanes cbrt (Lanes x) noexcept
 /** cbrtf, lane by lane, for lanes of at least 1 (finite): the library's steps for those, without
     the cases of smaller, negative and special arguments. */
 template<typename Lanes>
-Lanes cbrtOfAtLeastOne (Lanes x) noexcept
+PORVISCO_LANE_INLINE Lanes cbrtOfAtLeastOne (Lanes x) noexcept
 {
     using Ints = typename Lanes::Ints;
     using Doubles = typename Lanes::Doubles;

@@ -166,6 +166,9 @@ public:
     /** std::max (a, b): a < b ? b : a. */
     static Sse2Lanes max (Sse2Lanes a, Sse2Lanes b) noexcept { return _mm_max_ps (b.v, a.v); }
 
+    /** std::min (a, b): b < a ? b : a. */
+    static Sse2Lanes min (Sse2Lanes a, Sse2Lanes b) noexcept { return _mm_min_ps (b.v, a.v); }
+
     /** std::clamp (x, low, high) for low < high, NaN and signed zeros included. */
     static Sse2Lanes clamp (Sse2Lanes x, Sse2Lanes low, Sse2Lanes high) noexcept { return _mm_max_ps (low.v, _mm_min_ps (high.v, x.v)); }
 
