@@ -209,23 +209,25 @@ ChainControls::CoefficientRuns ChainControls::CutoffCoefficients::nextRun (Linea
         return runs();
     }
 
-    // A new cutoff at every frame: the tangents first, then the rest in loops of their own that
-    // the compiler can run in lanes.
-    float cutoffs[FrameRun<float>::maxLength];
-    cutoffSmoother.next (cutoffs, length);
+    // A new cutoff at every frame: the tangents first, then the rest in lanes.
     auto *gs = FrameRun<float>::first (g), *hs = FrameRun<float>::first (h), *sums = FrameRun<float>::first (gPlusR2);
     const auto r2 = StateVariableCoefficients::r2For (movableResonance);
+    cutoffSmoother.next (gs, length);
+    cutoff = gs[length - 1];
 
+#if defined(__GNUC__)
+#pragma GCC unroll 4
+#endif
     for (int i = 0; i < length; ++i)
-        gs[i] = StateVariableCoefficients::gFor (cutoffs[i], sampleRate);
+        gs[i] = StateVariableCoefficients::gFor (gs[i], sampleRate);
 
-    for (int i = 0; i < length; ++i)
-        hs[i] = StateVariableCoefficients::hFor (gs[i], r2);
+    for (int i = 0; i < length; i += Lanes::size)
+    {
+        const auto gLanes = Lanes::load (gs + i);
+        StateVariableCoefficients::hFor (gLanes, r2).store (hs + i);
+        (gLanes + Lanes::broadcast (r2)).store (sums + i);
+    }
 
-    for (int i = 0; i < length; ++i)
-        sums[i] = gs[i] + r2;
-
-    cutoff = cutoffs[length - 1];
     coefficients = { gs[length - 1], hs[length - 1], sums[length - 1] };
     return runs();
 }

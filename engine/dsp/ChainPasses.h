@@ -123,9 +123,9 @@ private:
         Coefficients at (int highPassFrame) const noexcept
         {
             if constexpr (moving)
-                return { Layout::twoSlotsOf (highPass.g[highPassFrame], lowPass.g[highPassFrame - 1]),
-                         Layout::twoSlotsOf (highPass.h[highPassFrame], lowPass.h[highPassFrame - 1]),
-                         Layout::twoSlotsOf (highPass.gPlusR2[highPassFrame], lowPass.gPlusR2[highPassFrame - 1]) };
+                return { Layout::twoSlotsAt (highPass.g + highPassFrame, lowPass.g + highPassFrame - 1),
+                         Layout::twoSlotsAt (highPass.h + highPassFrame, lowPass.h + highPassFrame - 1),
+                         Layout::twoSlotsAt (highPass.gPlusR2 + highPassFrame, lowPass.gPlusR2 + highPassFrame - 1) };
             else
                 return settled;
         }

@@ -60,22 +60,17 @@ public:
             return;
         }
 
-        // The steps on the ramp (four to a turn of the loop), then the one that lands on the
-        // target and those after it.
+        // The steps on the ramp, then the one that lands on the target and those after it. Unrolled
+        // by the compiler's loop unroller the ramp stays an add and a store per step; unrolled in
+        // the source, its stores were gathered into registers of lanes at more cost than they save.
         const auto onRamp = std::min (numSteps, countdown - 1);
         const auto increment = step;
         auto value = currentValue;
-        int i = 0;
 
-        for (; i + 4 <= onRamp; i += 4)
-        {
-            values[i] = value += increment;
-            values[i + 1] = value += increment;
-            values[i + 2] = value += increment;
-            values[i + 3] = value += increment;
-        }
-
-        for (; i < onRamp; ++i)
+#if defined(__GNUC__)
+#pragma GCC unroll 4
+#endif
+        for (int i = 0; i < onRamp; ++i)
             values[i] = value += increment;
 
         currentValue = value;

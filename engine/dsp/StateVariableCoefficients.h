@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lanes/ArrayLanes.h"
+
 #include <juce_core/juce_core.h>
 
 /** The coefficients of a state-variable (TPT) filter for one cutoff, computed exactly as
@@ -21,5 +23,14 @@ struct StateVariableCoefficients
 
     static float gFor (float cutoffHz, double sampleRate) noexcept { return (float) std::tan (juce::MathConstants<double>::pi * cutoffHz / sampleRate); }
     static float r2For (float resonance) noexcept { return (float) (1.0 / resonance); }
-    static float hFor (float g, float r2) noexcept { return (float) (1.0 / (1.0 + r2 * g + g * g)); }
+    static float hFor (float g, float r2) noexcept { return hFor (ArrayLanes<1>::broadcast (g), r2).lane (0); }
+
+    /** h for the g in each lane: the products in single precision, the rest in double, as the
+        filter computes it. */
+    template<typename Lanes>
+    static Lanes hFor (Lanes g, float r2) noexcept
+    {
+        const auto one = Lanes::Doubles::broadcast (1.0);
+        return Lanes::fromDoubles (one / (one + (Lanes::broadcast (r2) * g).toDoubles() + (g * g).toDoubles()));
+    }
 };
