@@ -155,8 +155,7 @@ ChainControls::FrameValues ChainControls::nextRun (int length, float makeUp, int
                          runOf (biteAmounts, length, biteAmountOf, biteSmoother),
                          runOf (placements, length, identity, placementSmoother),
                          runOf (drives, length, clipperDriveOf, driveSmoother),
-                         highPassCoefficients.nextRun (hpfSmoother, length, sampleRate),
-                         lowPassCoefficients.nextRun (lpfSmoother, length, sampleRate),
+                         nextMovableCoefficients (length),
                          false,
                          false };
 
@@ -164,7 +163,7 @@ ChainControls::FrameValues ChainControls::nextRun (int length, float makeUp, int
                              &values.levelFactor, &values.brightAmount, &values.biteAmount, &values.placement })
         values.amountsMove = values.amountsMove || run->isMoving();
 
-    values.cutoffsMove = values.highPass.isMoving() || values.lowPass.isMoving();
+    values.cutoffsMove = values.movable.g != nullptr;
 
     // The kernels read moving values frame by frame, settled ones once per run (the delay's
     // included: it decides how the delay line runs).
@@ -178,22 +177,45 @@ ChainControls::FrameValues ChainControls::nextRun (int length, float makeUp, int
             *run = spreadOver (*storage, length, *run);
     }
 
-    if (values.cutoffsMove)
-    {
-        for (auto [runs, cache] : { std::pair (&values.highPass, &highPassCoefficients), std::pair (&values.lowPass, &lowPassCoefficients) })
-            *runs = { spreadOver (cache->g, length, runs->g), spreadOver (cache->h, length, runs->h), spreadOver (cache->gPlusR2, length, runs->gPlusR2) };
-    }
-
     return values;
 }
 
-ChainControls::CoefficientRuns ChainControls::CutoffCoefficients::nextRun (LinearSmoother& cutoffSmoother, int length, double sampleRate) noexcept
+ChainControls::MovableCoefficients ChainControls::nextMovableCoefficients (int length) noexcept
 {
-    const auto moving = cutoffSmoother.isSmoothing();
-    const auto runs = [&]
-    { return CoefficientRuns { FrameRun<float>::over (g, moving), FrameRun<float>::over (h, moving), FrameRun<float>::over (gPlusR2, moving) }; };
+    const auto r2 = StateVariableCoefficients::r2For (movableResonance);
+    auto *gs = movableG.data(), *hs = movableH.data();
+    const auto highPassMoves = highPassCoefficients.nextRun (hpfSmoother, length, sampleRate, gs);
+    const auto lowPassMoves = lowPassCoefficients.nextRun (lpfSmoother, length, sampleRate, gs + 3);
 
-    if (! moving)
+    if (! highPassMoves && ! lowPassMoves)
+        return { highPassCoefficients.coefficients, lowPassCoefficients.coefficients, nullptr, nullptr, r2 };
+
+    // A settled filter beside a moving one takes its g at every frame; then h in lanes, and a
+    // moving filter keeps the coefficients of its last frame.
+    const std::tuple<bool, CutoffCoefficients*, int> filters[] { { highPassMoves, &highPassCoefficients, 0 }, { lowPassMoves, &lowPassCoefficients, 3 } };
+
+    for (auto [moves, cache, first] : filters)
+        if (! moves)
+            for (int i = 0; i < length; ++i)
+                gs[first + 2 * i] = cache->coefficients.g;
+
+    for (int i = 0; i < 2 * length + 2; i += Lanes::size)
+        StateVariableCoefficients::hFor (Lanes::load (gs + i), r2).store (hs + i);
+
+    for (auto [moves, cache, first] : filters)
+    {
+        const auto last = first + 2 * (length - 1);
+
+        if (moves)
+            cache->coefficients = { gs[last], hs[last], gs[last] + r2 };
+    }
+
+    return { highPassCoefficients.coefficients, lowPassCoefficients.coefficients, gs, hs, r2 };
+}
+
+bool ChainControls::CutoffCoefficients::nextRun (LinearSmoother& cutoffSmoother, int length, double sampleRate, float* g) noexcept
+{
+    if (! cutoffSmoother.isSmoothing())
     {
         const auto newCutoff = cutoffSmoother.getNextValue();
 
@@ -203,31 +225,19 @@ ChainControls::CoefficientRuns ChainControls::CutoffCoefficients::nextRun (Linea
             coefficients = StateVariableCoefficients::forCutoff (cutoff, sampleRate, movableResonance);
         }
 
-        *FrameRun<float>::first (g) = coefficients.g;
-        *FrameRun<float>::first (h) = coefficients.h;
-        *FrameRun<float>::first (gPlusR2) = coefficients.gPlusR2;
-        return runs();
+        return false;
     }
 
-    // A new cutoff at every frame: the tangents first, then the rest in lanes.
-    auto *gs = FrameRun<float>::first (g), *hs = FrameRun<float>::first (h), *sums = FrameRun<float>::first (gPlusR2);
-    const auto r2 = StateVariableCoefficients::r2For (movableResonance);
-    cutoffSmoother.next (gs, length);
-    cutoff = gs[length - 1];
+    // A new cutoff at every frame, and its tangent.
+    float cutoffs[FrameRun<float>::maxLength];
+    cutoffSmoother.next (cutoffs, length);
 
 #if defined(__GNUC__)
-#pragma GCC unroll 4
+#pragma GCC unroll 8
 #endif
     for (int i = 0; i < length; ++i)
-        gs[i] = StateVariableCoefficients::gFor (gs[i], sampleRate);
+        g[2 * i] = StateVariableCoefficients::gFor (cutoffs[i], sampleRate);
 
-    for (int i = 0; i < length; i += Lanes::size)
-    {
-        const auto gLanes = Lanes::load (gs + i);
-        StateVariableCoefficients::hFor (gLanes, r2).store (hs + i);
-        (gLanes + Lanes::broadcast (r2)).store (sums + i);
-    }
-
-    coefficients = { gs[length - 1], hs[length - 1], sums[length - 1] };
-    return runs();
+    cutoff = cutoffs[length - 1];
+    return true;
 }

@@ -15,13 +15,15 @@ class ChainControls
 public:
     ChainControls() = default;
 
-    /** A movable filter's coefficients over a run, each a run of its own. */
-    struct CoefficientRuns
+    /** The movable filters' coefficients over a run. Settled, each filter's for the whole run.
+        Moving (while either cutoff ramps), g and h at every frame, side by side in the order in
+        which the filter pair steps them: the high-pass's of frame n at 2n, the low-pass's of
+        frame n - 1 at 2n + 1; g + 1/r is worked out from g where it is used. */
+    struct MovableCoefficients
     {
-        FrameRun<float> g, h, gPlusR2;
-
-        StateVariableCoefficients operator[] (int frame) const noexcept { return { g[frame], h[frame], gPlusR2[frame] }; }
-        bool isMoving() const noexcept { return g.isMoving(); }
+        StateVariableCoefficients highPass, lowPass;
+        const float *g, *h;
+        float r2;
     };
 
     /** What the chain needs at each frame of a run. */
@@ -29,10 +31,10 @@ public:
     {
         FrameRun<float> inputGain, outputGain, wetFactor, polarity, delay, levelFactor;
         FrameRun<float> brightAmount, darkAmount, biteAmount, placement, drive;
-        CoefficientRuns highPass, lowPass;
+        MovableCoefficients movable;
 
         bool amountsMove; // any value but the drive and the cutoffs; then each of them moves but the delay
-        bool cutoffsMove; // either cutoff; then both move
+        bool cutoffsMove; // either cutoff
     };
 
     /** Sets every smoother, without a ramp, to its target: ramp lengths and filter coefficients
@@ -56,14 +58,23 @@ private:
     struct CutoffCoefficients
     {
         float cutoff = std::numeric_limits<float>::quiet_NaN();
-        StateVariableCoefficients coefficients {};
-        FrameRun<float>::Storage g {}, h {}, gPlusR2 {};
+        StateVariableCoefficients coefficients {}; // of the cutoff
 
-        CoefficientRuns nextRun (LinearSmoother& cutoffSmoother, int length, double sampleRate) noexcept;
+        /** Advances the smoother over a run; returns whether it moves. Moving, writes g at every
+            frame to every second value from g on, and leaves the coefficients of the run's last
+            cutoff to the caller. */
+        bool nextRun (LinearSmoother& cutoffSmoother, int length, double sampleRate, float* g) noexcept;
     };
+
+    MovableCoefficients nextMovableCoefficients (int length) noexcept;
 
     double sampleRate = 44100.0;
     CutoffCoefficients highPassCoefficients, lowPassCoefficients;
+
+    // The movable coefficients of moving cutoffs (room for the frame after the run, and whole
+    // registers of lanes).
+    static constexpr size_t movableLength = 2 * FrameRun<float>::maxLength + 2 + FrameRun<float>::margin;
+    std::array<float, movableLength> movableG {}, movableH {};
 
     FrameRun<float>::Storage inputGains {}, outputGains {}, wetFactors {}, polarities {}, delays {}, levelFactors {};
     FrameRun<float>::Storage tones {}, brightAmounts {}, darkAmounts {}, biteAmounts {}, placements {}, drives {};

@@ -116,33 +116,29 @@ private:
         using Coefficients = typename MovableFilterPair::Lanes<Layout>::Coefficients;
 
         explicit PairCoefficients (const ChainControls::FrameValues& values) noexcept
-            : highPass (values.highPass), lowPass (values.lowPass), settled (highPass[0], lowPass[0])
+            : movable (values.movable), settled (movable.highPass, movable.lowPass), r2 (Frame::broadcast (movable.r2))
         {
         }
 
-        Coefficients at (int highPassFrame) const noexcept
+        /** The settled coefficients are read where they are kept: held in registers across a
+            pipeline's steps, they were stored again at every step. */
+        std::conditional_t<moving, Coefficients, const Coefficients&> at (int highPassFrame) const noexcept
         {
             if constexpr (moving)
-                return { Layout::twoSlotsAt (highPass.g + highPassFrame, lowPass.g + highPassFrame - 1),
-                         Layout::twoSlotsAt (highPass.h + highPassFrame, lowPass.h + highPassFrame - 1),
-                         Layout::twoSlotsAt (highPass.gPlusR2 + highPassFrame, lowPass.gPlusR2 + highPassFrame - 1) };
+            {
+                const auto g = Layout::twoSlotsFrom (movable.g + 2 * highPassFrame);
+                return { g, Layout::twoSlotsFrom (movable.h + 2 * highPassFrame), g + r2 };
+            }
             else
+            {
                 return settled;
+            }
         }
 
     private:
-        /** The runs' values from their first frame on. */
-        struct Runs
-        {
-            const float *g, *h, *gPlusR2;
-
-            explicit Runs (const ChainControls::CoefficientRuns& runs) noexcept : g (&runs.g[0]), h (&runs.h[0]), gPlusR2 (&runs.gPlusR2[0]) {}
-
-            StateVariableCoefficients operator[] (int frame) const noexcept { return { g[frame], h[frame], gPlusR2[frame] }; }
-        };
-
-        const Runs highPass, lowPass;
+        const ChainControls::MovableCoefficients& movable;
         const Coefficients settled;
+        const Frame r2;
     };
 
     /** Steps 0 .. length + depth - 1 of a pipeline whose last stage is depth frames behind its
@@ -299,7 +295,7 @@ private:
                                   if constexpr (withFilters)
                                   {
                                       const auto pairInput = Layout::twoSlots (input, pairOutput);
-                                      const auto c = coefficients.at (begin + n);
+                                      const auto& c = coefficients.at (begin + n);
                                       pairOutput = isEdge ? filters.process (pairInput, c, Layout::twoSlotMask (validBits (n, length, { 0, 1 })))
                                                           : filters.process (pairInput, c);
 
@@ -483,7 +479,7 @@ private:
                             const auto frame = begin + n;
                             const auto input = frame < end ? Layout::loadFrame (wet + numChannels * frame) : Frame();
                             const auto pairInput = Layout::twoSlots (input, pairOutput);
-                            const auto c = coefficients.at (frame);
+                            const auto& c = coefficients.at (frame);
                             pairOutput = isEdge ? filters.process (pairInput, c, Layout::twoSlotMask (validBits (n, end - begin, { 0, 1 })))
                                                 : filters.process (pairInput, c);
 

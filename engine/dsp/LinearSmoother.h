@@ -68,7 +68,7 @@ public:
         auto value = currentValue;
 
 #if defined(__GNUC__)
-#pragma GCC unroll 4
+#pragma GCC unroll 8
 #endif
         for (int i = 0; i < onRamp; ++i)
             values[i] = value += increment;

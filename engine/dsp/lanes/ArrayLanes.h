@@ -127,8 +127,17 @@ template<int width>
 class ArrayDoubles
 {
 public:
+    static constexpr int size = width;
+
     ArrayDoubles() noexcept : v {} {}
     explicit ArrayDoubles (const std::array<double, (size_t) width>& values) noexcept : v (values) {}
+
+    static ArrayDoubles loadAligned (const double* p) noexcept
+    {
+        ArrayDoubles r;
+        std::copy (p, p + width, r.v.begin());
+        return r;
+    }
 
     static ArrayDoubles broadcast (double x) noexcept
     {

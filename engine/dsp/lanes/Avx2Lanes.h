@@ -59,9 +59,12 @@ public:
 class Avx2Doubles
 {
 public:
+    static constexpr int size = 8;
+
     Avx2Doubles (__m256d lowLanes, __m256d highLanes) noexcept : low (lowLanes), high (highLanes) {}
 
     static Avx2Doubles broadcast (double x) noexcept { return { _mm256_set1_pd (x), _mm256_set1_pd (x) }; }
+    static Avx2Doubles loadAligned (const double* p) noexcept { return { _mm256_load_pd (p), _mm256_load_pd (p + 4) }; }
 
     friend Avx2Doubles operator+ (Avx2Doubles a, Avx2Doubles b) noexcept { return { _mm256_add_pd (a.low, b.low), _mm256_add_pd (a.high, b.high) }; }
     friend Avx2Doubles operator- (Avx2Doubles a, Avx2Doubles b) noexcept { return { _mm256_sub_pd (a.low, b.low), _mm256_sub_pd (a.high, b.high) }; }

@@ -108,8 +108,8 @@ struct Arrays
     /** The first value in every lane of the first slot, the second in those of the second. */
     static Frame twoSlotsOf (float first, float second) noexcept { return twoSlots (Frame::broadcast (first), Frame::broadcast (second)); }
 
-    /** twoSlotsOf (*first, *second), which may read the float after second. */
-    static Frame twoSlotsAt (const float* first, const float* second) noexcept { return twoSlotsOf (*first, *second); }
+    /** twoSlotsOf (pair[0], pair[1]). */
+    static Frame twoSlotsFrom (const float* pair) noexcept { return twoSlotsOf (pair[0], pair[1]); }
 
     template<int bits>
     static Frame twoSlotBlend (Frame a, Frame b) noexcept

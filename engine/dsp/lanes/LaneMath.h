@@ -59,11 +59,11 @@ namespace LaneMath
 {
 namespace Detail
 {
-/** A float in every lane, kept whole in memory. */
-template<typename Lanes>
+/** A value in every lane of a type of lanes (of floats, or of doubles), kept whole in memory. */
+template<typename Lanes, typename Value = float>
 struct Constant
 {
-    constexpr Constant (float x) noexcept
+    constexpr Constant (Value x) noexcept
     {
         for (auto& lane : lanes)
             lane = x;
@@ -71,7 +71,7 @@ struct Constant
 
     operator Lanes() const noexcept { return Lanes::loadAligned (lanes); }
 
-    alignas (32) float lanes[Lanes::size] {};
+    alignas (32) Value lanes[Lanes::size] {};
 };
 
 /** The same constants, through a pointer the compiler cannot see into: it then reads each from
@@ -197,18 +197,20 @@ Lanes cbrt (Lanes x) noexcept
     using Ints = typename Lanes::Ints;
     using Doubles = typename Lanes::Doubles;
     using C = Detail::Constant<Lanes>;
+    using D = Detail::Constant<Doubles, double>;
 
     struct Constants
     {
         C zero, twoToThe25, third;
+        D u0, u1, u2, two, cbrt2, cbrt4, inverseCbrt2, inverseCbrt4, one;
     };
 
-    static constexpr Constants constants { 0.0f, 3.3554432000e+07f, 0.333333343f };
-    const auto& [zero, twoToThe25, third] = Detail::fromMemory (constants);
+    static constexpr Constants constants { 0.0f, 3.3554432000e+07f, 0.333333343f,
+                                           0.492659620528969547, 0.697570460207922770, 0.191502161678719066, 2.0,
+                                           1.2599210498948731648, 1.5874010519681994748, 1.0 / 1.2599210498948731648, 1.0 / 1.5874010519681994748, 1.0 };
+    const auto& [zero, twoToThe25, third, u0, u1, u2, two, cbrt2, cbrt4, inverseCbrt2, inverseCbrt4, one] = Detail::fromMemory (constants);
     const auto i = [] (int32_t value)
     { return Ints::broadcast (value); };
-    const auto d = [] (double value)
-    { return Doubles::broadcast (value); };
 
     // frexpf (|x|): a subnormal is first scaled up by 2^25.
     const auto ax = x.bits() & i (0x7fffffff);
@@ -217,18 +219,18 @@ Lanes cbrt (Lanes x) noexcept
     const auto xe = Ints::select (subnormal, i (-25), i (0)) + hx.template shiftedRight<23>() - i (126);
     const auto xm = Lanes::fromBits ((hx & i (0x007fffff)) | i (0x3f000000)).toDoubles();
 
-    const auto u = Lanes::fromDoubles (d (0.492659620528969547) + (d (0.697570460207922770) - d (0.191502161678719066) * xm) * xm);
+    const auto u = Lanes::fromDoubles (Doubles (u0) + (Doubles (u1) - Doubles (u2) * xm) * xm);
     const auto t2 = (u * u * u).toDoubles();
     const auto ud = u.toDoubles();
 
     // factor[2 + xe % 3], with xe / 3 rounded towards zero; xe lies in -151..128.
     const auto xeThird = (Lanes::fromInts (xe) * third).truncated();
     const auto remainder = xe - (xeThird + xeThird + xeThird);
-    const auto factor = Doubles::select (Ints::equal (remainder, i (1)), d (1.2599210498948731648),
-                                         Doubles::select (Ints::equal (remainder, i (2)), d (1.5874010519681994748),
-                                                          Doubles::select (Ints::equal (remainder, i (-1)), d (1.0 / 1.2599210498948731648),
-                                                                           Doubles::select (Ints::equal (remainder, i (-2)), d (1.0 / 1.5874010519681994748), d (1.0)))));
-    const auto ym = Lanes::fromDoubles (ud * (t2 + d (2.0) * xm) / (d (2.0) * t2 + xm) * factor);
+    const auto factor = Doubles::select (Ints::equal (remainder, i (1)), cbrt2,
+                                         Doubles::select (Ints::equal (remainder, i (2)), cbrt4,
+                                                          Doubles::select (Ints::equal (remainder, i (-1)), inverseCbrt2,
+                                                                           Doubles::select (Ints::equal (remainder, i (-2)), inverseCbrt4, one))));
+    const auto ym = Lanes::fromDoubles (ud * (t2 + Doubles (two) * xm) / (Doubles (two) * t2 + xm) * factor);
 
     // ldexpf (x > 0 ? ym : -ym, xe / 3): ym lies in 0.5..1.6, so the result is always normal.
     const auto signedRoot = Lanes::select (Lanes::greater (x, zero), ym, ym.negated());
@@ -246,26 +248,33 @@ PORVISCO_LANE_INLINE Lanes cbrtOfAtLeastOne (Lanes x) noexcept
 {
     using Ints = typename Lanes::Ints;
     using Doubles = typename Lanes::Doubles;
-    static constexpr Detail::Constant<Lanes> third { 0.333333343f };
+    using D = Detail::Constant<Doubles, double>;
+
+    struct Constants
+    {
+        Detail::Constant<Lanes> third;
+        D u0, u1, u2, two, cbrt2, cbrt4, one;
+    };
+
+    static constexpr Constants constants { 0.333333343f, 0.492659620528969547, 0.697570460207922770, 0.191502161678719066, 2.0,
+                                           1.2599210498948731648, 1.5874010519681994748, 1.0 };
+    const auto& [third, u0, u1, u2, two, cbrt2, cbrt4, one] = Detail::fromMemory (constants);
     const auto i = [] (int32_t value)
     { return Ints::broadcast (value); };
-    const auto d = [] (double value)
-    { return Doubles::broadcast (value); };
 
     // frexpf (x): xe is at least 1, so xe / 3 and xe % 3 are the floor and a remainder of 0..2.
     const auto hx = x.bits();
     const auto xe = hx.template shiftedRight<23>() - i (126);
     const auto xm = Lanes::fromBits ((hx & i (0x007fffff)) | i (0x3f000000)).toDoubles();
 
-    const auto u = Lanes::fromDoubles (d (0.492659620528969547) + (d (0.697570460207922770) - d (0.191502161678719066) * xm) * xm);
+    const auto u = Lanes::fromDoubles (Doubles (u0) + (Doubles (u1) - Doubles (u2) * xm) * xm);
     const auto t2 = (u * u * u).toDoubles();
     const auto ud = u.toDoubles();
 
-    const auto xeThird = (Lanes::fromInts (xe) * Detail::fromMemory (third)).truncated();
+    const auto xeThird = (Lanes::fromInts (xe) * third).truncated();
     const auto remainder = xe - (xeThird + xeThird + xeThird);
-    const auto factor = Doubles::select (Ints::equal (remainder, i (1)), d (1.2599210498948731648),
-                                         Doubles::select (Ints::equal (remainder, i (2)), d (1.5874010519681994748), d (1.0)));
-    const auto ym = Lanes::fromDoubles (ud * (t2 + d (2.0) * xm) / (d (2.0) * t2 + xm) * factor);
+    const auto factor = Doubles::select (Ints::equal (remainder, i (1)), cbrt2, Doubles::select (Ints::equal (remainder, i (2)), cbrt4, one));
+    const auto ym = Lanes::fromDoubles (ud * (t2 + Doubles (two) * xm) / (Doubles (two) * t2 + xm) * factor);
     return Lanes::fromBits (ym.bits() + xeThird.template shiftedLeft<23>());
 }
 

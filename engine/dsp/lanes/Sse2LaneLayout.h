@@ -69,13 +69,15 @@ struct RegisterFrames
             return both.template shuffled<0, 0, 1, 1>();
     }
 
-    /** twoSlotsOf (*first, *second), which may read the float after second. */
-    static Frame twoSlotsAt (const float* first, const float* second) noexcept
+    /** twoSlotsOf (pair[0], pair[1]). */
+    static Frame twoSlotsFrom (const float* pair) noexcept
     {
+        const auto both = Frame::loadPair (pair);
+
         if constexpr (numChannels == 1)
-            return twoSlotsOf (*first, *second);
+            return both;
         else
-            return Frame (_mm_loadh_pi (_mm_load_ss (first), reinterpret_cast<const __m64*> (second))).template shuffled<0, 0, 2, 2>();
+            return both.template shuffled<0, 0, 1, 1>();
     }
 
     /** Slot i from b where bit i is set, else from a. */

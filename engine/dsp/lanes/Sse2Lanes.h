@@ -63,9 +63,12 @@ template<typename Set>
 class Sse2Doubles
 {
 public:
+    static constexpr int size = 4;
+
     Sse2Doubles (__m128d lowLanes, __m128d highLanes) noexcept : low (lowLanes), high (highLanes) {}
 
     static Sse2Doubles broadcast (double x) noexcept { return { _mm_set1_pd (x), _mm_set1_pd (x) }; }
+    static Sse2Doubles loadAligned (const double* p) noexcept { return { _mm_load_pd (p), _mm_load_pd (p + 2) }; }
 
     friend Sse2Doubles operator+ (Sse2Doubles a, Sse2Doubles b) noexcept { return { _mm_add_pd (a.low, b.low), _mm_add_pd (a.high, b.high) }; }
     friend Sse2Doubles operator- (Sse2Doubles a, Sse2Doubles b) noexcept { return { _mm_sub_pd (a.low, b.low), _mm_sub_pd (a.high, b.high) }; }
