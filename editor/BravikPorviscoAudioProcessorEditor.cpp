@@ -5,12 +5,13 @@
 #include "AnimationClock.h"
 #include "BinaryData.h"
 #include "ParameterStates.h"
+#include "ParameterWrites.h"
 #include "lookandfeel/EmbeddedTypefaces.h"
+#include "lookandfeel/Palette.h"
 
 namespace
 {
 constexpr int gainThumbSize = 16;
-constexpr float maxDelayMs = 6.0f;
 
 juce::Image imageFromMemory (const void* data, int numBytes) { return juce::ImageCache::getFromMemory (data, numBytes); }
 } // namespace
@@ -22,97 +23,31 @@ BravikPorviscoAudioProcessorEditor::BravikPorviscoAudioProcessorEditor (BravikPo
     setLookAndFeel (&editorLookAndFeel);
     ensureTypefacesLoaded();
     cacheParameterPointers();
-
     audioProcessor.addChangeListener (this);
+    setupKeyboard();
+    loadImages();
 
-    setWantsKeyboardFocus (true);
-    setMouseClickGrabsKeyboardFocus (true);
-    keyListener = std::make_unique<InfoKeyListener> (*this, audioProcessor);
-    addKeyListener (keyListener.get());
-
-    backgroundImage = imageFromMemory (BinaryData::BRAVIK_BG_png, BinaryData::BRAVIK_BG_pngSize);
-    ledImage = imageFromMemory (BinaryData::QDX_BRAVIK_OD_LED_png, BinaryData::QDX_BRAVIK_OD_LED_pngSize);
-    toggleImage = imageFromMemory (BinaryData::XOV_BRAVIK_CMP_TOGGLE_png, BinaryData::XOV_BRAVIK_CMP_TOGGLE_pngSize);
-
-    const std::tuple<InteractiveSlider*, const char*, std::unique_ptr<DragSafeSliderAttachment>*> pedalKnobs[] = {
-        { &driveKnob, ParameterIds::ts9DriveKnob, &driveAttachment },
-        { &levelKnob, ParameterIds::ts9LevelKnob, &levelAttachment },
-        { &toneKnob, ParameterIds::ts9ToneKnob, &toneAttachment },
-        { &biteKnob, ParameterIds::ts9BiteKnob, &biteAttachment },
-    };
-
-    for (const auto& [knob, parameterId, attachment] : pedalKnobs)
-    {
-        addAndMakeVisible (*knob);
-        setupKnob (*knob);
-        *attachment = makeSliderAttachment (parameterId, *knob);
-        setDoubleClickToDefault (*knob, parameterId);
-    }
-
-    addAndMakeVisible (inputSlider);
-    inputSlider.setThumbSize (gainThumbSize);
-    inputGainAttachment = makeSliderAttachment (ParameterIds::inputGain, inputSlider);
-    addAndMakeVisible (outputSlider);
-    outputSlider.setThumbSize (gainThumbSize);
-    outputGainAttachment = makeSliderAttachment (ParameterIds::outputGain, outputSlider);
-
-    // Each slider draws over its meter. The sources read atomics only, and the shut-down drops
-    // them before anything they read goes away.
-    addAndMakeVisible (inputMeter);
-    inputMeter.toBehind (&inputSlider);
-    addAndMakeVisible (outputMeter);
-    outputMeter.toBehind (&outputSlider);
-    const auto audioIsRunning = [this]
-    { return audioRunningCopy; };
-    inputMeter.setSources ([this]
-                           { return audioProcessor.getMeterPosition (LevelMeters::input); },
-                           audioIsRunning);
-    outputMeter.setSources ([this]
-                            { return audioProcessor.getMeterPosition (LevelMeters::output); },
-                            audioIsRunning);
-
-    addAndMakeVisible (bypassLed);
-    bypassLed.setImage (ledImage);
-    bypassLed.setInterceptsMouseClicks (false, false);
-
-    // The switch is drawn into the background; the button shows its image only while held down.
-    addAndMakeVisible (bypassButton);
-    bypassButton.setOnImage (toggleImage);
-    bypassButton.setOffImage (toggleImage);
-    bypassButton.setPaintOnlyWhenDown (true);
-    bypassAttachment = makeButtonAttachment (ParameterIds::bypassOn, bypassButton);
-
-    for (auto* panel : { &advancedPanel, &infoPanel })
-    {
-        addChildComponent (*panel);
-        panel->setOpaque (false);
-    }
-
-    addAndMakeVisible (infoHitboxButton);
-    infoHitboxButton.setButtonText ({});
-
-    for (auto colourId : { juce::TextButton::buttonColourId, juce::TextButton::buttonOnColourId, juce::TextButton::textColourOffId, juce::TextButton::textColourOnId })
-        infoHitboxButton.setColour (colourId, juce::Colours::transparentBlack);
-
-    infoHitboxButton.setWantsKeyboardFocus (false);
-    hitboxLookAndFeel = std::make_unique<KamVOXHitboxLNF>();
-    infoHitboxButton.setLookAndFeel (hitboxLookAndFeel.get());
-    infoHitboxButton.onClick = [this]
-    { toggleInfoPanel(); };
-
-    setupInfoPanel();
+    // Back to front: the pedal, its panels, the logo, the top bar, the overlays.
+    setupPedalKnobs();
+    setupGainSliders();
+    setupFootSwitch();
     setupAdvancedPanel();
+    setupInfoPanel();
+    setupLogoHitbox();
     setupTopBar();
     setupOverlays();
+
+    for (auto* button : listenedToButtons())
+        button->addListener (this);
+
+    attachToParameters();
     nameChildrenForLookUp();
 
     showActiveSlot();
-
     shownBusWidths = mainBusWidths();
     updateChannelModeButton();
 
     setSize (EditorLayout::windowWidth, EditorLayout::windowHeight);
-
     syncParameterDrivenUI();
     lastSlowTick = AnimationClock::now();
     startTimer (timerIntervalMs);
@@ -130,9 +65,10 @@ BravikPorviscoAudioProcessorEditor::~BravikPorviscoAudioProcessorEditor()
     inputMeter.clearSources();
     outputMeter.clearSources();
 
-    // From here every posted call, timer step and box callback finds the window closing: end
-    // what is in flight before the controls go.
+    // From here every timer step and box callback finds the window closing: end what is in
+    // flight before the controls go. Posted calls that have not run go with the window.
     cancelPendingUpdate();
+    pendingCalls.clear();
     panelAnimator.finishAll();
     closePresetCallout();
     closeStateMenu();
@@ -141,16 +77,16 @@ BravikPorviscoAudioProcessorEditor::~BravikPorviscoAudioProcessorEditor()
 
     // The small knobs are declared after the attachments and so would go first: every
     // attachment is released while all controls still exist.
-    for (auto* attachment : { &driveAttachment, &levelAttachment, &toneAttachment, &biteAttachment, &inputGainAttachment, &outputGainAttachment, &hpfAttachment, &lpfAttachment, &mixAttachment })
-        attachment->reset();
+    for (const auto& attached : attachedSliders())
+        attached.attachment.reset();
 
-    for (auto* attachment : { &bypassAttachment, &filterPositionAttachment, &phaseAttachment, &channelModeAttachment })
-        attachment->reset();
+    for (const auto& attached : attachedButtons())
+        attached.attachment.reset();
 
     advancedToggleButton.onClick = nullptr;
     infoHitboxButton.onClick = nullptr;
 
-    for (auto* button : { &prevPresetButton, &nextPresetButton, &presetDisplayButton, &slotAButton, &slotBButton, &advancedToggleButton, &manualButton, &websiteButton, &shortcutsButton, &channelModeButton, &limiterModeButton, &phaseButton, &filterPositionButton })
+    for (auto* button : listenedToButtons())
         button->removeListener (this);
 
     audioProcessor.removeChangeListener (this);
@@ -171,15 +107,13 @@ void BravikPorviscoAudioProcessorEditor::prepareForShutdown()
     // A drag or wheel gesture on the delay field must not stay open in the host.
     msDelayControl.closeOpenGesture();
 
-    for (auto* knob : { &hpfKnob, &mixKnob, &lpfKnob })
+    for (const auto& small : smallKnobs())
     {
-        knob->onDragStart = nullptr;
-        knob->onDragEnd = nullptr;
-        knob->onValueChange = nullptr;
+        small.knob.onDragStart = nullptr;
+        small.knob.onDragEnd = nullptr;
+        small.knob.onValueChange = nullptr;
+        small.overlay.reset();
     }
-
-    for (auto* overlay : { &hpfOverlay, &mixOverlay, &lpfOverlay })
-        overlay->reset();
 }
 
 //==============================================================================
@@ -207,15 +141,226 @@ void BravikPorviscoAudioProcessorEditor::cacheParameterPointers()
     shownChannelMode = ! ParameterStates::isOn (channelModeParameter);
 }
 
-void BravikPorviscoAudioProcessorEditor::addBarButton (BarButton& button, bool togglesOnClick)
+void BravikPorviscoAudioProcessorEditor::setupKeyboard()
 {
-    addAndMakeVisible (button);
-    button.addListener (this);
-
-    if (togglesOnClick)
-        button.setClickingTogglesState (true);
+    setWantsKeyboardFocus (true);
+    setMouseClickGrabsKeyboardFocus (true);
+    keyListener = std::make_unique<InfoKeyListener> (*this, audioProcessor);
+    addKeyListener (keyListener.get());
 }
 
+void BravikPorviscoAudioProcessorEditor::loadImages()
+{
+    backgroundImage = imageFromMemory (BinaryData::BRAVIK_BG_png, BinaryData::BRAVIK_BG_pngSize);
+    ledImage = imageFromMemory (BinaryData::QDX_BRAVIK_OD_LED_png, BinaryData::QDX_BRAVIK_OD_LED_pngSize);
+    toggleImage = imageFromMemory (BinaryData::XOV_BRAVIK_CMP_TOGGLE_png, BinaryData::XOV_BRAVIK_CMP_TOGGLE_pngSize);
+}
+
+void BravikPorviscoAudioProcessorEditor::setupPedalKnobs()
+{
+    for (auto* knob : { &driveKnob, &levelKnob, &toneKnob, &biteKnob })
+    {
+        addAndMakeVisible (*knob);
+        setupKnob (*knob);
+    }
+}
+
+void BravikPorviscoAudioProcessorEditor::setupGainSliders()
+{
+    for (auto* slider : { &inputSlider, &outputSlider })
+    {
+        addAndMakeVisible (*slider);
+        slider->setThumbSize (gainThumbSize);
+    }
+
+    // Each slider draws over its meter. The sources read atomics only, and the shut-down drops
+    // them before anything they read goes away.
+    addAndMakeVisible (inputMeter);
+    inputMeter.toBehind (&inputSlider);
+    addAndMakeVisible (outputMeter);
+    outputMeter.toBehind (&outputSlider);
+    const auto audioIsRunning = [this]
+    { return audioRunningCopy; };
+    inputMeter.setSources ([this]
+                           { return audioProcessor.getMeterPosition (LevelMeters::input); },
+                           audioIsRunning);
+    outputMeter.setSources ([this]
+                            { return audioProcessor.getMeterPosition (LevelMeters::output); },
+                            audioIsRunning);
+}
+
+void BravikPorviscoAudioProcessorEditor::setupFootSwitch()
+{
+    addAndMakeVisible (bypassLed);
+    bypassLed.setImage (ledImage);
+    bypassLed.setInterceptsMouseClicks (false, false);
+
+    // The switch is drawn into the background; the button shows its image only while held down.
+    addAndMakeVisible (bypassButton);
+    bypassButton.setOnImage (toggleImage);
+    bypassButton.setOffImage (toggleImage);
+    bypassButton.setPaintOnlyWhenDown (true);
+}
+
+void BravikPorviscoAudioProcessorEditor::setupAdvancedPanel()
+{
+    addChildComponent (advancedPanel);
+    advancedPanel.setOpaque (false);
+
+    for (auto* button : { &channelModeButton, &limiterModeButton, &phaseButton, &filterPositionButton })
+    {
+        advancedPanel.addAndMakeVisible (*button);
+        button->setFilledStyle();
+
+        if (button != &limiterModeButton)
+            button->setClickingTogglesState (true);
+
+        if (button != &channelModeButton)
+            button->setAutoContrastText (true);
+    }
+
+    channelModeButton.setTextJustification (juce::Justification::centred);
+    channelModeButton.setCornerRadius (kitCornerRadius);
+    channelModeButton.setRoundedCorners (true, true, true, true);
+    channelModeButton.disableHoverOutline();
+
+    // The delay field sets its parameter itself, each drag, wheel burst or reset one gesture.
+    advancedPanel.addAndMakeVisible (msDelayControl);
+    ParameterWrites::connectDelayControl (msDelayControl, audioProcessor.parameterState.getParameter (ParameterIds::msDelayForPhase));
+
+    setupSmallKnobs();
+
+    advancedPanel.addAndMakeVisible (versionLabel);
+    versionLabel.setText (juce::String ("PORVISCO v") + JucePlugin_VersionString, juce::dontSendNotification);
+    versionLabel.setFont (fontBold (16.0f));
+    versionLabel.setColour (juce::Label::textColourId, juce::Colours::white);
+    versionLabel.setJustificationType (juce::Justification::centred);
+    versionLabel.setInterceptsMouseClicks (false, false);
+}
+
+void BravikPorviscoAudioProcessorEditor::setupSmallKnobs()
+{
+    for (const auto& small : smallKnobs())
+    {
+        setupKnob (small.knob);
+        small.knob.setLookAndFeel (&smallKnobLookAndFeel);
+        small.knob.setRange (small.minimum, small.maximum, small.interval);
+
+        if (small.midPoint > 0.0)
+            small.knob.setSkewFactorFromMidPoint (small.midPoint);
+
+        // Quietly: in a VST3 host on Linux the window is built before JUCE's message thread is the
+        // host's, so the attachment's first update comes later too, and a start value announced
+        // now would reach the parameter after it.
+        small.knob.setValue (small.startValue, juce::dontSendNotification);
+        small.knob.setTextValueSuffix (small.suffix);
+        advancedPanel.addAndMakeVisible (small.knob);
+        attachKnobOverlay (small.overlay, small.knob, small.caption, small.format);
+
+        auto* overlay = &small.overlay;
+        small.knob.onDragStart = [overlay]
+        { overlay->startValueDisplay(); };
+        small.knob.onValueChange = [overlay]
+        { overlay->refreshValueText(); };
+        small.knob.onDragEnd = [overlay]
+        { overlay->releaseValueDisplay (AnimationClock::now()); };
+    }
+}
+
+void BravikPorviscoAudioProcessorEditor::setupInfoPanel()
+{
+    addChildComponent (infoPanel);
+    infoPanel.setOpaque (false);
+
+    for (auto* button : { &manualButton, &websiteButton, &shortcutsButton })
+    {
+        infoPanel.addAndMakeVisible (*button);
+        button->setFilledStyle();
+        button->enableRoleColours();
+        button->setAutoContrastText (true);
+    }
+
+    shortcutsButton.getProperties().set (BarButton::roleProperty, BarButton::shortcutRole);
+    updateShortcutsButton();
+}
+
+void BravikPorviscoAudioProcessorEditor::setupLogoHitbox()
+{
+    addAndMakeVisible (infoHitboxButton);
+    infoHitboxButton.setButtonText ({});
+
+    for (auto colourId : { juce::TextButton::buttonColourId, juce::TextButton::buttonOnColourId, juce::TextButton::textColourOffId, juce::TextButton::textColourOnId })
+        infoHitboxButton.setColour (colourId, juce::Colours::transparentBlack);
+
+    infoHitboxButton.setWantsKeyboardFocus (false);
+    hitboxLookAndFeel = std::make_unique<KamVOXHitboxLNF>();
+    infoHitboxButton.setLookAndFeel (hitboxLookAndFeel.get());
+    infoHitboxButton.onClick = [this]
+    { toggleInfoPanel(); };
+}
+
+void BravikPorviscoAudioProcessorEditor::setupTopBar()
+{
+    for (auto* button : topBarButtons())
+    {
+        addAndMakeVisible (*button);
+        button->setHoverTintBackground (true);
+        button->setCornerRadius (kitCornerRadius);
+        button->setRoundedCorners (true, true, true, true);
+    }
+
+    for (auto* button : { &prevPresetButton, &nextPresetButton })
+    {
+        button->setForceLightText (true);
+        button->setWantsKeyboardFocus (false);
+    }
+
+    presetDisplayButton.setTextJustification (juce::Justification::centred);
+    presetDisplayButton.setForceLightText (true);
+    presetDisplayButton.setTriggeredOnMouseDown (true);
+
+    advancedToggleButton.setClickingTogglesState (true);
+    advancedToggleButton.onClick = [this]
+    { setAdvancedPanelOpen (advancedToggleButton.getToggleState()); };
+
+    // "<", the display and ">" make one segmented bar.
+    presetDisplayButton.setCornerRadius (0.0f);
+    presetDisplayButton.setRoundedCorners (false, false, false, false);
+    prevPresetButton.setRoundedCorners (true, false, false, true);
+    nextPresetButton.setRoundedCorners (false, true, true, false);
+
+    setupStateMenus();
+}
+
+void BravikPorviscoAudioProcessorEditor::setupOverlays()
+{
+    for (auto* overlay : { &bypassDimOverlay, &presetFlashOverlay, &buttonFlashOverlay })
+        addChildComponent (*overlay);
+
+    bypassDimOverlay.setInterceptsMouseClicks (false, false);
+    bypassDimOverlay.setOverlayColour (juce::Colours::black);
+    bypassDimOverlay.setCornerRadius (0.0f);
+
+    presetFlashOverlay.setOverlayColour (juce::Colours::white);
+    presetFlashOverlay.setCornerRadius (0.0f);
+    presetFlashOverlay.setRoundedCorners (false, false, false, false);
+}
+
+void BravikPorviscoAudioProcessorEditor::attachToParameters()
+{
+    for (const auto& attached : attachedSliders())
+    {
+        attached.attachment = makeSliderAttachment (attached.parameterId, attached.slider);
+
+        if (attached.resetsOnDoubleClick)
+            setDoubleClickToDefault (attached.slider, attached.parameterId);
+    }
+
+    for (const auto& attached : attachedButtons())
+        attached.attachment = makeButtonAttachment (attached.parameterId, attached.button);
+}
+
+//==============================================================================
 void BravikPorviscoAudioProcessorEditor::setupKnob (InteractiveSlider& knob)
 {
     knob.setWantsKeyboardFocus (false);
@@ -251,176 +396,4 @@ void BravikPorviscoAudioProcessorEditor::attachKnobOverlay (SmallKnobTextOverlay
     overlay.setCaption (caption);
     overlay.setDisplayMode (format);
     overlay.setKnob (&knob);
-}
-
-//==============================================================================
-void BravikPorviscoAudioProcessorEditor::setupInfoPanel()
-{
-    for (auto* button : { &manualButton, &websiteButton, &shortcutsButton })
-    {
-        infoPanel.addAndMakeVisible (*button);
-        button->addListener (this);
-        button->setFilledStyle();
-        button->enableRoleColours();
-        button->setAutoContrastText (true);
-    }
-
-    shortcutsButton.getProperties().set (BarButton::roleProperty, BarButton::shortcutRole);
-    updateShortcutsButton();
-}
-
-void BravikPorviscoAudioProcessorEditor::setupAdvancedPanel()
-{
-    for (auto* button : { &channelModeButton, &limiterModeButton, &phaseButton, &filterPositionButton })
-    {
-        advancedPanel.addAndMakeVisible (*button);
-        button->addListener (this);
-        button->setFilledStyle();
-
-        if (button != &limiterModeButton)
-            button->setClickingTogglesState (true);
-
-        if (button != &channelModeButton)
-            button->setAutoContrastText (true);
-    }
-
-    channelModeButton.setTextJustification (juce::Justification::centred);
-    channelModeButton.setCornerRadius (12.0f);
-    channelModeButton.setRoundedCorners (true, true, true, true);
-    channelModeButton.disableHoverOutline();
-    channelModeAttachment = makeButtonAttachment (ParameterIds::channelMode, channelModeButton);
-    phaseAttachment = makeButtonAttachment (ParameterIds::wetPolarity, phaseButton);
-    filterPositionAttachment = makeButtonAttachment (ParameterIds::filterButton, filterPositionButton);
-
-    // The delay field sets its parameter itself, each drag, wheel burst or reset one gesture.
-    advancedPanel.addAndMakeVisible (msDelayControl);
-    auto* delay = audioProcessor.parameterState.getParameter (ParameterIds::msDelayForPhase);
-    msDelayControl.setCallbacks (
-        [delay]
-        { return delay != nullptr ? delay->convertFrom0to1 (delay->getValue()) : 0.0f; },
-        [delay] (float ms)
-        {
-            if (delay != nullptr)
-                delay->setValueNotifyingHost (delay->convertTo0to1 (juce::jlimit (0.0f, maxDelayMs, ms)));
-        },
-        [delay]
-        {
-            if (delay != nullptr)
-                delay->beginChangeGesture();
-        },
-        [delay]
-        {
-            if (delay != nullptr)
-                delay->endChangeGesture();
-        });
-
-    setupSmallKnobs();
-
-    advancedPanel.addAndMakeVisible (versionLabel);
-    versionLabel.setText (juce::String ("PORVISCO v") + JucePlugin_VersionString, juce::dontSendNotification);
-    versionLabel.setFont (fontBold (16.0f));
-    versionLabel.setColour (juce::Label::textColourId, juce::Colours::white);
-    versionLabel.setJustificationType (juce::Justification::centred);
-    versionLabel.setInterceptsMouseClicks (false, false);
-}
-
-void BravikPorviscoAudioProcessorEditor::setupSmallKnobs()
-{
-    struct SmallKnob
-    {
-        InteractiveSlider& knob;
-        SmallKnobTextOverlay& overlay;
-        const char* parameterId;
-        std::unique_ptr<DragSafeSliderAttachment>& attachment;
-        double minimum, maximum, interval, midPoint, startValue;
-        const char* suffix;
-        const char* caption;
-        int format;
-    };
-
-    // Until its attachment gives it the parameter's range, each knob has a range of its own, so
-    // an unknown parameter still leaves a usable knob.
-    const SmallKnob knobs[] = {
-        { hpfKnob, hpfOverlay, ParameterIds::hpfHz, hpfAttachment, 10.0, 20000.0, 1.0, 1000.0, 10.0, "Hz", "hpf", SmallKnobTextOverlay::hertzMode },
-        { mixKnob, mixOverlay, ParameterIds::globalMix, mixAttachment, 0.0, 100.0, 0.01, 0.0, 100.0, "%", "mix", SmallKnobTextOverlay::percentMode },
-        { lpfKnob, lpfOverlay, ParameterIds::lpfHz, lpfAttachment, 10.0, 20000.0, 1.0, 1000.0, 20000.0, "Hz", "lpf", SmallKnobTextOverlay::hertzMode },
-    };
-
-    for (const auto& k : knobs)
-    {
-        setupKnob (k.knob);
-        k.knob.setLookAndFeel (&smallKnobLookAndFeel);
-        k.knob.setRange (k.minimum, k.maximum, k.interval);
-
-        if (k.midPoint > 0.0)
-            k.knob.setSkewFactorFromMidPoint (k.midPoint);
-
-        // Quietly: in a VST3 host on Linux the window is built before JUCE's message thread is the
-        // host's, so the attachment's first update comes later too, and a start value announced
-        // now would reach the parameter after it.
-        k.knob.setValue (k.startValue, juce::dontSendNotification);
-        k.knob.setTextValueSuffix (k.suffix);
-        k.attachment = makeSliderAttachment (k.parameterId, k.knob);
-        setDoubleClickToDefault (k.knob, k.parameterId);
-        advancedPanel.addAndMakeVisible (k.knob);
-        attachKnobOverlay (k.overlay, k.knob, k.caption, k.format);
-
-        auto* overlay = &k.overlay;
-        k.knob.onDragStart = [overlay]
-        { overlay->startValueDisplay(); };
-        k.knob.onValueChange = [overlay]
-        { overlay->refreshValueText(); };
-        k.knob.onDragEnd = [overlay]
-        { overlay->releaseValueDisplay (AnimationClock::now()); };
-    }
-}
-
-void BravikPorviscoAudioProcessorEditor::setupTopBar()
-{
-    for (auto* button : { &prevPresetButton, &nextPresetButton })
-    {
-        addBarButton (*button, false);
-        button->setForceLightText (true);
-        button->setWantsKeyboardFocus (false);
-    }
-
-    addBarButton (presetDisplayButton, false);
-    presetDisplayButton.setTextJustification (juce::Justification::centred);
-    presetDisplayButton.setForceLightText (true);
-    presetDisplayButton.setTriggeredOnMouseDown (true);
-
-    addBarButton (slotAButton, false);
-    addBarButton (slotBButton, false);
-    addBarButton (advancedToggleButton, true);
-    advancedToggleButton.onClick = [this]
-    { setAdvancedPanelOpen (advancedToggleButton.getToggleState()); };
-
-    for (auto* button : { &prevPresetButton, &nextPresetButton, &presetDisplayButton, &slotAButton, &slotBButton, &advancedToggleButton })
-    {
-        button->setHoverTintBackground (true);
-        button->setCornerRadius (12.0f);
-        button->setRoundedCorners (true, true, true, true);
-    }
-
-    // "<", the display and ">" make one segmented bar.
-    presetDisplayButton.setCornerRadius (0.0f);
-    presetDisplayButton.setRoundedCorners (false, false, false, false);
-    prevPresetButton.setRoundedCorners (true, false, false, true);
-    nextPresetButton.setRoundedCorners (false, true, true, false);
-
-    setupStateMenus();
-}
-
-void BravikPorviscoAudioProcessorEditor::setupOverlays()
-{
-    for (auto* overlay : { &bypassDimOverlay, &presetFlashOverlay, &buttonFlashOverlay })
-        addChildComponent (*overlay);
-
-    bypassDimOverlay.setInterceptsMouseClicks (false, false);
-    bypassDimOverlay.setOverlayColour (juce::Colours::black);
-    bypassDimOverlay.setCornerRadius (0.0f);
-
-    presetFlashOverlay.setOverlayColour (juce::Colours::white);
-    presetFlashOverlay.setCornerRadius (0.0f);
-    presetFlashOverlay.setRoundedCorners (false, false, false, false);
 }

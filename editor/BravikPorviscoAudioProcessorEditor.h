@@ -14,6 +14,7 @@
 #include "MsDelayForPhaseControl.h"
 #include "OpenCallout.h"
 #include "PanelFader.h"
+#include "PendingCalls.h"
 #include "PresetList.h"
 #include "SimpleVUMeter.h"
 #include "SmallKnobTextOverlay.h"
@@ -91,23 +92,33 @@ public:
 
 private:
     //==============================================================================
-    // Construction (BravikPorviscoAudioProcessorEditor.cpp)
+    // Construction and shut-down (BravikPorviscoAudioProcessorEditor.cpp). The steps of
+    // construction, in the constructor's order:
     void cacheParameterPointers();
-    void addBarButton (BarButton& button, bool togglesOnClick);
+    void setupKeyboard();
+    void loadImages();
+    void setupPedalKnobs();
+    void setupGainSliders();
+    void setupFootSwitch();
+    void setupAdvancedPanel();
+    void setupSmallKnobs();
+    void setupInfoPanel();
+    void setupLogoHitbox();
+    void setupTopBar();
+    void setupOverlays();
+    void attachToParameters();
+
     void setupKnob (InteractiveSlider& knob);
     std::unique_ptr<DragSafeSliderAttachment> makeSliderAttachment (const juce::String& parameterId, juce::Slider& slider);
     std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> makeButtonAttachment (const juce::String& parameterId, juce::Button& button);
     void setDoubleClickToDefault (juce::Slider& knob, const juce::String& parameterId);
     void attachKnobOverlay (SmallKnobTextOverlay& overlay, InteractiveSlider& knob, const juce::String& caption, int format);
-    void setupInfoPanel();
-    void setupAdvancedPanel();
-    void setupSmallKnobs();
-    void setupTopBar();
-    void setupOverlays();
     void prepareForShutdown();
 
     //==============================================================================
-    // Layout and z-order (BravikPorviscoAudioProcessorEditorLayout.cpp)
+    // Layout, z-order and the groups of controls (BravikPorviscoAudioProcessorEditorLayout.cpp).
+    // Each group is listed once, in one of these accessors, and every step that deals with it
+    // (setup, restacking, the timer, the shut-down) goes through the list.
     struct Placement
     {
         juce::Component* component;
@@ -117,6 +128,52 @@ private:
 
     /** Every child with its fixed bounds, in the order resized places them. */
     std::vector<Placement> placements();
+
+    /** The buttons whose clicks buttonClicked handles: the window listens to each of them from
+        its construction to its shut-down. */
+    std::vector<BarButton*> listenedToButtons();
+
+    /** The top bar's buttons, back to front. */
+    std::vector<BarButton*> topBarButtons();
+
+    /** "<", the preset display and ">": one segmented bar, which the preset browser hangs from. */
+    std::vector<BarButton*> presetBarButtons();
+
+    /** A small knob of the mixing panel with its caption, and the range it has until its
+        attachment gives it the parameter's, so that an unknown parameter still leaves a usable
+        knob. */
+    struct SmallKnob
+    {
+        InteractiveSlider& knob;
+        SmallKnobTextOverlay& overlay;
+        double minimum, maximum, interval, midPoint, startValue; // no skew for a midPoint of 0
+        const char* suffix;
+        const char* caption;
+        int format;
+    };
+
+    std::vector<SmallKnob> smallKnobs();
+
+    /** A control attached to its parameter by ID, with the member that holds the attachment. */
+    struct AttachedSlider
+    {
+        juce::Slider& slider;
+        const char* parameterId;
+        std::unique_ptr<DragSafeSliderAttachment>& attachment;
+        bool resetsOnDoubleClick; // a double click or an Alt-click returns it to the parameter's default
+    };
+
+    struct AttachedButton
+    {
+        juce::Button& button;
+        const char* parameterId;
+        std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment>& attachment;
+    };
+
+    /** The attached controls, in the order the shut-down releases their attachments. */
+    std::vector<AttachedSlider> attachedSliders();
+    std::vector<AttachedButton> attachedButtons();
+
     void nameChildrenForLookUp();
     void restackOverlays();
     void bringTopDialogHostToFront();
@@ -215,16 +272,17 @@ private:
     bool pasteStateIntoSlot (int slot);
 
     //==============================================================================
-    // Calls that may come after the window has gone (whileOpen below the class, post in
+    // Calls that come later (whileOpen below the class, post in
     // BravikPorviscoAudioProcessorEditorInput.cpp).
 
     /** The call, made only while the window exists and is not closing: for the callbacks it hands
-        to the preset browser, the dialogs, the compare slots' menu and the message loop, which
-        may answer after it has gone. */
+        to the preset browser, the dialogs and the compare slots' menu, which may answer after it
+        has gone. */
     template<typename... Args, typename Call>
     std::function<void (Args...)> whileOpen (Call call);
 
-    /** Runs the call later on the message thread, unless the window has gone or is closing by then. */
+    /** Runs the call later on the message thread. The window holds it until then: closing drops
+        every call that has not run. */
     void post (std::function<void (BravikPorviscoAudioProcessorEditor&)> call, int delayMs = 0);
 
     //==============================================================================
@@ -251,6 +309,7 @@ private:
     std::atomic<bool> stateChangedFlag { false };
     std::pair<int, int> shownBusWidths; // the main input's and output's channel counts
     juce::uint32 lastSlowTick = 0;
+    PendingCalls pendingCalls;
     KamDialog::DialogHostList dialogHosts { *this };
 
     juce::Image ledImage, toggleImage;
@@ -261,7 +320,7 @@ private:
     SimpleVUMeter inputMeter, outputMeter;
     ToggleImageButton bypassButton { "bypassOn" };
 
-    BarButton presetDisplayButton { "Default", fontMedium (17.0f) };
+    BarButton presetDisplayButton { "Default", fontMediumWithFallback (17.0f) };
     BarButton prevPresetButton { "<", fontMedium (18.0f) };
     BarButton nextPresetButton { ">", fontMedium (18.0f) };
     BarButton slotAButton { "A", fontMedium (18.0f) };

@@ -6,6 +6,8 @@
 #include "KamStateMenu.h"
 #include "StateClipboard.h"
 
+#include <new>
+
 namespace
 {
 constexpr float copyStateFlashAlpha = 0.3f;
@@ -96,11 +98,13 @@ BarButton& BravikPorviscoAudioProcessorEditor::slotButton (int slot) { return sl
 
 bool BravikPorviscoAudioProcessorEditor::copySlotSafely (int fromSlot, int toSlot)
 {
+    // A copy allocates (the state block, the name), and runs out of memory as std::bad_alloc:
+    // that is a failed copy, which must not reach the host.
     try
     {
         return audioProcessor.copySlot (fromSlot, toSlot);
     }
-    catch (...)
+    catch (const std::bad_alloc&)
     {
         return false;
     }

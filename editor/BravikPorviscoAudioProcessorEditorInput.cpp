@@ -5,8 +5,11 @@
 
 #include "AnimationClock.h"
 #include "ParameterStates.h"
+#include "ParameterWrites.h"
 #include "WebPageLauncher.h"
 #include "lookandfeel/Palette.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -27,7 +30,9 @@ void BravikPorviscoAudioProcessorEditor::buttonClicked (juce::Button* button)
 
     // The attached switches also announce the toggles their attachment makes for automation,
     // preset loads and slot switches: those are no clicks.
-    const auto isAttached = barButton == &phaseButton || barButton == &filterPositionButton || barButton == &channelModeButton;
+    const auto switches = attachedButtons();
+    const auto isAttached = std::any_of (switches.begin(), switches.end(), [barButton] (const AttachedButton& attached)
+                                         { return &attached.button == barButton; });
 
     if (isAttached && ! barButton->isHandlingPointer())
         return;
@@ -119,13 +124,7 @@ void BravikPorviscoAudioProcessorEditor::switchToOtherSlot()
 
 void BravikPorviscoAudioProcessorEditor::toggleBypass()
 {
-    if (bypassParameter == nullptr)
-        return;
-
-    // One gesture, so the host records one automation step.
-    bypassParameter->beginChangeGesture();
-    bypassParameter->setValueNotifyingHost (ParameterStates::isOn (bypassParameter) ? 0.0f : 1.0f);
-    bypassParameter->endChangeGesture();
+    ParameterWrites::setAsCompleteGesture (bypassParameter, ParameterStates::isOn (bypassParameter) ? 0.0f : 1.0f);
 }
 
 void BravikPorviscoAudioProcessorEditor::copyShownSlotToOther()
@@ -142,14 +141,9 @@ void BravikPorviscoAudioProcessorEditor::copyShownSlotToOther()
 
 void BravikPorviscoAudioProcessorEditor::cycleLimiterMode()
 {
-    if (limiterParameter == nullptr)
-        return;
-
-    // OFF, SAFE, AGGRO, OFF: each click one gesture.
+    // OFF, SAFE, AGGRO, OFF.
     const auto next = (ParameterStates::limiterIndex (limiterParameter) + 1) % ParameterStates::numLimiterModes;
-    limiterParameter->beginChangeGesture();
-    limiterParameter->setValueNotifyingHost (limiterParameter->convertTo0to1 ((float) next));
-    limiterParameter->endChangeGesture();
+    ParameterWrites::setAsCompleteGesture (limiterParameter, (float) next);
 }
 
 void BravikPorviscoAudioProcessorEditor::updateShortcutsButton()
@@ -263,7 +257,7 @@ void BravikPorviscoAudioProcessorEditor::flash (juce::Component& target, juce::C
     }
     else
     {
-        buttonFlashOverlay.setCornerRadius (12.0f);
+        buttonFlashOverlay.setCornerRadius (kitCornerRadius);
         buttonFlashOverlay.setRoundedCorners (true, true, true, true);
     }
 
@@ -323,7 +317,7 @@ void BravikPorviscoAudioProcessorEditor::releaseMenuHoverLock()
     // A button still under the pointer keeps its hover look.
     const auto mouse = juce::Desktop::getMousePosition();
 
-    for (auto* button : { &prevPresetButton, &presetDisplayButton, &nextPresetButton })
+    for (auto* button : presetBarButtons())
     {
         button->getProperties().set (BarButton::menuHoverLockProperty, false);
 
@@ -350,10 +344,7 @@ void BravikPorviscoAudioProcessorEditor::componentBeingDeleted (juce::Component&
 //==============================================================================
 void BravikPorviscoAudioProcessorEditor::post (std::function<void (BravikPorviscoAudioProcessorEditor&)> call, int delayMs)
 {
-    auto guarded = whileOpen<> (std::move (call));
-
-    if (delayMs > 0)
-        juce::Timer::callAfterDelay (delayMs, std::move (guarded));
-    else
-        juce::MessageManager::callAsync (std::move (guarded));
+    pendingCalls.post ([this, call = std::move (call)]
+                       { call (*this); },
+                       delayMs);
 }

@@ -1,4 +1,5 @@
-// Where the window's children sit, and their stacking order.
+// Where the window's children sit, their stacking order, and the groups the window deals with
+// together.
 
 #include "BravikPorviscoAudioProcessorEditor.h"
 
@@ -48,6 +49,57 @@ std::vector<BravikPorviscoAudioProcessorEditor::Placement> BravikPorviscoAudioPr
     };
 }
 
+std::vector<BarButton*> BravikPorviscoAudioProcessorEditor::listenedToButtons()
+{
+    return { &prevPresetButton, &nextPresetButton, &presetDisplayButton, &slotAButton, &slotBButton, &advancedToggleButton,
+             &manualButton, &websiteButton, &shortcutsButton,
+             &channelModeButton, &limiterModeButton, &phaseButton, &filterPositionButton };
+}
+
+std::vector<BarButton*> BravikPorviscoAudioProcessorEditor::topBarButtons()
+{
+    return { &prevPresetButton, &nextPresetButton, &presetDisplayButton, &slotAButton, &slotBButton, &advancedToggleButton };
+}
+
+std::vector<BarButton*> BravikPorviscoAudioProcessorEditor::presetBarButtons()
+{
+    return { &prevPresetButton, &presetDisplayButton, &nextPresetButton };
+}
+
+std::vector<BravikPorviscoAudioProcessorEditor::SmallKnob> BravikPorviscoAudioProcessorEditor::smallKnobs()
+{
+    return {
+        { hpfKnob, hpfOverlay, 10.0, 20000.0, 1.0, 1000.0, 10.0, "Hz", "hpf", SmallKnobTextOverlay::hertzMode },
+        { mixKnob, mixOverlay, 0.0, 100.0, 0.01, 0.0, 100.0, "%", "mix", SmallKnobTextOverlay::percentMode },
+        { lpfKnob, lpfOverlay, 10.0, 20000.0, 1.0, 1000.0, 20000.0, "Hz", "lpf", SmallKnobTextOverlay::hertzMode },
+    };
+}
+
+std::vector<BravikPorviscoAudioProcessorEditor::AttachedSlider> BravikPorviscoAudioProcessorEditor::attachedSliders()
+{
+    return {
+        { driveKnob, ParameterIds::ts9DriveKnob, driveAttachment, true },
+        { levelKnob, ParameterIds::ts9LevelKnob, levelAttachment, true },
+        { toneKnob, ParameterIds::ts9ToneKnob, toneAttachment, true },
+        { biteKnob, ParameterIds::ts9BiteKnob, biteAttachment, true },
+        { inputSlider, ParameterIds::inputGain, inputGainAttachment, false },
+        { outputSlider, ParameterIds::outputGain, outputGainAttachment, false },
+        { hpfKnob, ParameterIds::hpfHz, hpfAttachment, true },
+        { lpfKnob, ParameterIds::lpfHz, lpfAttachment, true },
+        { mixKnob, ParameterIds::globalMix, mixAttachment, true },
+    };
+}
+
+std::vector<BravikPorviscoAudioProcessorEditor::AttachedButton> BravikPorviscoAudioProcessorEditor::attachedButtons()
+{
+    return {
+        { bypassButton, ParameterIds::bypassOn, bypassAttachment },
+        { filterPositionButton, ParameterIds::filterButton, filterPositionAttachment },
+        { phaseButton, ParameterIds::wetPolarity, phaseAttachment },
+        { channelModeButton, ParameterIds::channelMode, channelModeAttachment },
+    };
+}
+
 void BravikPorviscoAudioProcessorEditor::nameChildrenForLookUp()
 {
     for (const auto& placement : placements())
@@ -77,8 +129,14 @@ void BravikPorviscoAudioProcessorEditor::restackOverlays()
 
     // Back to front: the pedal, the veil, the panels, the top bar, the flashes, the call-out
     // boxes, the topmost dialog.
-    for (auto* component : std::initializer_list<juce::Component*> { &bypassDimOverlay, &infoPanel, &advancedPanel, &prevPresetButton, &nextPresetButton, &presetDisplayButton, &slotAButton, &slotBButton, &advancedToggleButton, &presetFlashOverlay, &buttonFlashOverlay })
+    for (auto* component : std::initializer_list<juce::Component*> { &bypassDimOverlay, &infoPanel, &advancedPanel })
         component->toFront (false);
+
+    for (auto* button : topBarButtons())
+        button->toFront (false);
+
+    for (auto* flash : { &presetFlashOverlay, &buttonFlashOverlay })
+        flash->toFront (false);
 
     for (auto* callout : { &presetCalloutBox, &stateMenuBox })
         if (auto* box = callout->getIfShowing())

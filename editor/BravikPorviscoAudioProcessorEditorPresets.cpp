@@ -20,7 +20,7 @@ constexpr int flashFadeOutMs = 300;
 constexpr float flashPeakAlpha = 0.4f;
 
 const juce::String newPresetPrompt ("Enter a name for the new preset");
-const juce::String saveFailedMessage ("Could not write the preset file.\n\nPlease try a different name.");
+const juce::String onlyUserPresetsMessage ("Only user presets can be deleted.");
 } // namespace
 
 //==============================================================================
@@ -45,7 +45,7 @@ void BravikPorviscoAudioProcessorEditor::openPresetCallout()
                      {
                          editor.closePresetCallout();
                          editor.confirmDeleteCurrentPreset(); }),
-        PresetCatalogue::canDelete (shownName),
+        UserPresetFiles (audioProcessor.getPresetManager()).canDelete (shownName),
         &groupExpanded);
 
     // The content is as high as its visible rows already.
@@ -53,7 +53,7 @@ void BravikPorviscoAudioProcessorEditor::openPresetCallout()
     content->setSize (browserWidth, height);
 
     // The bar the browser hangs from keeps its hover look while the browser is open.
-    for (auto* button : { &prevPresetButton, &presetDisplayButton, &nextPresetButton })
+    for (auto* button : presetBarButtons())
     {
         button->getProperties().set (BarButton::menuHoverLockProperty, true);
         button->animateHoverTo (1.0f);
@@ -172,9 +172,9 @@ void BravikPorviscoAudioProcessorEditor::writeUserPreset (const juce::File& file
 {
     // A failed write loads nothing: loading the file would put an older preset (or nothing at
     // all) over the settings the user meant to keep.
-    if (! UserPresetFiles (audioProcessor.getPresetManager()).write (file))
+    if (juce::String error; ! UserPresetFiles (audioProcessor.getPresetManager()).write (file, error))
     {
-        showMessage ("Save Failed", saveFailedMessage);
+        showMessage ("Save Failed", "Could not write the preset file.\n\n" + error);
         return;
     }
 
@@ -188,9 +188,10 @@ void BravikPorviscoAudioProcessorEditor::confirmDeleteCurrentPreset()
     // An unnamed slot shows "Factory/Default": the shown name is never empty.
     const auto name = slotMirror.getName (shownSlot);
 
-    if (! PresetCatalogue::canDelete (name))
+    // The browser offers no delete for these; a host may have changed the shown preset since.
+    if (! UserPresetFiles (audioProcessor.getPresetManager()).canDelete (name))
     {
-        showMessage ("Delete Preset", "Factory presets cannot be deleted.");
+        showMessage ("Delete Preset", PresetEntry::fromPath (name).isFactory ? "Factory presets cannot be deleted." : onlyUserPresetsMessage);
         return;
     }
 
@@ -222,7 +223,7 @@ void BravikPorviscoAudioProcessorEditor::deletePreset (const juce::String& name)
             showMessage ("Delete Failed", "The preset file could not be found.");
             break;
         case Result::refused:
-            showMessage ("Delete Failed", "Only user presets can be deleted.");
+            showMessage ("Delete Failed", onlyUserPresetsMessage);
             break;
         case Result::failed:
             showMessage ("Delete Failed", "Could not delete the preset file.");

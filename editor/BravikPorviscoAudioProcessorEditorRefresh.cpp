@@ -48,8 +48,8 @@ void BravikPorviscoAudioProcessorEditor::animateTick (juce::uint32 now)
     inputSlider.tick (now);
     outputSlider.tick (now);
 
-    for (auto* overlay : { &hpfOverlay, &mixOverlay, &lpfOverlay })
-        overlay->tick (now);
+    for (const auto& small : smallKnobs())
+        small.overlay.tick (now);
 
     msDelayControl.tick (now);
     panelAnimator.tick (now);

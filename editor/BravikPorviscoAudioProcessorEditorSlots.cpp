@@ -25,5 +25,9 @@ void BravikPorviscoAudioProcessorEditor::showSlot (int slot)
 
 void BravikPorviscoAudioProcessorEditor::updatePresetDisplay()
 {
-    presetDisplayButton.setButtonText (slotMirror.getDisplayText (shownSlot));
+    const auto& font = presetDisplayButton.getFont();
+    const auto width = EditorLayout::presetDisplay.getWidth();
+
+    presetDisplayButton.setButtonText (slotMirror.getDisplayText (shownSlot, [&font, width] (const juce::String& text)
+                                                                  { return font.getStringWidthFloat (text) <= width; }));
 }

@@ -150,7 +150,7 @@ bool CompareSlotMirror::takeDirtyFlag (int slot)
     return true;
 }
 
-juce::String CompareSlotMirror::getDisplayText (int slot) const
+juce::String CompareSlotMirror::getDisplayText (int slot, const TextFits& fits) const
 {
     auto name = getName (slot).trim();
 
@@ -162,8 +162,17 @@ juce::String CompareSlotMirror::getDisplayText (int slot) const
     if (leaf.isEmpty())
         leaf = "Default";
 
-    if (isDirty (slot))
-        leaf << " *";
+    const auto end = isDirty (slot) ? " * " : " ";
+    const auto text = " " + leaf + end;
 
-    return " " + leaf + " ";
+    if (fits == nullptr || fits (text))
+        return text;
+
+    // Shortened as JUCE shortens a text that is too long, but before the mark: a changed slot
+    // must still look changed.
+    for (auto length = leaf.length() - 1; length > 0; --length)
+        if (const auto shortened = " " + leaf.substring (0, length).trimEnd() + "..." + end; fits (shortened))
+            return shortened;
+
+    return " ..." + juce::String (end);
 }

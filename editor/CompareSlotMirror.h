@@ -3,6 +3,7 @@
 #include "BravikPorviscoAudioProcessor.h"
 
 #include <array>
+#include <functional>
 
 /** The window's copy of the two compare slots (0 = A, 1 = B) as it shows them: each slot's preset
     display name, dirty flag and baseline of the 14 tracked parameters (normalised, in tracked
@@ -46,9 +47,13 @@ public:
     /** Takes the processor's dirty flag of the slot; true when it differs from the one held. */
     bool takeDirtyFlag (int slot);
 
+    /** Whether a text fits where it is shown. */
+    using TextFits = std::function<bool (const juce::String&)>;
+
     /** What the preset display shows for the slot: its leaf name ("Default" for none), marked
-        " *" while the slot is dirty, with a space on either side. */
-    juce::String getDisplayText (int slot) const;
+        " *" while the slot is dirty, with a space on either side. When that does not fit, the
+        name is shortened to end in "..." and the mark stays. */
+    juce::String getDisplayText (int slot, const TextFits& fits = {}) const;
 
 private:
     struct Slot

@@ -4,10 +4,16 @@
 
 /** How the window reads the parameters that drive its switches, labels, LED and veil: from the
     parameter objects' own values, which are atomics, so no lock is taken. A missing parameter
-    (null) reads as off, and as limiter mode 0. */
+    (null) reads as off, as 0, and as limiter mode 0. (The writes: ParameterWrites.) */
 namespace ParameterStates
 {
 inline constexpr int numLimiterModes = 3;
+
+/** The value in the parameter's own units; 0 when it is missing. */
+inline float plainValue (const juce::RangedAudioParameter* parameter)
+{
+    return parameter != nullptr ? parameter->convertFrom0to1 (parameter->getValue()) : 0.0f;
+}
 
 /** Present, with its normalised value above one half. */
 inline bool isOn (const juce::RangedAudioParameter* parameter)
@@ -19,9 +25,6 @@ inline bool isOn (const juce::RangedAudioParameter* parameter)
     clamped, so a value between two modes shows the nearer one. */
 inline int limiterIndex (const juce::RangedAudioParameter* parameter)
 {
-    if (parameter == nullptr)
-        return 0;
-
-    return juce::jlimit (0, numLimiterModes - 1, juce::roundToInt (parameter->convertFrom0to1 (parameter->getValue())));
+    return juce::jlimit (0, numLimiterModes - 1, juce::roundToInt (plainValue (parameter)));
 }
 } // namespace ParameterStates

@@ -84,8 +84,3 @@ std::vector<PresetMenuRow> PresetCatalogue::makeRows (const juce::String& curren
 
     return rows;
 }
-
-bool PresetCatalogue::canDelete (const juce::String& shownName)
-{
-    return ! shownName.startsWithIgnoreCase ("Factory/");
-}

@@ -23,9 +23,6 @@ public:
     /** The browser's rows, the preset named `currentName` (ignoring case) marked as current. */
     std::vector<PresetMenuRow> makeRows (const juce::String& currentName) const;
 
-    /** Whether the browser offers to delete the shown preset: anything but a factory preset. */
-    static bool canDelete (const juce::String& shownName);
-
 private:
     std::map<juce::String, std::vector<PresetEntry>> groups; // by folder; each by leaf name, naturally
     std::vector<PresetEntry> loose;                          // by path, naturally

@@ -39,30 +39,55 @@ UserPresetFiles::SaveTarget UserPresetFiles::checkSaveName (const juce::String& 
         return target;
 
     target.file = library.getUserPresetFile (target.name);
-    target.exists = target.file.existsAsFile();
 
-    if (! target.exists)
+    // Read from the folder, not asked of the file system by name: on a disk that ignores case
+    // the typed spelling would seem to exist too.
+    const auto fileName = target.file.getFileName();
+
+    for (const auto& existing : library.userFolder.findChildFiles (juce::File::findFiles, false))
     {
-        const auto fileName = target.file.getFileName();
-
-        for (const auto& existing : library.userFolder.findChildFiles (juce::File::findFiles, false))
+        if (existing.getFileName().equalsIgnoreCase (fileName))
         {
-            if (existing.getFileName().equalsIgnoreCase (fileName))
-            {
-                target.file = existing;
-                target.exists = true;
-                break;
-            }
+            target.file = existing;
+            target.name = existing.getFileNameWithoutExtension();
+            break;
         }
     }
 
+    target.exists = target.file.existsAsFile();
     return target;
 }
 
-bool UserPresetFiles::write (const juce::File& file) const
+bool UserPresetFiles::write (const juce::File& file, juce::String& error) const
 {
-    juce::String error;
-    return library.savePresetFile (file, error) && file.existsAsFile();
+    error.clear();
+    const auto folder = file.getParentDirectory();
+
+    // Removed while the host runs: every save would fail until the next start.
+    if (folder == library.userFolder && ! folder.isDirectory() && library.presetsRoot.isDirectory())
+        folder.createDirectory();
+
+    juce::String ignored;
+
+    if (library.savePresetFile (file, ignored) && file.existsAsFile())
+        return true;
+
+    const auto folderName = "\"" + folder.getFullPathName() + "\"";
+
+    if (! folder.isDirectory())
+        error = "The folder " + folderName + " does not exist.";
+    else if (! folder.hasWriteAccess())
+        error = "The folder " + folderName + " cannot be written to.";
+    else
+        error = "Writing \"" + file.getFileName() + "\" into " + folderName + " failed.";
+
+    return false;
+}
+
+bool UserPresetFiles::canDelete (const juce::String& displayName) const
+{
+    const auto file = library.resolvePresetFile (displayName);
+    return file != juce::File() && isDeletable (file);
 }
 
 UserPresetFiles::DeleteResult UserPresetFiles::deletePreset (const juce::String& displayName) const

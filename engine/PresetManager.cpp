@@ -1,5 +1,6 @@
 #include "PresetManager.h"
 #include "ParameterIds.h"
+#include "RegularFile.h"
 #include "SlotStateBlock.h"
 #include "UntrustedXml.h"
 
@@ -17,7 +18,7 @@ constexpr const char* forbiddenNameCharacters = "\"*/:<>?\\|";
 constexpr int maxPresetNameLength = 64;
 
 // A preset is a few hundred bytes; anything far larger is not one and is never read into memory.
-constexpr juce::int64 maxPresetFileBytes = 1024 * 1024;
+constexpr size_t maxPresetFileBytes = 1024 * 1024;
 
 // Factory presets are written once per process: the first manager installs, later ones go on at once.
 std::atomic<bool> factoryPresetsInstalled { false };
@@ -25,17 +26,6 @@ std::atomic<bool> factoryPresetsInstalled { false };
 const char* findEmbeddedPreset (const juce::String& fileName, int& numBytes)
 {
     return BinaryData::getNamedResource (PresetManager::resourceNameForFile (fileName).toRawUTF8(), numBytes);
-}
-
-bool readPresetFile (const juce::File& file, juce::MemoryBlock& data)
-{
-    if (! file.existsAsFile())
-        return false;
-
-    juce::FileInputStream in (file);
-
-    // Reading one byte past the limit tells a file that is too large, however its size changes meanwhile.
-    return in.openedOk() && (juce::int64) in.readIntoMemoryBlock (data, maxPresetFileBytes + 1) <= maxPresetFileBytes;
 }
 
 bool isUsableName (const juce::String& name)
@@ -84,9 +74,14 @@ juce::StringArray PresetManager::getPresetNames() const
 {
     juce::StringArray names;
 
-    // The extension is matched ignoring case on every platform, as the file system does on Windows.
-    for (const auto& file : presetsRoot.findChildFiles (juce::File::findFiles, true, "*", juce::File::FollowSymlinks::noCycles))
-        if (file.getFileName().endsWithIgnoreCase (presetExtension))
+    // Linked folders are not followed: one whose real path lies inside the presets folder is
+    // listed where it really lies, and one outside is no part of the library (a link to "/"
+    // would walk the whole disk on the message thread). Each real folder inside is visited once,
+    // so there are no cycles, and the time taken is that of the presets folder's own size.
+    // The extension is matched ignoring case on every platform, as the file system does on Windows;
+    // only regular files are presets (a FIFO would hang the load that opens it).
+    for (const auto& entry : juce::RangedDirectoryIterator (presetsRoot, true, "*", juce::File::findFiles, juce::File::FollowSymlinks::no))
+        if (const auto file = entry.getFile(); file.getFileName().endsWithIgnoreCase (presetExtension) && RegularFile::exists (file))
             names.add (getDisplayName (file));
 
     names.sort (true);
@@ -199,7 +194,7 @@ bool PresetManager::loadPresetFile (const juce::File& presetFile, BypassOnLoad b
 {
     juce::MemoryBlock data;
 
-    if (! readPresetFile (presetFile, data))
+    if (! RegularFile::read (presetFile, data, maxPresetFileBytes))
         return false;
 
     auto newState = parsePreset (data.getData(), data.getSize());

@@ -1,4 +1,5 @@
 #include "UntrustedXml.h"
+#include "XmlNestingDepth.h"
 
 #include <cstring>
 
@@ -38,11 +39,6 @@ bool hasProcessingInstructionAfterDeclaration (juce::CharPointer_UTF8 text)
     return text.indexOf (juce::CharPointer_ASCII ("<?")) >= 0;
 }
 
-bool isNameCharacter (juce::juce_wchar c) noexcept
-{
-    return juce::CharacterFunctions::isLetterOrDigit (c) || c == '_' || c == '-' || c == '.' || c == ':';
-}
-
 /** Whether every '&' begins a whole reference: "&name;", "&#digits;" or "&#xhexdigits;". */
 bool hasOnlyWholeReferences (juce::CharPointer_UTF8 text)
 {
@@ -66,7 +62,7 @@ bool hasOnlyWholeReferences (juce::CharPointer_UTF8 text)
         }
         else
         {
-            for (; isNameCharacter (*text); ++text)
+            for (; XmlNestingDepth::isNameCharacter (*text); ++text)
                 ++length;
         }
 
@@ -81,6 +77,12 @@ bool hasDocumentType (const juce::String& text)
 {
     return text.contains ("<!DOCTYPE");
 }
+
+// Every document of ours nests two elements deep at most (a host chunk's root and its slot
+// elements); this is far above that and far below what overflows a small thread stack: the
+// parser takes about 2 KB of stack per level with the address sanitizer, a few hundred bytes
+// without, and hosts may restore state on threads of 256 KB.
+constexpr int maxNestingDepth = 32;
 } // namespace
 
 namespace UntrustedXml
@@ -91,7 +93,8 @@ bool isSafeToParse (const juce::String& text)
     return isValidUtf8 (raw, std::strlen (raw))
            && ! hasProcessingInstructionAfterDeclaration (text.getCharPointer())
            && hasOnlyWholeReferences (text.getCharPointer())
-           && ! hasDocumentType (text);
+           && ! hasDocumentType (text)
+           && XmlNestingDepth::measure (text.getCharPointer(), maxNestingDepth) <= maxNestingDepth;
 }
 
 std::unique_ptr<juce::XmlElement> parse (const juce::String& text)

@@ -13,7 +13,9 @@
       and it parses the name of an unknown entity ("&<b>&#x41;") again as XML from its own
       text, where the same overrun waits: every '&' must begin a whole reference;
     - it parses the entities of a document type declaration again from their own text too, and
-      expands them recursively. Nothing this plug-in reads has one.
+      expands them recursively. Nothing this plug-in reads has one;
+    - it recurses once per level of nesting, so a deep enough text overflows the stack of the
+      thread that parses it: text nested deeper than a small fixed limit is refused.
 */
 namespace UntrustedXml
 {

@@ -2,6 +2,7 @@
 
 #include "HoverFade.h"
 #include "RoundedCorners.h"
+#include "lookandfeel/Palette.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -138,7 +139,7 @@ private:
     juce::Font font;
     bool active = false;
     bool forceLightText = false;
-    float cornerRadius = 12.0f;
+    float cornerRadius = kitCornerRadius;
     RoundedCorners corners;
     bool filledStyle = false;
     bool roleColours = false;

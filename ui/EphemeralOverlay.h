@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RoundedCorners.h"
+#include "lookandfeel/Palette.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -64,7 +65,7 @@ private:
     int repeats = 0;
     juce::uint32 startMs = 0;
     RoundedCorners corners;
-    float cornerRadius = 12.0f;
+    float cornerRadius = kitCornerRadius;
     juce::Colour colour { 0x33ffffff };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EphemeralOverlay)

@@ -24,8 +24,8 @@ struct PanelStyle
     float outlineThickness;
 };
 
-/** The dark translucent glass of the information panel and the dialogs (which use it with a
-    corner radius of 12). */
+/** The dark translucent glass of the information panel and the dialogs (which use it with the
+    kit's corner radius). */
 PanelStyle defaultPanelStyle();
 
 /** Paints a whole panel filling the bounds; the shadow layers darken only the panel's own area.

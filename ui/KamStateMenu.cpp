@@ -1,12 +1,12 @@
 #include "KamStateMenu.h"
 
 #include "lookandfeel/EmbeddedFonts.h"
+#include "lookandfeel/Palette.h"
 
 namespace
 {
 constexpr float rowFontHeight = 18.0f;
 constexpr int rowTextInset = 16;
-constexpr float rowCornerRadius = 12.0f;
 } // namespace
 
 KamStateMenu::KamStateMenu (const juce::String& title, bool canPaste, Action copyToOther, Action copyState, Action pasteState, Action reset)
@@ -34,7 +34,7 @@ void KamStateMenu::addItemButton (BarButton& row, Action action, RoundedCorners 
     row.setHoverTintBackground (true);
     row.setTextJustification (juce::Justification::centredLeft);
     row.setTextInset (rowTextInset);
-    row.setCornerRadius (rowCornerRadius);
+    row.setCornerRadius (kitCornerRadius);
     row.setRoundedCorners (corners.topLeft, corners.topRight, corners.bottomRight, corners.bottomLeft);
     row.onClick = [this, action = std::move (action)]
     { runItemAndDismiss (action); };

@@ -265,7 +265,7 @@ void MsDelayForPhaseControl::paint (juce::Graphics& g)
 
     const auto bounds = getLocalBounds().toFloat();
     g.setColour (background);
-    g.fillRoundedRectangle (bounds, 12.0f);
+    g.fillRoundedRectangle (bounds, kitCornerRadius);
 
     g.setColour (text);
     g.setFont (fontMedium (15.0f));

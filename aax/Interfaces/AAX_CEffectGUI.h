@@ -18,7 +18,8 @@ class AAX_VViewContainer;
     CreateViewContainer() and remove it in DeleteViewContainer() and in the derived destructor.
     A window that replaces another is handled as the old one taken away, then the new one given:
     DeleteViewContainer() comes first. ParameterUpdated() is called for every parameter whenever
-    a window is given.
+    a window is given. Initialize() works once until Uninitialize(), also when it failed; a second
+    call gets AAX_ERROR_ALREADY_INITIALIZED and changes nothing.
 */
 class AAX_CEffectGUI : public AAX_IEffectGUI,
                        public CACFUnknown

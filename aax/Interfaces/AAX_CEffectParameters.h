@@ -39,8 +39,10 @@ inline constexpr char cParameterChunkName[] = "Complete Controls State";
     on GenerateCoefficients(). Each chunk slot works on a chunk parser of its own, so the host may
     save, restore and compare from several threads at once. An identifier that names no parameter gets
     AAX_ERROR_INVALID_PARAMETER_ID, a null string to write to AAX_ERROR_INVALID_STRING_CONVERSION
-    and any other null place to write to AAX_ERROR_NULL_ARGUMENT. A host that releases the
-    object without calling Uninitialize() gets the same clean-up from the destructor.
+    and any other null place to write to AAX_ERROR_NULL_ARGUMENT. Initialize() works once until
+    Uninitialize(), also when it failed; a second call gets AAX_ERROR_ALREADY_INITIALIZED and
+    changes nothing. A host that releases the object without calling Uninitialize() gets the same
+    clean-up from the destructor.
 */
 class AAX_CEffectParameters : public AAX_IEffectParameters,
                               public CACFUnknown

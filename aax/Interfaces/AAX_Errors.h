@@ -61,6 +61,10 @@ enum AAX_EError : AAX_Result
     AAX_ERROR_PLUGIN_DEFINED_LAST = -20600
 };
 
+/** The library's own code, the top one of the plug-in's range (a host reads it as a plug-in
+    defined error): Initialize() called again before Uninitialize(). */
+inline constexpr AAX_Result AAX_ERROR_ALREADY_INITIALIZED = AAX_ERROR_PLUGIN_DEFINED_LAST;
+
 /** Returns the name of a result code: its enumerator's name, "plug-in defined error" for the
     plug-in's own range, or "<unknown error code>". */
 std::string AAX_ResultToString (AAX_Result result);

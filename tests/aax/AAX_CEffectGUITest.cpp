@@ -206,6 +206,29 @@ TEST_F (EffectGUITest, InitializeWithoutAHostUnknownMakesNoView)
     EXPECT_EQ (gui->Transport(), nullptr);
 }
 
+TEST_F (EffectGUITest, ASecondInitializeIsRefusedAndChangesNothing)
+{
+    for (auto* const firstUnknown : { host.unknown(), static_cast<IACFUnknown*> (nullptr) })
+    {
+        SCOPED_TRACE (firstUnknown != nullptr ? "first with the host" : "first without a host");
+        gui->Initialize (firstUnknown);
+        const auto* const controller = gui->GetController();
+        const auto* const effectParameters = gui->GetEffectParameters();
+        gui->log.clear();
+
+        EXPECT_EQ (gui->Initialize (host.unknown()), AAX_ERROR_ALREADY_INITIALIZED);
+
+        EXPECT_TRUE (gui->log.empty());
+        EXPECT_EQ (gui->GetController(), controller);
+        EXPECT_EQ (gui->GetEffectParameters(), effectParameters);
+        EXPECT_EQ (referencesOn (*effect), firstUnknown != nullptr ? 2u : 1u);
+
+        // The fixture finds every host reference given back.
+        gui->Uninitialize();
+        EXPECT_EQ (referencesOn (*effect), 1u);
+    }
+}
+
 TEST_F (EffectGUITest, FirstWindowPlacesTheViewThenAnnouncesEveryParameterInIndexOrder)
 {
     ASSERT_EQ (gui->Initialize (host.unknown()), AAX_SUCCESS);

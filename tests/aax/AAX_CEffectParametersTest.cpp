@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <set>
 #include <utility>
@@ -195,6 +196,24 @@ TEST_F (EffectTest, MoreFilteredIdentifiersThanParametersAreReportedAndKept)
     EXPECT_EQ (hostServices.assertReports[0].expression, "mNumChunkedParameters >= 0");
 }
 
+TEST_F (EffectTest, ASecondInitializeIsRefusedAndChangesNothing)
+{
+    initialize();
+    const auto* const controller = effect->Controller();
+
+    EXPECT_EQ (effect->Initialize (host.unknown()), AAX_ERROR_ALREADY_INITIALIZED);
+    EXPECT_EQ (effect->Initialize (nullptr), AAX_ERROR_ALREADY_INITIALIZED);
+
+    EXPECT_EQ (effect->Controller(), controller);
+    EXPECT_EQ (effect->mParameterManager.NumParameters(), 3);
+    EXPECT_TRUE (host.automation.events.empty());
+
+    // Once uninitialised, it starts again; the fixture finds every host reference given back.
+    EXPECT_EQ (effect->Uninitialize(), AAX_SUCCESS);
+    initialize();
+    EXPECT_EQ (effect->mParameterManager.NumParameters(), 3);
+}
+
 TEST_F (EffectTest, AFailedEffectInitIsReturnedAtOnce)
 {
     effect->onEffectInit = [] (TestEffect&)
@@ -203,6 +222,9 @@ TEST_F (EffectTest, AFailedEffectInitIsReturnedAtOnce)
     EXPECT_EQ (effect->Initialize (host.unknown()), AAX_ERROR_UNIMPLEMENTED);
     EXPECT_TRUE (effect->mFilteredParameters.empty());
     EXPECT_NE (effect->Controller(), nullptr);
+
+    // The wrappers stay until Uninitialize(), and with them the initialisation.
+    EXPECT_EQ (effect->Initialize (host.unknown()), AAX_ERROR_ALREADY_INITIALIZED);
 }
 
 TEST_F (EffectTest, ACountThatCannotBeReadIsTraced)
@@ -357,12 +379,22 @@ TEST_F (EffectTest, ANameOfALengthIsTheLongestLineOfTheShortenedNameThatFits)
 {
     initialize();
     effect->GetParameterByID ("gain")->AddShortenedName (AAX_CString ("Drive\nDrv"));
+    effect->GetParameterByID ("mix")->AddShortenedName (AAX_CString ("Wet%\nMix!\nM"));
 
-    for (const auto& [limit, expected] : { std::pair { 4, "Drv" }, { 5, "Drive" }, { 8, "Drive" }, { 2, "Dr" }, { 0, "" }, { -1, "" }, { 9, "Parameter" } })
+    struct Case
+    {
+        AAX_CParamID identifier;
+        int32_t limit;
+        const char* expected;
+    };
+
+    // Of two lines of the same length, the first wins.
+    for (const auto& c : { Case { "gain", 4, "Drv" }, Case { "gain", 5, "Drive" }, Case { "gain", 8, "Drive" }, Case { "gain", 2, "Dr" }, Case { "gain", 0, "" },
+                           Case { "gain", -1, "" }, Case { "gain", 9, "Parameter" }, Case { "mix", 4, "Wet%" }, Case { "mix", 8, "Wet%" }, Case { "mix", 3, "M" } })
     {
         AAX_CString name ("previous");
-        EXPECT_EQ (effect->GetParameterNameOfLength ("gain", &name, limit), AAX_SUCCESS);
-        EXPECT_STREQ (name.Get(), expected) << limit;
+        EXPECT_EQ (effect->GetParameterNameOfLength (c.identifier, &name, c.limit), AAX_SUCCESS);
+        EXPECT_STREQ (name.Get(), c.expected) << c.identifier << " " << c.limit;
     }
 }
 
@@ -414,6 +446,56 @@ TEST_F (EffectTest, RelativeChangesStayWithinTheNormalizedRange)
         effect->UpdateParameterNormalizedValue ("mix", c.start, AAX_eUpdateSource_Unspecified);
         EXPECT_EQ (effect->UpdateParameterNormalizedRelative ("mix", c.delta), AAX_SUCCESS);
         EXPECT_EQ (normalizedValue ("mix"), static_cast<double> (static_cast<float> (c.expected)));
+    }
+}
+
+TEST_F (EffectTest, RelativeChangesThatAreNotFiniteAreIgnored)
+{
+    initialize();
+    effect->UpdateParameterNormalizedValue ("gain", 0.25, AAX_eUpdateSource_Unspecified);
+    host.automation.events.clear();
+
+    for (const auto delta : { std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity() })
+    {
+        EXPECT_EQ (effect->SetParameterNormalizedRelative ("gain", delta), AAX_SUCCESS);
+        EXPECT_EQ (effect->UpdateParameterNormalizedRelative ("gain", delta), AAX_SUCCESS);
+        EXPECT_EQ (effect->SetParameterNormalizedRelative ("nope", delta), AAX_ERROR_INVALID_PARAMETER_ID);
+        EXPECT_EQ (effect->UpdateParameterNormalizedRelative ("nope", delta), AAX_ERROR_INVALID_PARAMETER_ID);
+
+        EXPECT_EQ (normalizedValue ("gain"), 0.25) << delta;
+        EXPECT_TRUE (host.automation.events.empty()) << delta;
+        EXPECT_EQ (changes(), 1) << delta;
+    }
+}
+
+TEST_F (EffectTest, AConfirmedValueIsEchoedAsReceivedAndCountsOnlyWhenItMovesTheParameter)
+{
+    initialize();
+
+    struct Case
+    {
+        double confirmed;
+        std::vector<Event> echoed;
+        int32_t changes;
+    };
+
+    // 0.3 and 0.7 have no float of their own: stored, they round; echoed, they must not. A value
+    // the taper limited is echoed as stored; one that is not finite is ignored.
+    const Case cases[] = { { 0.3, { { "current", "gain", 0.3 } }, 1 },
+                           { 0.3, {}, 1 },
+                           { 0.3, {}, 1 },
+                           { 0.7, { { "current", "gain", 0.7 } }, 2 },
+                           { 1.7, { { "current", "gain", 1.0 } }, 3 },
+                           { 1.0, {}, 3 },
+                           { -0.2, { { "current", "gain", 0.0 } }, 4 },
+                           { std::numeric_limits<double>::quiet_NaN(), {}, 4 },
+                           { std::numeric_limits<double>::infinity(), {}, 4 } };
+
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ (effect->UpdateParameterNormalizedValue ("gain", c.confirmed, AAX_eUpdateSource_Parameter), AAX_SUCCESS);
+        EXPECT_EQ (std::exchange (host.automation.events, {}), c.echoed) << c.confirmed;
+        EXPECT_EQ (changes(), c.changes) << c.confirmed;
     }
 }
 
@@ -497,6 +579,17 @@ TEST_F (EffectTest, APageTableUpdateReachesTheDerivedClassOnlyWithAHostTable)
     EXPECT_EQ (effect->UpdatePageTable (7, 8, host.unknown(), table.asUnknown()), AAX_ERROR_INVALID_VIEW_SIZE);
     EXPECT_EQ (effect->pageTableUpdates, std::vector<std::string> { "7 8" });
     EXPECT_EQ (table.references, 0);
+
+    // A table without the first version is no table to fill, whatever else it offers.
+    for (const auto& profile : { HostProfile::allVersions().without (IID_IAAXPageTableV1), HostProfile::none() })
+    {
+        host.profile = profile;
+        EXPECT_EQ (effect->UpdatePageTable (9, 8, host.unknown(), table.asUnknown()), AAX_SUCCESS);
+        EXPECT_EQ (effect->pageTableUpdates, std::vector<std::string> { "7 8" });
+        EXPECT_EQ (table.references, 0);
+    }
+
+    host.profile = HostProfile::allVersions();
 
     // The base has no table to give.
     AAX_CEffectParameters base;

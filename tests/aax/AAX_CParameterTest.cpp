@@ -101,10 +101,15 @@ TEST_F (AAX_CParameterTest, WithADelegateAValueIsRequestedThenStoredWhenTheHostC
     EXPECT_TRUE (takeEvents().empty());
 }
 
-TEST_F (AAX_CParameterTest, AValueLimitedOnTheWayInIsEchoedToTheHostAsStored)
+TEST_F (AAX_CParameterTest, AValueIsEchoedToTheHostAsReceivedUnlessItWasLimitedOnTheWayIn)
 {
     parameter->SetAutomationDelegate (automation.get());
     takeEvents();
+
+    // 0.7 is stored as the float 0.69999998807907104; the host must not hear that as a change.
+    parameter->UpdateNormalizedValue (0.7);
+    EXPECT_EQ (parameter->GetValue(), 0.7f);
+    EXPECT_EQ (takeEvents(), (std::vector<Event> { { "current", "gain", 0.7 } }));
 
     parameter->UpdateNormalizedValue (1.7);
     EXPECT_EQ (parameter->GetValue(), 1.0f);
@@ -112,6 +117,14 @@ TEST_F (AAX_CParameterTest, AValueLimitedOnTheWayInIsEchoedToTheHostAsStored)
 
     parameter->UpdateNormalizedValue (-3.0);
     EXPECT_EQ (takeEvents(), (std::vector<Event> { { "current", "gain", 0.0 } }));
+
+    // On a taper of another range the limited value is the bound's normalized form.
+    AAX_CLinearTaperDelegate<float, 0> wide (-2.0f, 2.0f);
+    parameter->SetTaperDelegate (wide, true);
+    takeEvents();
+    parameter->UpdateNormalizedValue (1.25);
+    EXPECT_EQ (parameter->GetValue(), 2.0f);
+    EXPECT_EQ (takeEvents(), (std::vector<Event> { { "current", "gain", 1.0 } }));
 }
 
 TEST_F (AAX_CParameterTest, ValuesThatAreNotFiniteAreIgnoredWhereverTheyComeIn)
@@ -208,6 +221,13 @@ TEST_F (AAX_CParameterTest, AShortenedNameIsTheLongestThatFitsOrElseTheShortest)
     for (const auto& [limit, expected] : { std::pair { 12, "Drive Amount" }, { 40, "Drive Amount" }, { 9, "Drive Am" }, { 8, "Drive Am" }, { 6, "Drv!" }, { 3, "Drv!" }, { -1, "Drive Amount" } })
         EXPECT_EQ (textOf (named->ShortenedName (limit)), expected) << limit;
 
+    // Three names: a limit below them all still finds the shortest.
+    named->AddShortenedName ("Drive!");
+
+    for (const auto& [limit, expected] : { std::pair { 3, "Drv!" }, { 0, "Drv!" }, { 5, "Drv!" }, { 6, "Drive!" }, { 7, "Drive!" }, { 8, "Drive Am" } })
+        EXPECT_EQ (textOf (named->ShortenedName (limit)), expected) << limit;
+
+    // A name of the same length replaces the one before.
     named->AddShortenedName ("Driv");
     EXPECT_EQ (textOf (named->ShortenedName (5)), "Driv");
 

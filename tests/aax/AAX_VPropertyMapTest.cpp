@@ -109,15 +109,33 @@ TEST_F (AAX_VPropertyMapTest, NewestHostInterfaceStandsForTheMap)
     EXPECT_EQ (AAX_HostInterfaceOf (nullptr), nullptr);
 }
 
-TEST_F (AAX_VPropertyMapTest, StemFormatStandsForInputAndOutput)
+TEST_F (AAX_VPropertyMapTest, StemFormatStandsForInputAndOutputAndAnswersTheFirstRefusal)
 {
-    const auto values = hostValuesAfter (host, AAX_eProperty_StemFormat, AAX_eStemFormat_Stereo, AAX_SUCCESS);
-    EXPECT_EQ (values, (std::map<int32_t, AAX_CPropertyValue> { { 51, AAX_eStemFormat_Stereo }, { 52, AAX_eStemFormat_Stereo } }));
+    struct Case
+    {
+        AAX_Result input;
+        AAX_Result output;
+        AAX_Result expected;
+    };
 
-    // The first refusal is the answer.
-    host.prepareNewPropertyMap = [] (FakePropertyMap& map)
-    { map.addPropertyResult = AAX_ERROR_INVALID_ARGUMENT; };
-    hostValuesAfter (host, AAX_eProperty_StemFormat, AAX_eStemFormat_Stereo, AAX_ERROR_INVALID_ARGUMENT);
+    for (const auto& c : { Case { AAX_SUCCESS, AAX_SUCCESS, AAX_SUCCESS }, Case { AAX_ERROR_INVALID_ARGUMENT, AAX_SUCCESS, AAX_ERROR_INVALID_ARGUMENT },
+                           Case { AAX_SUCCESS, AAX_ERROR_NULL_ARGUMENT, AAX_ERROR_NULL_ARGUMENT },
+                           Case { AAX_ERROR_INVALID_ARGUMENT, AAX_ERROR_NULL_ARGUMENT, AAX_ERROR_INVALID_ARGUMENT } })
+    {
+        host.prepareNewPropertyMap = [c] (FakePropertyMap& map)
+        { map.addPropertyResults = { { AAX_eProperty_InputStemFormat, c.input }, { AAX_eProperty_OutputStemFormat, c.output } }; };
+
+        // Each half is sent, whatever the other answered.
+        std::map<int32_t, AAX_CPropertyValue> taken;
+
+        for (const auto& [property, result] : { std::pair { AAX_eProperty_InputStemFormat, c.input }, std::pair { AAX_eProperty_OutputStemFormat, c.output } })
+            if (result == AAX_SUCCESS)
+                taken[property] = AAX_eStemFormat_Stereo;
+
+        EXPECT_EQ (hostValuesAfter (host, AAX_eProperty_StemFormat, AAX_eStemFormat_Stereo, c.expected), taken);
+        EXPECT_EQ (host.calls, (std::vector<HostCall> (2, { host.propertyMaps.back()->name, 4 })));
+        host.calls.clear();
+    }
 }
 
 TEST_F (AAX_VPropertyMapTest, HostWithoutTheDescriptionHostGetsOnlyTheStemFormatsItKnows)
@@ -131,7 +149,8 @@ TEST_F (AAX_VPropertyMapTest, HostWithoutTheDescriptionHostGetsOnlyTheStemFormat
     for (const auto& c : { Case { static_cast<int32_t> (0x000C0002), true }, Case { static_cast<int32_t> (0x00000001), true },
                            Case { static_cast<int32_t> (0xFFFF0000), true }, Case { static_cast<int32_t> (0xFF9C0000), true },
                            Case { static_cast<int32_t> (0x000D0002), false }, Case { static_cast<int32_t> (0xFFFE0002), false },
-                           Case { static_cast<int32_t> (0x00110010), false } })
+                           Case { static_cast<int32_t> (0x00110010), false }, Case { static_cast<int32_t> (0xFFFF0002), false },
+                           Case { static_cast<int32_t> (0xFF9C0002), false } })
     {
         for (const auto property : { AAX_eProperty_InputStemFormat, AAX_eProperty_OutputStemFormat })
         {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <limits>
 
 // The plug-in's effect in the built module, run as a host runs it: initialised first, then set
 // through its parameters, its audio processed block by block.
@@ -16,6 +18,20 @@ using Event = FakeAutomationDelegate::Event;
 constexpr AAX_CFieldIndex bypassPort = 3;
 
 using AaxModuleEffectTest = AaxModuleEffectFixture;
+
+int32_t numberOfChanges (EffectInstance& instance)
+{
+    int32_t changes = -1;
+    EXPECT_EQ (instance.effect().GetNumberOfChanges (&changes), AAX_SUCCESS);
+    return changes;
+}
+
+double normalizedValue (EffectInstance& instance, AAX_CParamID identifier)
+{
+    double value = -1.0;
+    EXPECT_EQ (instance.effect().GetParameterNormalizedValue (identifier, &value), AAX_SUCCESS);
+    return value;
+}
 
 float portValue (const AlgorithmRunner& runner)
 {
@@ -180,4 +196,80 @@ TEST_F (AaxModuleEffectTest, APageTableTheHostHandsTheInstanceComesBackUntouched
     EXPECT_EQ (instance->effect().UpdatePageTable (1, 8, instance->hostSide.unknown(), table.asUnknown()), AAX_ERROR_UNIMPLEMENTED);
     EXPECT_EQ (table.references, 0);
     EXPECT_EQ (table.releases, 2);
+}
+
+TEST_F (AaxModuleEffectTest, AConfirmedValueIsEchoedAsReceivedAndCountsOnlyWhenItMovesTheParameter)
+{
+    const auto instance = makeInstance();
+    auto& automation = instance->hostSide.automation;
+    automation.events.clear();
+    const auto before = numberOfChanges (*instance);
+
+    // 0.3 has no float of its own: echoed as the stored float, or counted against it, the host
+    // would hear a change of the plug-in's at each confirmation.
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ (instance->effect().UpdateParameterNormalizedValue ("ts9DriveKnob", 0.3, AAX_eUpdateSource_Parameter), AAX_SUCCESS);
+        EXPECT_EQ (numberOfChanges (*instance), before + 1) << "confirmation " << i + 1;
+    }
+
+    EXPECT_EQ (automation.events, (std::vector<Event> { { "current", "ts9DriveKnob", 0.3 } }));
+}
+
+TEST_F (AaxModuleEffectTest, AValueOrChangeThatIsNotFiniteLeavesTheParameterWhereItWas)
+{
+    // Every call through which a host sets or confirms a value, the ones JUCE's processor
+    // overrides included: the value read back is JUCE's own parameter.
+    const std::pair<const char*, std::function<AAX_Result (AAX_IACFEffectParameters_V4&, double)>> calls[] = {
+        { "SetParameterNormalizedValue", [] (auto& effect, double value)
+          { return effect.SetParameterNormalizedValue ("ts9DriveKnob", value); } },
+        { "SetParameterNormalizedRelative", [] (auto& effect, double delta)
+          { return effect.SetParameterNormalizedRelative ("ts9DriveKnob", delta); } },
+        { "UpdateParameterNormalizedValue", [] (auto& effect, double value)
+          { return effect.UpdateParameterNormalizedValue ("ts9DriveKnob", value, AAX_eUpdateSource_Unspecified); } },
+        { "UpdateParameterNormalizedRelative", [] (auto& effect, double delta)
+          { return effect.UpdateParameterNormalizedRelative ("ts9DriveKnob", delta); } },
+    };
+
+    const auto instance = makeInstance();
+    auto& automation = instance->hostSide.automation;
+    automation.events.clear();
+    const auto start = normalizedValue (*instance, "ts9DriveKnob");
+    const auto changes = numberOfChanges (*instance);
+    ASSERT_LT (start, 0.9);
+
+    for (const auto& [name, call] : calls)
+    {
+        for (const auto value : { std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity() })
+        {
+            EXPECT_EQ (call (instance->effect(), value), AAX_SUCCESS) << name << " " << value;
+            EXPECT_EQ (normalizedValue (*instance, "ts9DriveKnob"), start) << name << " " << value;
+            EXPECT_EQ (numberOfChanges (*instance), changes) << name << " " << value;
+            EXPECT_TRUE (automation.events.empty()) << name << " " << value;
+        }
+    }
+
+    // A finite change moves it, limited to the range.
+    EXPECT_EQ (instance->effect().UpdateParameterNormalizedRelative ("ts9DriveKnob", 5.0), AAX_SUCCESS);
+    EXPECT_EQ (normalizedValue (*instance, "ts9DriveKnob"), 1.0);
+}
+
+TEST_F (AaxModuleEffectTest, ASecondInitializeIsRefusedAndTheFirstKeepsWorking)
+{
+    // The fixture then finds every host reference given back and the module free to unload; the
+    // sanitizer build finds nothing leaked.
+    const auto instance = makeInstance();
+    auto& automation = instance->hostSide.automation;
+    automation.events.clear();
+
+    EXPECT_EQ (instance->effect().Initialize (instance->hostSide.unknown()), AAX_ERROR_ALREADY_INITIALIZED);
+    EXPECT_TRUE (automation.events.empty());
+
+    int32_t numParameters = 0;
+    EXPECT_EQ (instance->effect().GetNumberOfParameters (&numParameters), AAX_SUCCESS);
+    EXPECT_EQ (numParameters, 16);
+
+    ASSERT_TRUE (instance->setParameter ("ts9DriveKnob", "2.5"));
+    EXPECT_EQ (instance->confirmValueRequests(), 1u);
+    EXPECT_EQ (automation.events.back().kind, "current");
 }

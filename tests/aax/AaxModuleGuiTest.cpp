@@ -101,3 +101,13 @@ TEST_F (AaxModuleGuiTest, ClosesItsUnplacedWindowBeforeTheEffectGoes)
     instance.reset();
     gui.reset();
 }
+
+TEST_F (AaxModuleGuiTest, ASecondInitializeIsRefusedAndTheViewStillOpens)
+{
+    // The fixture then finds the effect deleted and the module free to unload; the sanitizer
+    // build finds nothing leaked.
+    EXPECT_EQ (gui->gui().Initialize (instance->hostSide.unknown()), AAX_ERROR_ALREADY_INITIALIZED);
+
+    EXPECT_EQ (gui->gui().SetViewContainer (containerFor (first)), AAX_SUCCESS);
+    EXPECT_TRUE (holdsTheView (first));
+}

@@ -1,5 +1,6 @@
 #include "EditorWindowFixture.h"
 
+#include "PixelProbe.h"
 #include "PresetFiles.h"
 #include "TemporaryHome.h"
 #include "dialog/EmbeddedDialogHost.h"
@@ -447,8 +448,9 @@ TEST_F (EditorPresetsWindowTest, AnExistingNameInAnyCaseAsksBeforeItIsOverwritte
         typeAndReturn (name);
     };
 
+    // Asked with the name the preset keeps, not the spelling typed.
     saveAs ("crunch");
-    EXPECT_EQ (dialogText(), "Overwrite Preset|\"crunch\" already exists. Overwrite it?");
+    EXPECT_EQ (dialogText(), "Overwrite Preset|\"Crunch\" already exists. Overwrite it?");
     answer ("Cancel");
     EXPECT_EQ (existing.loadFileAsString(), before);
 
@@ -494,19 +496,36 @@ TEST_F (EditorPresetsWindowTest, ASaveThatFailsSaysSoAndLoadsNothing)
     ASSERT_EQ (dialogText(), "Overwrite Preset|\"" + longName + "\" already exists. Overwrite it?");
     answer ("Overwrite");
 
-    EXPECT_EQ (dialogText(), "Save Failed|Could not write the preset file.\n\nPlease try a different name.");
+    EXPECT_EQ (dialogText(), "Save Failed|Could not write the preset file.\n\nWriting \"" + old.getFileName() + "\" into \"" + library().userFolder.getFullPathName() + "\" failed.");
     EXPECT_EQ (drive(), 9.0f);
     EXPECT_EQ (nameOfSlot (0), "Factory/Default");
     answer ("OK");
 
-    // Into a user folder that went away.
-    library().userFolder.deleteRecursively();
+    // With the presets folder gone as a whole, the save says which folder is missing.
+    library().presetsRoot.deleteRecursively();
     openBrowser();
     clickSavePreset();
     ASSERT_TRUE (browserGoes());
     typeAndReturn ("fresh");
-    EXPECT_EQ (dialogText(), "Save Failed|Could not write the preset file.\n\nPlease try a different name.");
+    EXPECT_EQ (dialogText(), "Save Failed|Could not write the preset file.\n\nThe folder \"" + library().userFolder.getFullPathName() + "\" does not exist.");
     EXPECT_EQ (nameOfSlot (0), "Factory/Default");
+}
+
+TEST_F (EditorPresetsWindowTest, ASaveMakesAUserFolderRemovedWhileTheHostRunsAgain)
+{
+    show();
+    setPlain (processor, "ts9DriveKnob", 9.0f);
+    library().userFolder.deleteRecursively();
+
+    openBrowser();
+    clickSavePreset();
+    ASSERT_TRUE (browserGoes());
+    typeAndReturn ("fresh");
+
+    EXPECT_EQ (editor->getDialogHostCount(), 0);
+    EXPECT_TRUE (library().userFolder.getChildFile ("fresh.kam").existsAsFile());
+    EXPECT_EQ (nameOfSlot (0), "User/fresh");
+    EXPECT_EQ (drive(), 9.0f);
 }
 
 //==============================================================================
@@ -549,7 +568,6 @@ TEST_F (EditorPresetsWindowTest, OnlyUserAndLoosePresetsAreDeletedAndAFailureCha
 
     const Case cases[] = {
         { "Loose", false, "" },
-        { "Bank/Pad", false, "Delete Failed|Only user presets can be deleted." },
         { "User/Alpha", true, "Delete Failed|The preset file could not be found." },
     };
 
@@ -583,6 +601,22 @@ TEST_F (EditorPresetsWindowTest, OnlyUserAndLoosePresetsAreDeletedAndAFailureCha
         EXPECT_EQ (nameOfSlot (0), c.preset);
         EXPECT_EQ (drive(), 6.0f);
     }
+}
+
+TEST_F (EditorPresetsWindowTest, APresetOutsideTheUserFoldersCannotEvenBeAskedToBeDeleted)
+{
+    const auto file = add ("Bank/Pad", { { "ts9DriveKnob", 4.0f } });
+    show();
+    loadThroughTheBrowser ("Bank/Pad");
+
+    // The action is greyed as for a factory preset: a click closes the browser and asks nothing.
+    openBrowser();
+    clickDeletePreset();
+    ASSERT_TRUE (browserGoes());
+    MessageLoop::pumpFor (50);
+    EXPECT_EQ (editor->getDialogHostCount(), 0);
+    EXPECT_TRUE (file.existsAsFile());
+    EXPECT_EQ (nameOfSlot (0), "Bank/Pad");
 }
 
 TEST_F (EditorPresetsWindowTest, ADeleteAnswersForThePresetItAskedAbout)
@@ -635,6 +669,126 @@ TEST_F (EditorPresetsWindowTest, AFactoryPresetIsNeverDeleted)
     clickDeletePreset();
     EXPECT_EQ (dialogText(), "Delete Preset|Factory presets cannot be deleted.");
     EXPECT_TRUE (factoryDefault.existsAsFile());
+}
+
+TEST_F (EditorPresetsWindowTest, TheKeyboardStaysInEachPresetDialogWhereReturnAndEscAnswerIt)
+{
+    const auto file = add ("User/Alpha", { { "ts9DriveKnob", 7.0f } });
+    show();
+    loadThroughTheBrowser ("User/Alpha");
+    const auto saved = file.loadFileAsString();
+
+    // Tab and Shift+Tab round the open dialog: the focus stays in it, never on one of its
+    // buttons (nothing would show which) nor on the window's own controls behind the dim.
+    const auto tabAround = [this]
+    {
+        auto* host = editor->getTopDialogHost();
+        ASSERT_NE (host, nullptr);
+
+        for (const auto shift : { false, false, false, true, true, true, true })
+        {
+            window->pressKey (juce::KeyPress (juce::KeyPress::tabKey, shift ? juce::ModifierKeys::shiftModifier : 0, 0));
+            auto* focused = juce::Component::getCurrentlyFocusedComponent();
+            ASSERT_TRUE (focused == host || host->isParentOf (focused));
+            ASSERT_EQ (dynamic_cast<juce::Button*> (focused), nullptr);
+        }
+    };
+
+    const auto press = [this] (int keyCode)
+    {
+        window->pressKey (juce::KeyPress (keyCode));
+        return MessageLoop::pumpUntil ([this]
+                                       { return editor->getDialogHostCount() == 0; });
+    };
+
+    const auto answerTheDeleteQuestion = [&] (int keyCode)
+    {
+        openBrowser();
+        clickDeletePreset();
+        ASSERT_TRUE (browserGoes());
+        tabAround();
+        ASSERT_TRUE (press (keyCode));
+    };
+
+    // The delete question: Esc keeps the preset.
+    answerTheDeleteQuestion (juce::KeyPress::escapeKey);
+    EXPECT_TRUE (file.existsAsFile());
+
+    // The name prompt: Tab stays in the field, Return there answers with the typed name, and the
+    // overwrite question it asks takes Esc, which writes nothing.
+    openBrowser();
+    clickSavePreset();
+    ASSERT_TRUE (browserGoes());
+    tabAround();
+    typeAndReturn ("alpha");
+    ASSERT_EQ (dialogText(), "Overwrite Preset|\"Alpha\" already exists. Overwrite it?");
+    tabAround();
+    ASSERT_TRUE (press (juce::KeyPress::escapeKey));
+    EXPECT_EQ (file.loadFileAsString(), saved);
+
+    // The delete question again: Return deletes.
+    answerTheDeleteQuestion (juce::KeyPress::returnKey);
+    EXPECT_FALSE (file.exists());
+
+    EXPECT_TRUE (frame.keysReachingHost.isEmpty());
+}
+
+TEST_F (EditorPresetsWindowTest, ANameInAnyScriptDrawsEveryCharacterInTheDisplayTheBrowserAndTheNameField)
+{
+    // Latin with accents, Japanese and a tick: the embedded face lacks the last three.
+    const auto name = juce::String::fromUTF8 ("\xc3\xbc"
+                                              "berdrive \xc3\xb1 \xe6\x97\xa5\xe6\x9c\xac \xe2\x9c\x93");
+    const auto otherScripts = juce::String::fromUTF8 ("\xe6\x97\xa5\xe6\x9c\xac\xe2\x9c\x93");
+    show();
+
+    // Every picture is taken as a user comes to it, with the user's preset of that name the one
+    // the slot shows, and the pointer away from the top bar and the browser.
+    const auto showPreset = [this] (const juce::String& leaf)
+    {
+        PresetFiles::keepOnlyTheDefault (library());
+        add ("User/" + leaf);
+        processor.setSlotPresetName (0, "User/" + leaf);
+        processor.requestUiUpdate();
+        EXPECT_TRUE (MessageLoop::pumpUntil ([&]
+                                             { return display() == " " + leaf + " "; }));
+        window->moveMouse (bareBackground);
+    };
+
+    EXPECT_TRUE (PixelProbe::drawsEveryCharacter (name, otherScripts, [&] (const juce::String& leaf)
+                                                  {
+                                                      showPreset (leaf);
+                                                      return PixelProbe::snapshotOf (control<BarButton> ("presetDisplayButton")); }));
+
+    EXPECT_TRUE (PixelProbe::drawsEveryCharacter (name, otherScripts, [&] (const juce::String& leaf)
+                                                  {
+                                                      showPreset (leaf);
+                                                      openBrowser();
+                                                      // The row as the open browser paints it.
+                                                      auto& list = *dynamic_cast<juce::ListBox*> (browser()->getChildComponent (0));
+                                                      const auto row = visibleRows().indexOf ("User/" + leaf);
+                                                      juce::Image picture (juce::Image::ARGB, list.getVisibleRowWidth(), list.getRowHeight(), true);
+                                                      juce::Graphics g (picture);
+                                                      browser()->paintListBoxItem (row, g, picture.getWidth(), picture.getHeight(), list.isRowSelected (row));
+
+                                                      // Closed by P, which may open it again once its short block has passed.
+                                                      window->pressKey (juce::KeyPress ('p'));
+                                                      EXPECT_TRUE (browserGoes());
+                                                      step (BravikPorviscoAudioProcessorEditor::presetReopenBlockMs + 1);
+                                                      return picture; }));
+
+    EXPECT_TRUE (PixelProbe::drawsEveryCharacter (name, otherScripts, [&] (const juce::String& leaf)
+                                                  {
+                                                      showPreset (leaf);
+                                                      openBrowser();
+                                                      clickSavePreset();
+                                                      EXPECT_TRUE (browserGoes());
+                                                      EXPECT_EQ (nameField().getText(), leaf);
+
+                                                      // The caret blinks on its own timer: it is no glyph.
+                                                      nameField().setCaretVisible (false);
+                                                      const auto picture = PixelProbe::snapshotOf (nameField());
+                                                      answer ("CANCEL");
+                                                      return picture; }));
 }
 
 //==============================================================================

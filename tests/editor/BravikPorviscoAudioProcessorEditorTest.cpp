@@ -4,6 +4,7 @@
 #include "EditorTestSupport.h"
 #include "MessageLoop.h"
 #include "SyntheticMouse.h"
+#include "WebPageLauncher.h"
 #include "lookandfeel/EmbeddedTypefaces.h"
 #include "lookandfeel/Palette.h"
 
@@ -61,6 +62,25 @@ protected:
     BravikPorviscoAudioProcessor processor;
     std::unique_ptr<BravikPorviscoAudioProcessorEditor> editor;
 };
+
+void collectBarButtons (juce::Component& root, std::vector<BarButton*>& found)
+{
+    for (auto* child : root.getChildren())
+    {
+        if (auto* button = dynamic_cast<BarButton*> (child))
+            found.push_back (button);
+
+        collectBarButtons (*child, found);
+    }
+}
+
+void click (juce::Component& component)
+{
+    SyntheticMouse mouse (component);
+    const auto centre = component.getLocalBounds().getCentre().toFloat();
+    mouse.press (centre);
+    mouse.release (centre);
+}
 } // namespace
 
 //==============================================================================
@@ -158,7 +178,10 @@ TEST_F (EditorTest, PlacesEveryControlWithItsTextFontAndVisibility)
                 auto& button = dynamic_cast<BarButton&> (*component);
                 EXPECT_EQ (button.getButtonText(), row.text);
                 EXPECT_EQ (button.getFont().getHeight(), row.fontHeight);
-                EXPECT_EQ (button.getFont().getTypefacePtr(), montserratMediumTypeface());
+
+                // The preset display shows names in any script.
+                const auto withFallback = juce::String (row.id) == "presetDisplayButton";
+                EXPECT_EQ (button.getFont().getTypefacePtr(), withFallback ? montserratMediumWithFallbackTypeface() : montserratMediumTypeface());
                 break;
             }
             case Text::caption:
@@ -245,6 +268,37 @@ TEST_F (EditorTest, JoinsThePresetButtonsIntoOneSegmentedBar)
     EXPECT_FALSE (control<BarButton> ("presetDisplayButton").getClickingTogglesState());
     EXPECT_TRUE (control<BarButton> ("presetDisplayButton").getTriggeredOnMouseDown());
     EXPECT_TRUE (control<BarButton> ("advancedToggleButton").getClickingTogglesState());
+}
+
+TEST_F (EditorTest, HearsAClickOnEveryBarButtonItHolds)
+{
+    // A bar button the window does not listen to would look alive and do nothing.
+    WebPageLauncher::Recorder browser;
+    auto& window = open();
+    auto& display = control<BarButton> ("presetDisplayButton");
+    const auto& flash = control<EphemeralOverlay> ("buttonFlashOverlay");
+
+    std::vector<BarButton*> buttons;
+    collectBarButtons (window, buttons);
+
+    // A click the window hears flashes the button, in the button's parent; the display's opens
+    // the preset browser instead, which then holds the window's input, so it comes last.
+    for (auto* button : buttons)
+    {
+        if (button == &display)
+            continue;
+
+        SCOPED_TRACE (button->getComponentID());
+        click (*button);
+        EXPECT_TRUE (flash.isVisible());
+        EXPECT_EQ (flash.getParentComponent(), button->getParentComponent());
+        EXPECT_EQ (flash.getBounds(), button->getBounds());
+    }
+
+    click (display);
+    const auto& children = window.getChildren();
+    EXPECT_TRUE (std::any_of (children.begin(), children.end(), [] (auto* child)
+                              { return dynamic_cast<juce::CallOutBox*> (child) != nullptr; }));
 }
 
 //==============================================================================
@@ -494,6 +548,21 @@ TEST_F (EditorTest, MarksTheShownSlotDirtyWithinOneStepWithoutAChangeMessage)
     EXPECT_EQ (display.getButtonText(), " Default * ");
 }
 
+TEST_F (EditorTest, ALongNameIsShortenedBeforeTheDirtyMarkNotOverIt)
+{
+    const auto baseline = processor.getSlotBaseline (0);
+    processor.setSlotMeta (0, "User/Overdriven Bass For The Verse And The Chorus", true, true, { baseline.begin(), baseline.end() });
+
+    open();
+    const auto& display = control<BarButton> ("presetDisplayButton");
+    const auto text = display.getButtonText();
+
+    // Drawn as it is, with no ellipsis of the button's own: the mark is on the screen.
+    EXPECT_TRUE (text.startsWith (" Overdriven")) << text;
+    EXPECT_TRUE (text.endsWith ("... * ")) << text;
+    EXPECT_LE (display.getFont().getStringWidthFloat (text), (float) display.getWidth());
+}
+
 TEST_F (EditorTest, ShowsTheActiveSlotAndItsNameAsItOpens)
 {
     auto chunk = EditorTestSupport::hostChunkWith (processor, 1, "User/Alpha", "Factory/Bass Grind", true);
@@ -522,6 +591,19 @@ TEST_F (EditorTest, OnAMonoBusTheChannelButtonReadsMonoAndTakesNoClicksButStaysE
     EXPECT_FALSE (button.getClickingTogglesState());
     EXPECT_TRUE (button.isEnabled());
     EXPECT_TRUE (button.getToggleState()); // the parameter keeps its mode for a stereo track
+}
+
+TEST_F (EditorTest, CallsPostedForLaterGoWithTheWindowThoughNothingRunsAfterIt)
+{
+    // The browser opens and posts its placing for a moment later. The host deletes the window at
+    // once, and this test's process ends with no further pass of the message loop: a call left
+    // with JUCE's own timers would still be waiting then, which the sanitizer build's leak check
+    // reports.
+    open().handleCommandMessage (InfoKeyListener::togglePresetBrowserCommand);
+    const auto& children = editor->getChildren();
+    ASSERT_TRUE (std::any_of (children.begin(), children.end(), [] (auto* child)
+                              { return dynamic_cast<juce::CallOutBox*> (child) != nullptr; }));
+    editor.reset();
 }
 
 TEST (EditorBuiltOffTheMessageThreadTest, LeavesEveryParameterAsItWas)

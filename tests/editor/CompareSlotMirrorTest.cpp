@@ -124,6 +124,7 @@ TEST (CompareSlotMirrorTest, TheDisplayShowsTheLeafNameAndMarksADirtySlot)
         const char* name;
         bool dirty;
         const char* shown;
+        int room = 0; // the characters that fit where it is shown, 0 for any number
     };
 
     const Row rows[] = {
@@ -133,6 +134,10 @@ TEST (CompareSlotMirrorTest, TheDisplayShowsTheLeafNameAndMarksADirtySlot)
         { "Loose Preset", false, " Loose Preset " },
         { "User/", false, " User/ " },
         { "   ", true, " Default * " }, // the processor keeps an empty name as "Factory/Default"
+        { "User/A Very Long Preset Name", true, " A Very... * ", 14 },
+        { "User/A Very Long Preset Name", false, " A Very Lo... ", 14 },
+        { "User/Short", true, " Short * ", 14 },
+        { "User/Short", true, " ... * ", 6 },
     };
 
     BravikPorviscoAudioProcessor processor;
@@ -144,7 +149,9 @@ TEST (CompareSlotMirrorTest, TheDisplayShowsTheLeafNameAndMarksADirtySlot)
         SCOPED_TRACE (row.name);
         processor.setSlotMeta (0, row.name, row.dirty, true, listOf (baselineOf (0.0f)));
         mirror.reload (0);
-        EXPECT_EQ (mirror.getDisplayText (0), row.shown);
+        EXPECT_EQ (mirror.getDisplayText (0, [&row] (const juce::String& text)
+                                          { return row.room == 0 || text.length() <= row.room; }),
+                   row.shown);
     }
 }
 

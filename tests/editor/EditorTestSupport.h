@@ -25,6 +25,32 @@ ControlType& control (juce::Component& root, const juce::String& id)
     throw std::runtime_error ("missing control");
 }
 
+/** The gestures and values a parameter sends the host, as "begin", "end" and "value" entries. */
+class HostRecord : private juce::AudioProcessorParameter::Listener
+{
+public:
+    explicit HostRecord (juce::AudioProcessorParameter& parameterToWatch) : parameter (parameterToWatch) { parameter.addListener (this); }
+    ~HostRecord() override { parameter.removeListener (this); }
+
+    juce::StringArray entries;
+
+    int count (const juce::String& entry) const
+    {
+        int n = 0;
+
+        for (const auto& e : entries)
+            n += e == entry ? 1 : 0;
+
+        return n;
+    }
+
+private:
+    void parameterValueChanged (int, float) override { entries.add ("value"); }
+    void parameterGestureChanged (int, bool starting) override { entries.add (starting ? "begin" : "end"); }
+
+    juce::AudioProcessorParameter& parameter;
+};
+
 /** Sets the parameter to a plain value, as host automation does. */
 void setPlain (BravikPorviscoAudioProcessor& processor, const juce::String& parameterId, float plainValue);
 

@@ -26,31 +26,7 @@ protected:
         juce::Array<juce::KeyPress> keysReachingHost;
     };
 
-    /** The gestures and values a parameter sends the host, as "begin", "end" and "value" entries. */
-    class HostRecord : private juce::AudioProcessorParameter::Listener
-    {
-    public:
-        explicit HostRecord (juce::AudioProcessorParameter& parameterToWatch) : parameter (parameterToWatch) { parameter.addListener (this); }
-        ~HostRecord() override { parameter.removeListener (this); }
-
-        juce::StringArray entries;
-
-        int count (const juce::String& entry) const
-        {
-            int n = 0;
-
-            for (const auto& e : entries)
-                n += e == entry ? 1 : 0;
-
-            return n;
-        }
-
-    private:
-        void parameterValueChanged (int, float) override { entries.add ("value"); }
-        void parameterGestureChanged (int, bool starting) override { entries.add (starting ? "begin" : "end"); }
-
-        juce::AudioProcessorParameter& parameter;
-    };
+    using HostRecord = EditorTestSupport::HostRecord;
 
     /** Unprepared, the processor is as a host leaves it before its first prepare. */
     explicit EditorWindowFixture (bool prepared = true)

@@ -83,19 +83,3 @@ TEST (PresetCatalogueTest, OnlyListedPresetsAreCurrentAndEmptyNamesStayLoose)
 
     EXPECT_EQ (describe (catalogue.makeRows ("User/Gone")), expected);
 }
-
-TEST (PresetCatalogueTest, EverythingButAFactoryPresetCanBeDeleted)
-{
-    const std::pair<const char*, bool> cases[] = {
-        { "User/Crunch", true },
-        { "Loose", true },
-        { "", true },
-        { "Factory/Default", false },
-        { "factory/Bright", false },
-        { " Factory/Default", true }, // compared as shown, untrimmed
-        { "Factory", true },
-    };
-
-    for (const auto& [name, deletable] : cases)
-        EXPECT_EQ (PresetCatalogue::canDelete (name), deletable) << name;
-}

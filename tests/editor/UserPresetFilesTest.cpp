@@ -69,8 +69,8 @@ TEST_F (UserPresetFilesTest, ATypedNameIsCleanedAndFoundIgnoringCase)
         { "  My:Preset?.kam ", "My Preset", "", "My Preset.kam", false },
         { "New One", "New One", "", "New One.kam", false },
         { "Crunch", "Crunch", "", "Crunch.kam", true },
-        { "crunch", "crunch", "", "Crunch.kam", true }, // the same preset on a Windows disk
-        { "CRUNCH.kam", "CRUNCH", "", "Crunch.kam", true },
+        { "crunch", "Crunch", "", "Crunch.kam", true }, // the same preset on a Windows disk, named as it is
+        { "CRUNCH.kam", "Crunch", "", "Crunch.kam", true },
         { "", "", "Preset name is invalid.", "", false },
         { "   ", "", "Preset name is invalid.", "", false },
         { "***", "", "Preset name is invalid.", "", false },
@@ -92,23 +92,41 @@ TEST_F (UserPresetFilesTest, ATypedNameIsCleanedAndFoundIgnoringCase)
     }
 }
 
-TEST_F (UserPresetFilesTest, AWriteSucceedsOnlyWhenTheFileIsWritten)
+TEST_F (UserPresetFilesTest, AWriteSucceedsOnlyWhenTheFileIsWrittenAndOtherwiseSaysWhatFailed)
 {
-    EXPECT_TRUE (files.write (library.userFolder.getChildFile ("Fresh.kam")));
+    juce::String error;
+    EXPECT_TRUE (files.write (library.userFolder.getChildFile ("Fresh.kam"), error));
     EXPECT_TRUE (library.userFolder.getChildFile ("Fresh.kam").existsAsFile());
+    EXPECT_EQ (error, "");
 
     // A file that exists but cannot be written over keeps its contents, and the write says so.
     const auto old = writeDirectly (library.userFolder.getChildFile (nameTooLongToRewrite() + ".kam"), "the old preset");
-    EXPECT_FALSE (files.write (old));
+    EXPECT_FALSE (files.write (old, error));
     EXPECT_EQ (old.loadFileAsString(), "the old preset");
-
-    // A user folder that went away is not made again.
-    library.userFolder.deleteRecursively();
-    EXPECT_FALSE (files.write (library.userFolder.getChildFile ("Fresh.kam")));
-    EXPECT_FALSE (library.userFolder.exists());
+    EXPECT_EQ (error, "Writing \"" + old.getFileName() + "\" into \"" + library.userFolder.getFullPathName() + "\" failed.");
 }
 
-TEST_F (UserPresetFilesTest, DeletesOnlyUserAndLoosePresetsThatExist)
+TEST_F (UserPresetFilesTest, AUserFolderRemovedWhileTheHostRunsIsMadeAgainButNothingElse)
+{
+    juce::String error;
+    library.userFolder.deleteRecursively();
+    EXPECT_TRUE (files.write (library.userFolder.getChildFile ("Fresh.kam"), error));
+    EXPECT_TRUE (library.userFolder.getChildFile ("Fresh.kam").existsAsFile());
+
+    // Only the user folder: no other folder a file might name.
+    const auto elsewhere = library.presetsRoot.getChildFile ("Bank");
+    EXPECT_FALSE (files.write (elsewhere.getChildFile ("Pad.kam"), error));
+    EXPECT_FALSE (elsewhere.exists());
+    EXPECT_EQ (error, "The folder \"" + elsewhere.getFullPathName() + "\" does not exist.");
+
+    // Nor the presets folder around it.
+    library.presetsRoot.deleteRecursively();
+    EXPECT_FALSE (files.write (library.userFolder.getChildFile ("Fresh.kam"), error));
+    EXPECT_FALSE (library.presetsRoot.exists());
+    EXPECT_EQ (error, "The folder \"" + library.userFolder.getFullPathName() + "\" does not exist.");
+}
+
+TEST_F (UserPresetFilesTest, DeletesOnlyUserAndLoosePresetsThatExistAndOffersToDeleteNoOther)
 {
     using Result = UserPresetFiles::DeleteResult;
 
@@ -141,11 +159,15 @@ TEST_F (UserPresetFilesTest, DeletesOnlyUserAndLoosePresetsThatExist)
         { "User/../Factory/Default", Result::refused, "Factory/Default.kam" },
         { "../Outside", Result::refused, "../Outside.kam" },
         { "User/../../Outside", Result::refused, "../Outside.kam" },
+        { " Factory/Bright ", Result::refused, "Factory/Bright.kam" },
+        { "Factory", Result::notFound, "" }, // a loose preset that happens to be named so
         { "", Result::notFound, "" },
     };
 
     for (const auto& c : cases)
     {
+        // The browser's delete action is enabled for what would not be refused.
+        EXPECT_EQ (files.canDelete (c.name), c.result != Result::refused) << c.name;
         EXPECT_EQ (files.deletePreset (c.name), c.result) << c.name;
 
         if (juce::String (c.fileLeft).isNotEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BinaryXml.h"
 #include "BravikPorviscoAudioProcessor.h"
 #include "ChainTestSignals.h"
 #include "ChangeMessages.h"
@@ -17,23 +18,6 @@ inline void setPlainValue (BravikPorviscoAudioProcessor& processor, const char* 
 inline float plainValue (BravikPorviscoAudioProcessor& processor, const char* id)
 {
     return processor.parameterState.getRawParameterValue (id)->load();
-}
-
-/** Text in JUCE's binary XML layout exactly as given, with its terminating zero;
-    AudioProcessor::copyXmlToBinary would escape what these tests need raw. */
-inline juce::MemoryBlock binaryXmlOfText (const void* utf8, size_t numBytes)
-{
-    juce::MemoryOutputStream out;
-    out.writeInt (0x21324356);
-    out.writeInt ((int) numBytes + 1);
-    out.write (utf8, numBytes);
-    out.writeByte (0);
-    return out.getMemoryBlock();
-}
-
-inline juce::MemoryBlock binaryXmlOfText (const juce::String& text)
-{
-    return binaryXmlOfText (text.toRawUTF8(), text.getNumBytesAsUTF8());
 }
 
 /** A host chunk whose slots hold the given blocks as they are, with the given slot active. */

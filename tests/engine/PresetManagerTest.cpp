@@ -7,8 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
 #include <map>
 #include <thread>
+
+#if ! JUCE_WINDOWS
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
 
 namespace
 {
@@ -242,6 +251,105 @@ TEST_F (PresetManagerTest, ListsEveryPresetBelowTheRootSortedIgnoringCase)
     const juce::StringArray expected { "Factory/Default", "User/.hidden", "User/Alpha", "User/beta", "User/Foo.KAM", "User/Sub/deep", "User/zeta" };
     EXPECT_EQ (manager.getPresetNames(), expected);
 }
+
+TEST_F (PresetManagerTest, ListsNothingThroughAFolderLinkAndStaysFast)
+{
+    writeFile ("User/Own.kam", bytesOf (presetText ({})));
+
+    const juce::TemporaryFile outsideFolder;
+    ASSERT_TRUE (outsideFolder.getFile().createDirectory());
+    ASSERT_TRUE (outsideFolder.getFile().getChildFile ("Outside.kam").replaceWithText (presetText ({})));
+
+    // Out of the presets folder, to the whole disk, and back into it (listed where it lies).
+    ASSERT_TRUE (outsideFolder.getFile().createSymbolicLink (manager.userFolder.getChildFile ("Outside"), false));
+    ASSERT_TRUE (juce::File ("/").createSymbolicLink (manager.userFolder.getChildFile ("Root"), false));
+    ASSERT_TRUE (manager.factoryFolder.createSymbolicLink (manager.userFolder.getChildFile ("Factory Again"), false));
+
+    const auto start = juce::Time::getMillisecondCounterHiRes();
+    const auto names = manager.getPresetNames();
+    EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - start, 10000.0); // a walk of the disk takes minutes
+
+    EXPECT_TRUE (names.contains ("User/Own"));
+    EXPECT_TRUE (names.contains ("Factory/Default"));
+
+    for (const auto& name : names)
+        EXPECT_TRUE (name.startsWith ("Factory/") || name == "User/Own") << name;
+
+    // A file link is no folder: a preset linked from elsewhere is listed.
+    ASSERT_TRUE (outsideFolder.getFile().getChildFile ("Outside.kam").createSymbolicLink (manager.userFolder.getChildFile ("Linked.kam"), false));
+    EXPECT_TRUE (manager.getPresetNames().contains ("User/Linked"));
+}
+
+TEST_F (PresetManagerTest, ListsTenThousandPresetsInUnderASecond)
+{
+    const auto folder = manager.userFolder.getChildFile ("Many");
+    ASSERT_TRUE (folder.createDirectory());
+    const auto text = presetText ({});
+
+    for (int i = 0; i < 10000; ++i)
+        ASSERT_TRUE (folder.getChildFile ("Preset " + juce::String (i) + ".kam").replaceWithText (text));
+
+    // The best of three, so a busy machine's pause does not count: the listing itself takes
+    // about a tenth of a second (a few tenths with the sanitizers), a walk that leaves the folder
+    // or repeats itself seconds to minutes.
+    auto fastest = std::numeric_limits<double>::max();
+    juce::StringArray names;
+
+    for (int attempt = 0; attempt < 3; ++attempt)
+    {
+        const auto start = juce::Time::getMillisecondCounterHiRes();
+        names = manager.getPresetNames();
+        fastest = juce::jmin (fastest, juce::Time::getMillisecondCounterHiRes() - start);
+    }
+
+    RecordProperty ("fastestListingMs", juce::String (fastest, 1).toStdString());
+    EXPECT_GE (names.size(), 10001);
+    EXPECT_LT (fastest, 1000.0);
+}
+
+#if ! JUCE_WINDOWS
+TEST_F (PresetManagerTest, NeverListsOrOpensAFifoASocketOrADevice)
+{
+    writeFile ("User/Own.kam", bytesOf (presetText ({})));
+    const auto user = manager.userFolder;
+
+    const auto fifo = user.getChildFile ("fifo.kam");
+    ASSERT_EQ (::mkfifo (fifo.getFullPathName().toRawUTF8(), 0600), 0);
+    ASSERT_TRUE (fifo.createSymbolicLink (user.getChildFile ("fifo link.kam"), false));
+    ASSERT_TRUE (juce::File ("/dev/zero").createSymbolicLink (user.getChildFile ("zero.kam"), false));
+    ASSERT_TRUE (juce::File ("/dev/null").createSymbolicLink (user.getChildFile ("null.kam"), false));
+
+    const auto socketFile = user.getChildFile ("socket.kam");
+    const auto socket = ::socket (AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE (socket, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    socketFile.getFullPathName().copyToUTF8 (address.sun_path, sizeof (address.sun_path));
+    ASSERT_EQ (::bind (socket, reinterpret_cast<const sockaddr*> (&address), sizeof (address)), 0);
+
+    EXPECT_TRUE (manager.getPresetNames().contains ("User/Own"));
+
+    for (const auto* name : { "fifo", "fifo link", "zero", "null", "socket" })
+    {
+        EXPECT_FALSE (manager.getPresetNames().contains ("User/" + juce::String (name))) << name;
+
+        // A load that blocked on the FIFO would never return: a writer then lets it go, and the test fails.
+        auto load = std::async (std::launch::async, [&]
+                                { return manager.loadPresetFile (user.getChildFile (juce::String (name) + ".kam")); });
+
+        if (load.wait_for (std::chrono::seconds (10)) != std::future_status::ready)
+        {
+            ADD_FAILURE() << name << " blocked the load";
+            ::close (::open (fifo.getFullPathName().toRawUTF8(), O_WRONLY | O_NONBLOCK));
+        }
+
+        EXPECT_FALSE (load.get()) << name;
+    }
+
+    ::close (socket);
+    EXPECT_TRUE (loadedNames.isEmpty());
+}
+#endif
 
 TEST_F (PresetManagerTest, SavedPresetHasTheExactFileFormat)
 {

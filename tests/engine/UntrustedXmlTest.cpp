@@ -1,5 +1,7 @@
 #include "EngineTestHelpers.h"
+#include "HostileInputs.h"
 #include "UntrustedXml.h"
+#include "XmlNestingDepth.h"
 
 #include <gtest/gtest.h>
 
@@ -134,5 +136,76 @@ TEST (UntrustedXmlTest, RefusesBytesThatAreNotValidText)
 
         const auto binary = binaryXmlOfText (block.getData(), block.getSize());
         EXPECT_EQ (UntrustedXml::fromBinary (binary.getData(), (int) binary.getSize()), nullptr) << bytes;
+    }
+}
+
+TEST (UntrustedXmlTest, MeasuresNestingWhereTheParserRecursesAndNowhereElse)
+{
+    struct Case
+    {
+        const char* text;
+        int depth;
+    };
+
+    const Case cases[] = {
+        { "", 0 },
+        { "<a/>", 0 },
+        { "<a></a>", 1 },
+        { "<?xml version=\"1.0\"?>\n<a><b/><c></c><d x='1'/></a>", 2 },
+        { "<a><b><c/></b><b></b></a>", 2 },
+        { "<a><b></b></a><a><b><c></c></b></a>", 2 }, // the parser reads one document element
+        // Markup the parser skips: comments, CDATA, quoted values, references, end tags.
+        { "<a><!-- <b><c> --><![CDATA[<b><c>]]></a>", 1 },
+        { "<a x=\"<b><c>\" y='<b>\"<c>'>&lt;b&gt;&#60;c></a>", 1 },
+        { "<a <!-- <b> --> x=\"1\"><c></c></a>", 2 },
+        { "<a></a x=\"<b>\"><c><d>", 1 },
+        // Where the parser recovers from an error it goes on reading elements: so does the measure.
+        { "<r><a b \"<c><c></c></c>\"></r>", 3 }, // a quote with no '=' before it starts no value
+        { "<r><a b=<c><c></c></c></r>", 3 },      // nor does an '=' with no quote after it
+        { "<r>< b><c></c></b></r>", 3 },          // a gap after '<' is allowed
+        { "<r><!x><c><c></c></c></r>", 1 },       // no tag name ends the content it stands in
+        { "<r><a x=\"1\"<c><c></c></c></r>", 3 },
+        { "<r>unclosed <!-- <c><c>", 1 },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (XmlNestingDepth::measure (juce::CharPointer_UTF8 (c.text), 100), c.depth) << c.text;
+
+    EXPECT_EQ (XmlNestingDepth::measure (HostileInputs::nestedElements (5000).getCharPointer(), 10000), 5000);
+    EXPECT_EQ (XmlNestingDepth::measure (HostileInputs::nestedElements (5000).getCharPointer(), 32), 33); // stops early
+}
+
+TEST (UntrustedXmlTest, RefusesTextNestedDeeperThanTheLimitHoweverItIsWritten)
+{
+    const auto deep = [] (const char* open, const char* close, int depth)
+    { return "<r>" + juce::String::repeatedString (open, depth) + juce::String::repeatedString (close, depth) + "</r>"; };
+
+    // Each way of writing the levels: plain, with attributes, with comments and text between
+    // them, with a gap after '<', and through the parser's recovery from a broken tag (which
+    // makes the document unusable, but only once the parser has recursed through all of it).
+    struct Style
+    {
+        const char* open;
+        const char* close;
+        bool wellFormed;
+    };
+
+    const Style styles[] = {
+        { "<a>", "</a>", true },
+        { "<a x=\"1\" y='&amp;'>", "</a>", true },
+        { "<!-- c -->text<a>", "</a>", true },
+        { "< a>", "</a>", true },
+        { "<a b \"<c>", "</c>", false },
+    };
+
+    for (const auto& style : styles)
+    {
+        EXPECT_EQ (XmlNestingDepth::measure (deep (style.open, style.close, 31).getCharPointer(), 100), 32) << style.open;
+
+        if (style.wellFormed)
+            EXPECT_NE (UntrustedXml::parse (deep (style.open, style.close, 31)), nullptr) << style.open;
+
+        EXPECT_EQ (UntrustedXml::parse (deep (style.open, style.close, 32)), nullptr) << style.open;
+        EXPECT_EQ (UntrustedXml::parse (deep (style.open, style.close, 100000)), nullptr) << style.open;
     }
 }

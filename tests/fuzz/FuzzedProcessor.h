@@ -8,13 +8,19 @@
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size);
 
-/** One processor for a whole fuzzing run, in a temporary home, with JUCE started.
-    Deliberately never deleted: it stays reachable, and a fuzzer exits without tearing down. */
-inline BravikPorviscoAudioProcessor& fuzzedProcessor()
+/** A temporary home (the plug-in writes its preset folders under it) and JUCE started, once for
+    a whole fuzzing run. Deliberately never torn down: a fuzzer exits without tearing down. */
+inline void startFuzzingProcess()
 {
     static auto* home = new TemporaryHome();
     static auto* juceInitialiser = new juce::ScopedJuceInitialiser_GUI();
-    static auto* processor = new BravikPorviscoAudioProcessor();
     juce::ignoreUnused (home, juceInitialiser);
+}
+
+/** One processor for a whole fuzzing run; never deleted, so it stays reachable. */
+inline BravikPorviscoAudioProcessor& fuzzedProcessor()
+{
+    startFuzzingProcess();
+    static auto* processor = new BravikPorviscoAudioProcessor();
     return *processor;
 }

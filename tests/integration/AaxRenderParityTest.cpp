@@ -1,5 +1,6 @@
 #include "AudioFileIO.h"
 #include "ChainTestSignals.h"
+#include "ToolRuns.h"
 
 #include <gtest/gtest.h>
 
@@ -39,24 +40,6 @@ juce::StringArray settingsOf (const juce::File& preset)
             settings.addArray ({ "--set", param->getStringAttribute ("id") + "=" + juce::String ((float) param->getDoubleAttribute ("value"), 9) });
 
     return settings;
-}
-
-/** Runs a tool to its end: its exit code, and its output when that is not 0. */
-::testing::AssertionResult runs (const juce::StringArray& command)
-{
-    juce::ChildProcess process;
-
-    if (! process.start (command))
-        return ::testing::AssertionFailure() << "cannot start " << command.joinIntoString (" ");
-
-    const auto output = process.readAllProcessOutput();
-    const auto exitCode = process.getExitCode();
-
-    if (exitCode != 0)
-        return ::testing::AssertionFailure() << command[0] << " exited with " << (int) exitCode << ":\n"
-                                             << output;
-
-    return ::testing::AssertionSuccess();
 }
 
 juce::AudioBuffer<float> read (const juce::File& file)

@@ -64,11 +64,17 @@ TEST_F (PluginWindowTest, OpensPaintedAndClosesAgainAndAgainWithAudioPlayingWith
         const PluginWindow window (*editor, "PORVISCO");
         MessageLoop::pumpFor (250);
 
-        // On the screen: the whole window, with the pedal's light enclosure painted.
-        const auto image = WindowCapture::capture (window);
+        // On the screen: the whole window, with the pedal's light enclosure painted, as soon as
+        // a busy machine gets round to it.
+        juce::Image image;
+        const auto painted = MessageLoop::pumpUntil ([&window, &image]
+                                                     {
+                                                         image = WindowCapture::capture (window);
+                                                         return image.isValid() && image.getPixelAt (140, 470).getBrightness() > 0.6f; },
+                                                     5000);
         ASSERT_TRUE (image.isValid());
         EXPECT_EQ (image.getBounds(), juce::Rectangle<int> (0, 0, 512, 528));
-        EXPECT_GT (image.getPixelAt (140, 470).getBrightness(), 0.6f);
+        EXPECT_TRUE (painted) << image.getPixelAt (140, 470).toDisplayString (true);
     };
 
     // The first opening fills what stays for the process: typefaces, images, the X connection.

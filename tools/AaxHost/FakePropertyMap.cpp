@@ -12,10 +12,13 @@ AAX_CBoolean FakePropertyMap::GetProperty (AAX_EProperty property, AAX_CProperty
 
 AAX_Result FakePropertyMap::AddProperty (AAX_EProperty property, AAX_CPropertyValue value)
 {
-    if (addPropertyResult == AAX_SUCCESS)
+    const auto given = addPropertyResults.find (property);
+    const auto result = given != addPropertyResults.end() ? given->second : addPropertyResult;
+
+    if (result == AAX_SUCCESS)
         values[property] = value;
 
-    return answer (4, addPropertyResult);
+    return answer (4, result);
 }
 
 AAX_Result FakePropertyMap::RemoveProperty (AAX_EProperty property)

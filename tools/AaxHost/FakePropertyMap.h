@@ -22,8 +22,10 @@ public:
     std::map<int32_t, const void*> pointers;
     std::map<int32_t, std::vector<uint32_t>> idArrays;
 
-    /** What AddProperty and RemoveProperty answer; set a failure to test the caller's handling. */
+    /** What AddProperty and RemoveProperty answer; set a failure to test the caller's handling.
+        AddProperty answers a property in `addPropertyResults` with the result given there. */
     AAX_Result addPropertyResult = AAX_SUCCESS;
+    std::map<int32_t, AAX_Result> addPropertyResults;
     AAX_Result removePropertyResult = AAX_SUCCESS;
 
     AAX_CBoolean GetProperty (AAX_EProperty property, AAX_CPropertyValue* value) override;

@@ -24,7 +24,7 @@ juce::Image renderFonts()
         { "fontLightWithFallback", fontLightWithFallback, 16.0f },
     };
 
-    ContactSheet sheet ("Fonts (in JUCE 7 the WithFallback getters give the plain fonts)", 1, { 640, 26 });
+    ContactSheet sheet ("Fonts: the WithFallback getters draw what the embedded faces lack with the system's fonts", 1, { 760, 26 });
 
     for (const auto& sample : samples)
     {
@@ -33,7 +33,10 @@ juce::Image renderFonts()
                    {
                        g.setColour (juce::Colours::white);
                        g.setFont (sample.font (sample.height));
-                       g.drawText ("PORVISCO  Factory/Default *  1.25ms  120hz  100%  STEREO  kamVOX  |", cell, juce::Justification::centredLeft, true);
+                       g.drawText (juce::String::fromUTF8 ("PORVISCO  Factory/Default *  1.25ms  120hz  100%  kamVOX  |  \xc3\xbc"
+                                                           "berdrive \xc3\xb1 "
+                                                           "\xe6\x97\xa5\xe6\x9c\xac \xe2\x9c\x93 \xce\xb1\xce\xb2 \xd0\x96"),
+                                   cell, juce::Justification::centredLeft, true);
                    });
     }
 

@@ -5,6 +5,7 @@ const std::vector<GalleryPage>& galleryPages()
     static const std::vector<GalleryPage> pages {
         { "palette.png", "the shared colours, with their names and values", renderPalette },
         { "fonts.png", "the six font getters at the sizes the kit uses", renderFonts },
+        { "other-scripts.png", "a preset name in other scripts in the display, the browser, the name prompt and a question", renderOtherScripts },
         { "glass-panels.png", "glass panels: default style, corner 12, without shadows, small", renderGlassPanels },
         { "glass-panels-in-window.png", "the information and mixing panels where the window puts them", renderGlassPanelsInWindow },
         { "shadows.png", "the two shadow layers alone, and the radius clamps", renderShadows },

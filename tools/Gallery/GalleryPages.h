@@ -18,6 +18,7 @@ const std::vector<GalleryPage>& galleryPages();
 
 juce::Image renderPalette();
 juce::Image renderFonts();
+juce::Image renderOtherScripts();
 juce::Image renderGlassPanels();
 juce::Image renderGlassPanelsInWindow();
 juce::Image renderShadows();

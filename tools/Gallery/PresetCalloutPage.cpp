@@ -1,11 +1,10 @@
 #include "ContactSheet.h"
+#include "DroppedBrowser.h"
 #include "EditorBackdrop.h"
 #include "GalleryPages.h"
 #include "PaintedComponent.h"
 
 #include "EditorLayout.h"
-#include "dialog/PresetCalloutContent.h"
-#include "lookandfeel/TransparentCalloutLookAndFeel.h"
 
 namespace
 {
@@ -47,18 +46,8 @@ void addBrowser (ContactSheet& sheet, const juce::String& caption, const juce::S
                              { paintEditorBackdrop (g); });
 
     KamDialog::PresetCalloutContent content (browserRows (current), nullptr, nullptr, nullptr, ! current.startsWith ("Factory/"), &folding);
-    content.setSize (406, content.getHeight());
-
-    // 80 pixels left of the "<" button (the top bar's first), 6 below the preset display.
-    const juce::Point<int> anchor ((int) EditorLayout::topBarButtons.getX() - 80, (int) EditorLayout::presetDisplay.getBottom() + 6);
-    const juce::SharedResourcePointer<TransparentCalloutLookAndFeel> lnf;
-    juce::CallOutBox box (content, { anchor.x, anchor.y - 6, 406, 1 }, &window);
-    box.setLookAndFeel (&lnf.get());
-    box.setArrowSize (0.0f);
-    box.setBounds (content.getBounds().withPosition (anchor));
-
+    const DroppedBrowser browser (content, window);
     sheet.add (caption, window);
-    box.setLookAndFeel (nullptr);
 }
 } // namespace
 

@@ -162,20 +162,31 @@ juce::MemoryBlock PluginTestHost::saveState()
 
 void PluginTestHost::restoreState (const juce::MemoryBlock& state)
 {
-    // JUCE's VST3 hosting keeps each side's state in an element of this name; anything else is
-    // the plug-in's own chunk, which the plug-in's side of a VST3 bundle keeps as it is.
-    const juce::String hostedStateTag ("VST3PluginState");
-    const auto xml = juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize());
-
-    if (xml != nullptr && xml->getTagName() == hostedStateTag)
-    {
+    if (isHostedState (state))
         instance->setStateInformation (state.getData(), (int) state.getSize());
-        return;
-    }
+    else
+        restoreComponentState (state);
+}
 
+void PluginTestHost::restoreComponentState (const juce::MemoryBlock& componentState)
+{
     juce::XmlElement hosted (hostedStateTag);
-    hosted.createNewChildElement ("IComponent")->addTextElement (state.toBase64Encoding());
+    hosted.createNewChildElement ("IComponent")->addTextElement (componentState.toBase64Encoding());
     juce::MemoryBlock hostedState;
     juce::AudioProcessor::copyXmlToBinary (hosted, hostedState);
     instance->setStateInformation (hostedState.getData(), (int) hostedState.getSize());
+}
+
+bool PluginTestHost::isHostedState (const juce::MemoryBlock& state)
+{
+    // The layout of juce::AudioProcessor::copyXmlToBinary: magic number, text length, UTF-8 text.
+    // Only the outer element is read: the plug-in's own chunk may be hostile, and it is the
+    // plug-in, not this host, that is under test.
+    if (state.getSize() <= 8 || juce::ByteOrder::littleEndianInt (state.getData()) != 0x21324356)
+        return false;
+
+    const auto textLength = (int) juce::ByteOrder::littleEndianInt (juce::addBytesToPointer (state.getData(), 4));
+    const auto text = juce::String::fromUTF8 (static_cast<const char*> (state.getData()) + 8, juce::jlimit (0, (int) state.getSize() - 8, textLength));
+    const auto outer = juce::XmlDocument (text).getDocumentElement (true);
+    return outer != nullptr && outer->getTagName() == hostedStateTag;
 }

@@ -46,6 +46,10 @@ public:
         format stores it (an AAX host's 'juce' chunk), which goes to the plug-in's component. */
     void restoreState (const juce::MemoryBlock& state);
 
+    /** Hands the plug-in's side of the bundle a state as it is, as a host restoring a project
+        does (JUCE's VST3 client then reads its own trailer from the end of it). */
+    void restoreComponentState (const juce::MemoryBlock& componentState);
+
     /** The plug-in's own state chunk, as saveState() holds it; null when it is not one the plug-in wrote. */
     std::unique_ptr<juce::XmlElement> savedChunk();
 
@@ -60,6 +64,10 @@ private:
     };
 
     HostedState readHostedState();
+
+    /** JUCE's VST3 hosting keeps each side's state in an element of this name. */
+    static constexpr const char* hostedStateTag = "VST3PluginState";
+    static bool isHostedState (const juce::MemoryBlock& state);
 
     juce::AudioPluginFormatManager formatManager;
     std::unique_ptr<juce::AudioPluginInstance> instance;

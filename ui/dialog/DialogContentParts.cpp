@@ -31,12 +31,15 @@ void addHeaderAndMessage (juce::Component& content, juce::Label& prefix, juce::L
 {
     addLabel (content, prefix, "kamVOX  |", fontBold (16.0f), colourOffWhite(), juce::Justification::centredLeft);
     addLabel (content, title, titleText, fontMedium (16.0f), colourOffWhite(), juce::Justification::centredLeft);
-    addLabel (content, message, messageText, fontMedium (16.0f), juce::Colours::white, juce::Justification::centred);
+    addLabel (content, message, messageText, fontMediumWithFallback (16.0f), juce::Colours::white, juce::Justification::centred);
 }
 
 void addDialogButton (juce::Component& content, BarButton& button)
 {
+    // The buttons never take the keyboard focus: no focus ring could show which one has it, and
+    // Return answers for the dialog, not for a button the user cannot see is chosen.
     content.addAndMakeVisible (button);
+    button.setWantsKeyboardFocus (false);
     button.setButtonText (button.getName().toUpperCase());
     button.setFilledStyle();
     button.enableRoleColours();

@@ -14,7 +14,7 @@ void addHeaderAndMessage (juce::Component& content, juce::Label& prefix, juce::L
                           const juce::String& titleText, const juce::String& messageText);
 
 /** Adds the button, visible: filled, pink on hover, white text, its name in upper case as its
-    text (the name itself stays as given). */
+    text (the name itself stays as given). It takes no keyboard focus. */
 void addDialogButton (juce::Component& content, BarButton& button);
 
 /** The header row at (12, 6), as wide as the content less 24: the prefix at its text's measured

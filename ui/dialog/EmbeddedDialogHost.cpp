@@ -24,7 +24,10 @@ EmbeddedDialogHost::EmbeddedDialogHost (std::unique_ptr<KamModalContent> content
     if (content != nullptr)
         addAndMakeVisible (*content);
 
+    // Tab walks only through what lies inside: the keyboard never leaves the dialog for the
+    // window beneath it.
     setWantsKeyboardFocus (true);
+    setFocusContainerType (FocusContainerType::keyboardFocusContainer);
     startTimer (tickIntervalMs);
 }
 
@@ -67,6 +70,12 @@ void EmbeddedDialogHost::resized()
 
 bool EmbeddedDialogHost::keyPressed (const juce::KeyPress& key)
 {
+    if (key.isKeyCode (juce::KeyPress::tabKey))
+    {
+        moveFocusInside (! key.getModifiers().isShiftDown());
+        return true;
+    }
+
     if (key.isKeyCode (juce::KeyPress::escapeKey))
     {
         close (0);
@@ -80,6 +89,19 @@ bool EmbeddedDialogHost::keyPressed (const juce::KeyPress& key)
     }
 
     return false;
+}
+
+void EmbeddedDialogHost::moveFocusInside (bool forwards)
+{
+    auto* focused = getCurrentlyFocusedComponent();
+
+    // From a part inside, JUCE's traversal goes round within this container; from the host
+    // itself it would look for the next part in the window, so it starts inside instead. A
+    // dialog without focusable parts keeps the focus here.
+    if (focused != nullptr && focused != this && isParentOf (focused))
+        focused->moveKeyboardFocusToSibling (forwards);
+    else if (auto* first = juce::KeyboardFocusTraverser().getDefaultComponent (this))
+        first->grabKeyboardFocus();
 }
 
 void EmbeddedDialogHost::timerCallback()

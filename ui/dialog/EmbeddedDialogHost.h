@@ -11,8 +11,10 @@ namespace KamDialog
 {
 /** The full-window layer one dialog lives in: it dims everything beneath, stops clicks on the
     dimmed area, centres its content and turns keys into answers (Esc cancels; Return confirms
-    when the content lets plain Return confirm, Ctrl+Return always). Other keys go on to the
-    window. Made by showModalContent, owned by a DialogHostOwner.
+    when the content lets plain Return confirm, Ctrl+Return always). Tab and Shift+Tab move the
+    keyboard focus only among the content's parts that take it, so the focus stays in the
+    dialog. Other keys go on to the window. Made by showModalContent, owned by a
+    DialogHostOwner.
 
     A key's answer is posted to the close function, never run inside the key handler, since
     answering deletes this host.
@@ -41,6 +43,7 @@ public:
     void resized() override;
 
 private:
+    void moveFocusInside (bool forwards);
     void timerCallback() override;
 
     std::unique_ptr<KamModalContent> content;

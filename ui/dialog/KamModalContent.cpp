@@ -1,6 +1,7 @@
 #include "KamModalContent.h"
 
 #include "GlassPanel.h"
+#include "lookandfeel/Palette.h"
 
 namespace KamDialog
 {
@@ -12,7 +13,7 @@ KamModalContent::KamModalContent()
 void KamModalContent::paint (juce::Graphics& g)
 {
     auto style = defaultPanelStyle();
-    style.cornerRadius = 12.0f;
+    style.cornerRadius = kitCornerRadius;
     drawGlassPanel (g, getLocalBounds().toFloat(), style);
 }
 } // namespace KamDialog

@@ -6,7 +6,7 @@
 
 namespace KamDialog
 {
-/** The base of every dialog content: a glass panel (the default style with corners of 12) that
+/** The base of every dialog content: a glass panel (the default style with the kit's corner radius) that
     an EmbeddedDialogHost centres over the dimmed window.
 
     The content owns the dialogs' look-and-feel but does not set it on itself: the show function

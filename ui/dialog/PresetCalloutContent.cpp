@@ -63,7 +63,7 @@ void PresetCalloutContent::setAnchorPoint (juce::Point<int> point)
 void PresetCalloutContent::paint (juce::Graphics& g)
 {
     auto style = makeCalloutPanelStyle (colourGrey());
-    style.cornerRadius = 12.0f;
+    style.cornerRadius = kitCornerRadius;
     drawGlassPanel (g, getLocalBounds().toFloat(), style);
 }
 
@@ -100,7 +100,7 @@ void PresetCalloutContent::paintListBoxItem (int rowNumber, juce::Graphics& g, i
     if (const auto background = rowBackground (rowNumber, rowIsSelected); ! background.isTransparent())
     {
         g.setColour (background);
-        g.fillRoundedRectangle (4.0f, 2.0f, (float) max0 (width - 8), (float) max0 (height - 4), 12.0f);
+        g.fillRoundedRectangle (4.0f, 2.0f, (float) max0 (width - 8), (float) max0 (height - 4), kitCornerRadius);
     }
 
     const auto drawLabel = [&g] (const juce::String& text, juce::Rectangle<float> area)
@@ -112,7 +112,7 @@ void PresetCalloutContent::paintListBoxItem (int rowNumber, juce::Graphics& g, i
     switch (row.kind)
     {
         case PresetMenuRow::groupHeader:
-            g.setFont (fontBold (18.0f));
+            g.setFont (fontBoldWithFallback (18.0f));
             drawLabel (row.label, { 10.0f, 0.0f, textWidth - juce::jmin (26.0f, textWidth), fullHeight });
             drawFolderIcon (g, { textWidth - 10.0f, 6.0f, 20.0f, iconHeight }, isGroupExpanded (row.headerName()) ? 0.9f : 0.45f);
             break;
@@ -263,10 +263,12 @@ void PresetCalloutContent::updateCalloutSize()
     box->setTopLeftPosition (boxTarget);
 
     // The box may move itself once more as it takes in the new size: put it back afterwards.
-    juce::Timer::callAfterDelay (1, [safeBox = juce::Component::SafePointer<juce::CallOutBox> (box), boxTarget]
-                                 {
-                                     if (safeBox != nullptr)
-                                         safeBox->setTopLeftPosition (boxTarget); });
+    // The box owns this content, so a call still pending goes with the box.
+    pendingCalls.post ([this, boxTarget]
+                       {
+                           if (auto* boxNow = findParentComponentOfClass<juce::CallOutBox>())
+                               boxNow->setTopLeftPosition (boxTarget); },
+                       1);
 }
 
 void PresetCalloutContent::scrollToRow (int row)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HoverListBox.h"
+#include "PendingCalls.h"
 #include "PresetMenuRow.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -80,6 +81,7 @@ private:
     juce::String rememberedHeader;
     bool scrollToHeaderPending = false;
     HoverListBox list { "PresetList", this };
+    PendingCalls pendingCalls;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetCalloutContent)
 };

@@ -9,7 +9,7 @@ PresetNameContent::PresetNameContent (const juce::String& title, const juce::Str
     : TextInputContent (title, message, initialText, true)
 {
     setSize (480, 192);
-    messageLabel.setFont (fontMedium (15.0f));
+    messageLabel.setFont (fontMediumWithFallback (15.0f));
 }
 
 void PresetNameContent::resized()

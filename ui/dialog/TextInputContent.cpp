@@ -6,6 +6,12 @@
 
 namespace KamDialog
 {
+namespace
+{
+// As wide as the field's corner radius.
+constexpr int textInset = 12;
+} // namespace
+
 TextInputContent::TextInputContent (const juce::String& title, const juce::String& message, const juce::String& initialText, bool shouldReturnConfirm)
     : confirmButton ("CONFIRM", fontMedium (16.0f)),
       cancelButton ("CANCEL", fontMedium (16.0f)),
@@ -16,7 +22,7 @@ TextInputContent::TextInputContent (const juce::String& title, const juce::Strin
     addAndMakeVisible (textEditor);
     textEditor.setMultiLine (! returnConfirms, true);
     textEditor.setReturnKeyStartsNewLine (! returnConfirms);
-    textEditor.setFont (fontMedium (16.0f));
+    textEditor.setFont (fontMediumWithFallback (16.0f));
     textEditor.setText (initialText, true);
     textEditor.setColour (juce::TextEditor::backgroundColourId, colourCharcoal());
     textEditor.setColour (juce::TextEditor::textColourId, juce::Colours::white);
@@ -29,6 +35,9 @@ TextInputContent::TextInputContent (const juce::String& title, const juce::Strin
     textEditor.setColour (juce::ScrollBar::trackColourId, colourDarkGrey());
     textEditor.setJustification (juce::Justification::centred);
     textEditor.setPopupMenuEnabled (true);
+
+    // Text scrolled along a long line stays clear of the field's rounded ends.
+    textEditor.setBorder ({ 1, textInset, 1, textInset });
 
     addDialogButton (*this, confirmButton);
     addDialogButton (*this, cancelButton);

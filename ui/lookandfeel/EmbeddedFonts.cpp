@@ -23,7 +23,7 @@ juce::Font fontMedium (float height)
 
 juce::Font fontMediumWithFallback (float height)
 {
-    return fontMedium (height);
+    return makeFont (montserratMediumWithFallbackTypeface(), montserratFamilyName(), juce::Font::plain, height);
 }
 
 juce::Font fontBold (float height)
@@ -33,7 +33,7 @@ juce::Font fontBold (float height)
 
 juce::Font fontBoldWithFallback (float height)
 {
-    return fontBold (height);
+    return makeFont (montserratBoldWithFallbackTypeface(), montserratFamilyName(), juce::Font::bold, height);
 }
 
 juce::Font fontJostBlack (float height)
@@ -43,7 +43,7 @@ juce::Font fontJostBlack (float height)
 
 juce::Font fontLightWithFallback (float height)
 {
-    return makeFont (montserratLightTypeface(), montserratLightFamilyName(), juce::Font::plain, height);
+    return makeFont (montserratLightWithFallbackTypeface(), montserratLightFamilyName(), juce::Font::plain, height);
 }
 
 //==============================================================================

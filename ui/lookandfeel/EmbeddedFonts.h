@@ -9,8 +9,9 @@
 
     Never call setBold or withTypefaceStyle on these fonts: JUCE 7 then drops the typeface.
 
-    JUCE 7 has no per-glyph font fallback, so each "WithFallback" getter gives the same font as the
-    plain one.
+    The "WithFallback" getters are for preset names and typed text: their fonts draw any character
+    the embedded face lacks with a system typeface that has it (JUCE 7 has no per-glyph fallback of
+    its own; see FallbackTypeface). The others draw the embedded face alone.
 */
 
 juce::Font fontMedium (float height);

@@ -1,6 +1,19 @@
 #include "EmbeddedTypefaces.h"
 
 #include "BinaryData.h"
+#include "FallbackTypeface.h"
+#include "SystemFallbackFonts.h"
+
+namespace
+{
+juce::Typeface::Ptr withSystemFallback (const juce::Typeface::Ptr& embedded, const void* data, int numBytes)
+{
+    if (embedded == nullptr)
+        return nullptr;
+
+    return new FallbackTypeface (embedded, CharacterCoverage::ofFontData (data, (size_t) numBytes), SystemFallbackFonts::findTypefaceFor);
+}
+} // namespace
 
 juce::Typeface::Ptr loadEmbeddedTypeface (const void* data, size_t numBytes)
 {
@@ -37,6 +50,24 @@ void ensureTypefacesLoaded()
     montserratLightTypeface();
     montserratBoldTypeface();
     jostBlackTypeface();
+}
+
+juce::Typeface::Ptr montserratMediumWithFallbackTypeface()
+{
+    static const auto typeface = withSystemFallback (montserratMediumTypeface(), BinaryData::MontserratMedium_ttf, BinaryData::MontserratMedium_ttfSize);
+    return typeface;
+}
+
+juce::Typeface::Ptr montserratBoldWithFallbackTypeface()
+{
+    static const auto typeface = withSystemFallback (montserratBoldTypeface(), BinaryData::MontserratBold_ttf, BinaryData::MontserratBold_ttfSize);
+    return typeface;
+}
+
+juce::Typeface::Ptr montserratLightWithFallbackTypeface()
+{
+    static const auto typeface = withSystemFallback (montserratLightTypeface(), BinaryData::MontserratLight_ttf, BinaryData::MontserratLight_ttfSize);
+    return typeface;
 }
 
 //==============================================================================

@@ -20,6 +20,14 @@ juce::Typeface::Ptr jostBlackTypeface();
 /** Makes all four typefaces exist (in the order Medium, Light, Bold, Jost Black). */
 void ensureTypefacesLoaded();
 
+/** Montserrat Medium, Bold and Light with fallback: each draws what its embedded face lacks with
+    a system typeface that has it (a FallbackTypeface over SystemFallbackFonts), for preset names
+    and typed text in any script. Made on first use and kept for the process; null when the
+    embedded face failed to load. */
+juce::Typeface::Ptr montserratMediumWithFallbackTypeface();
+juce::Typeface::Ptr montserratBoldWithFallbackTypeface();
+juce::Typeface::Ptr montserratLightWithFallbackTypeface();
+
 //==============================================================================
 /** One set of the four typefaces, any of which may be null, and the rule that picks one of them
     for any font JUCE is asked to draw.

@@ -21,7 +21,7 @@ void KamVOXHitboxLNF::drawButtonBackground (juce::Graphics& g, juce::Button& but
     }
 
     g.setColour (colourNearBlack().withAlpha (0.8f * strength));
-    g.fillRoundedRectangle (button.getLocalBounds().toFloat(), 12.0f);
+    g.fillRoundedRectangle (button.getLocalBounds().toFloat(), kitCornerRadius);
 }
 
 void KamVOXHitboxLNF::drawButtonText (juce::Graphics&, juce::TextButton&, bool, bool)

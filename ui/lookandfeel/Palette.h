@@ -2,8 +2,9 @@
 
 #include <juce_graphics/juce_graphics.h>
 
-/*  The colours the kit, the editor and the drawn background images share. White and black are
-    JUCE's own. A control that needs a translucent variant replaces the alpha of one of these.
+/*  The colours the kit, the editor and the drawn background images share, and the radius of their
+    rounded corners. White and black are JUCE's own. A control that needs a translucent variant
+    replaces the alpha of one of these.
 
     Functions rather than constants: juce::Colour has no constexpr constructor in JUCE 7, so a
     namespace-scope colour would be initialised dynamically, too late for another static's use.
@@ -44,3 +45,7 @@ inline juce::Colour colourMeterRed() noexcept { return juce::Colour (0xffc01c2c)
 
 /** The flash over a compare-slot button after a copy to it, or after a copy that failed. */
 inline juce::Colour colourSlotFlash() noexcept { return juce::Colour (0xffb84444); }
+
+/** The corners of the kit's rounded shapes: glass panels, dialogs and their text field, buttons,
+    menu and browser rows, flashes, the delay field, the logo's hover. */
+inline constexpr float kitCornerRadius = 12.0f;

@@ -11,6 +11,9 @@ juce::String describe (juce::PixelARGB pixel)
 
 juce::File writeForInspection (const juce::Image& image)
 {
+    if (image.isNull())
+        return {};
+
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     const auto name = test != nullptr ? juce::String (test->test_suite_name()) + "." + test->name() : juce::String ("image");
     const auto file = juce::File::getSpecialLocation (juce::File::tempDirectory)
@@ -95,6 +98,27 @@ juce::PixelARGB storedPixel (const juce::Image& image, int x, int y)
                                                      << ", expected " << describe (e)
                                                      << "; image: " << writeForInspection (actual).getFullPathName();
         }
+    }
+
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult drawsEveryCharacter (const juce::String& text, const juce::String& characters,
+                                                const std::function<juce::Image (const juce::String&)>& render)
+{
+    const auto noFontHasIt = juce::String::charToString ((juce::juce_wchar) 0xfdd0);
+    const auto picture = render (text);
+
+    for (const auto character : characters)
+    {
+        const auto swapped = text.replace (juce::String::charToString (character), noFontHasIt);
+
+        if (swapped == text)
+            return ::testing::AssertionFailure() << "\"" << text << "\" holds no " << juce::String::charToString (character);
+
+        if (imagesMatch (render (swapped), picture))
+            return ::testing::AssertionFailure() << juce::String::charToString (character) << " of \"" << text
+                                                 << "\" draws as the missing-glyph box; image: " << writeForInspection (picture).getFullPathName();
     }
 
     return ::testing::AssertionSuccess();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
+
 /** Taking snapshots of components and reading the pixels of snapshots and rendered images. */
 namespace PixelProbe
 {
@@ -23,4 +25,12 @@ juce::PixelARGB storedPixel (const juce::Image& image, int x, int y);
 /** Whether two images have the same size and the same stored pixels. On failure the message
     names the first pixel that differs and the path of a PNG of the first image. */
 ::testing::AssertionResult imagesMatch (const juce::Image& actual, const juce::Image& expected);
+
+/** Whether each of the characters, where the text holds it, draws a glyph of its own rather than
+    a missing-glyph box: swapped for a character that no font has (U+FDD0, a noncharacter, which
+    every face draws as its box), it must change the picture. `render` shows a text where it is
+    drawn and returns the picture. On failure the message names the character and the path of a
+    PNG of the picture. */
+::testing::AssertionResult drawsEveryCharacter (const juce::String& text, const juce::String& characters,
+                                                const std::function<juce::Image (const juce::String&)>& render);
 } // namespace PixelProbe

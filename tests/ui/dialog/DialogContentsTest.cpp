@@ -184,14 +184,15 @@ TEST (DialogContentsTest, TextsAndButtonsUseTheirFontsColoursAndPlaces)
     EXPECT_EQ (title.getJustificationType(), juce::Justification::centredLeft);
     EXPECT_EQ (question.getIndexOfChildComponent (&title), 1);
 
+    // A message may name a preset, in any script.
     auto& message = DialogChildren::label (question, "Sure?");
-    EXPECT_TRUE (sameFont (message.getFont(), fontMedium (16.0f)));
+    EXPECT_TRUE (sameFont (message.getFont(), fontMediumWithFallback (16.0f)));
     EXPECT_EQ (message.findColour (juce::Label::textColourId), juce::Colours::white);
     EXPECT_EQ (message.getJustificationType(), juce::Justification::centred);
     EXPECT_EQ (question.getIndexOfChildComponent (&message), 2);
 
-    EXPECT_TRUE (sameFont (DialogChildren::label (prompt, "Enter a name").getFont(), fontMedium (15.0f)));
-    EXPECT_TRUE (sameFont (DialogChildren::label (notes, "Write it down").getFont(), fontMedium (16.0f)));
+    EXPECT_TRUE (sameFont (DialogChildren::label (prompt, "Enter a name").getFont(), fontMediumWithFallback (15.0f)));
+    EXPECT_TRUE (sameFont (DialogChildren::label (notes, "Write it down").getFont(), fontMediumWithFallback (16.0f)));
 
     // Filled dark bars with white text: the bar's edge, and somewhere in its text.
     auto& confirm = DialogChildren::button (question, "Delete");
@@ -218,7 +219,7 @@ TEST (DialogContentsTest, TheTextFieldIsSetUpForOneLineOrSeveral)
         EXPECT_EQ (field.isMultiLine(), ! returnConfirms);
         EXPECT_EQ (field.getReturnKeyStartsNewLine(), ! returnConfirms);
         EXPECT_EQ (field.getText(), "Fat Solo");
-        EXPECT_TRUE (sameFont (field.getFont(), fontMedium (16.0f)));
+        EXPECT_TRUE (sameFont (field.getFont(), fontMediumWithFallback (16.0f)));
         EXPECT_EQ (field.getJustificationType(), juce::Justification::centred);
         EXPECT_TRUE (field.isPopupMenuEnabled());
         EXPECT_FALSE (field.isReadOnly());
@@ -237,6 +238,32 @@ TEST (DialogContentsTest, TheTextFieldIsSetUpForOneLineOrSeveral)
 
         for (const auto& [id, argb] : colours)
             EXPECT_EQ (field.findColour (id).getARGB(), argb) << juce::String::toHexString (id);
+    }
+}
+
+TEST (DialogContentsTest, TextLongerThanTheFieldStaysClearOfItsRoundedEnds)
+{
+    // Scrolled to either end of a line far wider than the field: no glyph is drawn in the 12
+    // pixels at either end, where the field's corners round off.
+    PresetNameContent prompt ("Save Preset", "Enter a name", juce::String::repeatedString ("Wide Name ", 8) + "END");
+    auto& field = DialogChildren::field (prompt);
+
+    for (const auto atEnd : { true, false })
+    {
+        if (atEnd)
+            field.moveCaretToEnd();
+        else
+            field.moveCaretToTop (false);
+
+        const auto image = PixelProbe::snapshotOf (field);
+        auto brightestAtTheEnds = 0;
+
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (const auto x : { 0, 4, 8, 11, image.getWidth() - 12, image.getWidth() - 8, image.getWidth() - 4, image.getWidth() - 1 })
+                brightestAtTheEnds = juce::jmax (brightestAtTheEnds, (int) PixelProbe::storedPixel (image, x, y).getGreen());
+
+        // Nothing lighter than the field's own charcoal.
+        EXPECT_LE (brightestAtTheEnds, (int) colourCharcoal().getGreen()) << (atEnd ? "end" : "start");
     }
 }
 

@@ -20,14 +20,16 @@ namespace
 const auto ctrl = juce::ModifierKeys::ctrlModifier;
 const auto shift = juce::ModifierKeys::shiftModifier;
 
-// The keys that get past the dialogs to the window, where the window's shortcuts listen.
+// The keys that get past the dialogs to the window, where the window's shortcuts listen. It
+// takes none of them, so JUCE goes on with each as a window without shortcuts would (Tab moves
+// the focus on).
 class KeysReachingTheWindow : public juce::KeyListener
 {
 public:
     bool keyPressed (const juce::KeyPress& key, juce::Component*) override
     {
         keys.add (key);
-        return true;
+        return false;
     }
 
     juce::Array<juce::KeyPress> keys;
@@ -38,7 +40,13 @@ public:
 class DialogsWindowTest : public ::testing::Test
 {
 protected:
-    DialogsWindowTest() { owner.addKeyListener (&windowKeys); }
+    DialogsWindowTest()
+    {
+        owner.addKeyListener (&windowKeys);
+        owner.addAndMakeVisible (windowButton);
+        windowButton.setBounds (20, 480, 100, 30);
+    }
+
     ~DialogsWindowTest() override { owner.removeKeyListener (&windowKeys); }
 
     EmbeddedDialogHost* topHost() const { return dynamic_cast<EmbeddedDialogHost*> (owner.getTopDialogHost()); }
@@ -68,6 +76,7 @@ protected:
     using Answers = AnswerLog::ResultsWithTexts;
 
     DialogOwnerStandIn owner;
+    juce::TextButton windowButton { "a button of the window, under the dialogs" };
     KeysReachingTheWindow windowKeys;
     TestWindow window { owner };
     AnswerLog log { owner };
@@ -257,6 +266,77 @@ TEST_F (DialogsWindowTest, EscStaysInTheNameFieldWhileModifiedReturnReachesTheHo
             window.click (buttonCentre ("CANCEL"));
             EXPECT_EQ (log.resultsWithTexts(), (Answers { { 0, "My Preset" } })) << c.name;
         }
+    }
+
+    EXPECT_TRUE (windowKeys.keys.isEmpty());
+}
+
+TEST_F (DialogsWindowTest, TabNeverTakesTheFocusOutOfADialogNorOntoItsButtons)
+{
+    ASSERT_TRUE (window.isActive());
+
+    const Key tab (Key::tabKey), backTab (Key::tabKey, shift, 0), esc (Key::escapeKey);
+
+    // Whatever was tabbed through, the key after it answers as it would have at once: a question
+    // holds the focus on its host, a prompt in its field (which keeps Esc and takes no tab).
+    const struct
+    {
+        const char* name;
+        std::function<void()> show;
+        Key answerKey;
+        Answers answer;
+    } cases[] = {
+        { "question, Return", [this]
+          { showQuestion(); },
+          Key (Key::returnKey),
+          { { 1, {} } } },
+        { "question, Esc", [this]
+          { showQuestion(); },
+          esc,
+          { { 0, {} } } },
+        { "name prompt, Return", [this]
+          { showNamePrompt(); },
+          Key (Key::returnKey),
+          { { 1, "My Preset" } } },
+        { "name prompt, Esc", [this]
+          { showNamePrompt(); },
+          esc,
+          {} },
+        { "notes, Ctrl+Return", [this]
+          { showNotes(); },
+          Key (Key::returnKey, ctrl, 0),
+          { { 1, "one" } } },
+        { "notes, Esc", [this]
+          { showNotes(); },
+          esc,
+          {} },
+    };
+
+    for (const auto& c : cases)
+    {
+        log.answers.clear();
+        c.show();
+        auto* const host = topHost();
+        auto* const focused = juce::Component::getCurrentlyFocusedComponent();
+        ASSERT_TRUE (focused == host || host->isParentOf (focused)) << c.name;
+
+        for (const auto& key : { tab, tab, tab, backTab, backTab, backTab, backTab })
+        {
+            window.pressKey (key);
+            ASSERT_EQ (juce::Component::getCurrentlyFocusedComponent(), focused) << c.name;
+        }
+
+        window.pressKey (c.answerKey);
+        settle();
+        EXPECT_EQ (log.resultsWithTexts(), c.answer) << c.name;
+
+        if (c.answer.empty())
+        {
+            ASSERT_EQ (owner.getDialogHostCount(), 1) << c.name;
+            window.click (buttonCentre ("CANCEL"));
+        }
+
+        EXPECT_EQ (owner.getDialogHostCount(), 0) << c.name;
     }
 
     EXPECT_TRUE (windowKeys.keys.isEmpty());

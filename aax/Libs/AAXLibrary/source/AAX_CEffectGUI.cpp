@@ -46,6 +46,11 @@ acfResult AAX_CEffectGUI::InternalQueryInterface (const acfIID& iid, void** inte
 //==============================================================================
 AAX_Result AAX_CEffectGUI::Initialize (IACFUnknown* hostUnknown)
 {
+    // Once until Uninitialize(): a second call would lose the wrappers and the effect's reference,
+    // which would then never be deleted.
+    if (mController != nullptr)
+        return AAX_ERROR_ALREADY_INITIALIZED;
+
     mController = new AAX_VController (hostUnknown);
 
     if (hostUnknown == nullptr)

@@ -9,6 +9,7 @@
 #include "AAX_VTransport.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -44,9 +45,23 @@ AAX_Result actOn (AAX_IParameter* parameter, Act act)
     return AAX_SUCCESS;
 }
 
-double limitedToNormalizedRange (double value)
+/** Reads the parameter's normalized value (its error returned as is) and hands `apply` that
+    value moved by `delta`, limited to at most 1 and then at least 0. A move that is not finite is
+    ignored like every value that is not finite: limited, NaN would read as 1. */
+template<typename Apply>
+AAX_Result moveRelatively (const AAX_CEffectParameters& effect, AAX_CParamID identifier, double delta, Apply apply)
 {
-    return std::max (0.0, std::min (1.0, value));
+    double value = 0.0;
+
+    if (const auto result = effect.GetParameterNormalizedValue (identifier, &value); result != AAX_SUCCESS)
+        return result;
+
+    const auto moved = value + delta;
+
+    if (! std::isfinite (moved))
+        return AAX_SUCCESS;
+
+    return apply (std::max (0.0, std::min (1.0, moved)));
 }
 
 // The lines at which the host knows the reports of a parameter missing from the manager.
@@ -88,6 +103,11 @@ acfResult AAX_CEffectParameters::InternalQueryInterface (const acfIID& iid, void
 //==============================================================================
 AAX_Result AAX_CEffectParameters::Initialize (IACFUnknown* hostUnknown)
 {
+    // Once until Uninitialize(): a second call would lose the wrappers and their host references
+    // and run EffectInit() over the parameters it made, which a derived class cannot undo.
+    if (mController != nullptr)
+        return AAX_ERROR_ALREADY_INITIALIZED;
+
     // A null host unknown is not refused: the wrappers then hold no host interfaces.
     mController = new AAX_VController (hostUnknown);
     mAutomationDelegate = new AAX_VAutomationDelegate (hostUnknown);
@@ -375,12 +395,8 @@ AAX_Result AAX_CEffectParameters::SetParameterNormalizedValue (AAX_CParamID iden
 
 AAX_Result AAX_CEffectParameters::SetParameterNormalizedRelative (AAX_CParamID identifier, double delta)
 {
-    double value = 0.0;
-
-    if (const auto result = GetParameterNormalizedValue (identifier, &value); result != AAX_SUCCESS)
-        return result;
-
-    return SetParameterNormalizedValue (identifier, limitedToNormalizedRange (value + delta));
+    return moveRelatively (*this, identifier, delta, [this, identifier] (double value)
+                           { return SetParameterNormalizedValue (identifier, value); });
 }
 
 AAX_Result AAX_CEffectParameters::TouchParameter (AAX_CParamID identifier)
@@ -411,8 +427,9 @@ AAX_Result AAX_CEffectParameters::UpdateParameterNormalizedValue (AAX_CParamID i
     parameter->UpdateNormalizedValue (value);
     const auto result = mPacketDispatcher.SetDirty (identifier);
 
-    // A NaN on either side never compares equal, so it counts as a change.
-    if (value != previous)
+    // Only a value that moved the parameter counts: the value as received is a double, the
+    // stored one a float, so comparing those would count nearly every confirmation.
+    if (parameter->GetNormalizedValue() != previous)
         ++mNumPlugInChanges;
 
     return result;
@@ -420,12 +437,8 @@ AAX_Result AAX_CEffectParameters::UpdateParameterNormalizedValue (AAX_CParamID i
 
 AAX_Result AAX_CEffectParameters::UpdateParameterNormalizedRelative (AAX_CParamID identifier, double delta)
 {
-    double value = 0.0;
-
-    if (const auto result = GetParameterNormalizedValue (identifier, &value); result != AAX_SUCCESS)
-        return result;
-
-    return UpdateParameterNormalizedValue (identifier, limitedToNormalizedRange (value + delta), AAX_eUpdateSource_Unspecified);
+    return moveRelatively (*this, identifier, delta, [this, identifier] (double value)
+                           { return UpdateParameterNormalizedValue (identifier, value, AAX_eUpdateSource_Unspecified); });
 }
 
 AAX_Result AAX_CEffectParameters::GenerateCoefficients()

@@ -321,9 +321,14 @@ void AAX_CParameter<T>::UpdateNormalizedValue (double normalizedValue)
 
     mValue.Set (real);
 
-    // The host hears the value as stored: one it sent outside the range comes back limited.
+    // The host hears back the value it sent, which a float would round (0.7 would come back as
+    // 0.69999998807907104, a change of the plug-in's to the host); only a value outside the
+    // normalized range, which the taper limited, comes back as stored.
     if (mAutomationDelegate != nullptr)
-        mAutomationDelegate->PostCurrentValue (Identifier(), mTaperDelegate->RealToNormalized (real));
+    {
+        const auto limited = normalizedValue < 0.0 || normalizedValue > 1.0;
+        mAutomationDelegate->PostCurrentValue (Identifier(), limited ? mTaperDelegate->RealToNormalized (real) : normalizedValue);
+    }
 
     mNeedNotify = false;
 }
