@@ -31,41 +31,63 @@ inline juce::AudioBuffer<float> makeSignal (int numChannels, int numSamples, flo
     return signal;
 }
 
-/** Writes a parameter's raw value, as host automation lands before a block. */
-inline void setRaw (BravikPorviscoAudioProcessor& processor, const char* id, float value)
+/** A processor's raw parameter values, looked up once, as a host holds its parameters: writing
+    one is what host automation does before a block, and costs no look-up in the measurement. */
+class RawParameters
 {
-    processor.parameterState.getRawParameterValue (id)->store (value);
-}
+public:
+    explicit RawParameters (BravikPorviscoAudioProcessor& processor)
+    {
+        for (size_t i = 0; i < values.size(); ++i)
+            values[i] = processor.parameterState.getRawParameterValue (ParameterIds::rawOrder[i]);
+    }
+
+    void set (ParameterIds::RawIndex index, float value) const { values[(size_t) index]->store (value); }
+
+private:
+    std::array<std::atomic<float>*, ParameterIds::numParameters> values;
+};
 
 struct Case
 {
     const char* name;
     int numChannels;
-    float level;                                                    // of the programme: 8 (+18 dB) keeps the compressor in front of the clipper engaged
-    void (*setUp) (BravikPorviscoAudioProcessor&);                  // before prepareToPlay
-    void (*beforeBlock) (BravikPorviscoAudioProcessor&, int block); // moves parameters
+    float level;                                           // of the programme: 8 (+18 dB) keeps the compressor in front of the clipper engaged
+    void (*setUp) (const RawParameters&);                  // before prepareToPlay
+    void (*beforeBlock) (const RawParameters&, int block); // moves parameters
 };
 
-inline void nothingToSet (BravikPorviscoAudioProcessor&) {}
-inline void nothingMoves (BravikPorviscoAudioProcessor&, int) {}
+inline void nothingToSet (const RawParameters&) {}
+inline void nothingMoves (const RawParameters&, int) {}
 
 inline const Case cases[] {
     { "settled", 2, 1.0f, nothingToSet, nothingMoves },
-    { "driveRamping", 2, 1.0f, nothingToSet, [] (BravikPorviscoAudioProcessor& p, int block)
-      { setRaw (p, ParameterIds::ts9DriveKnob, block % 2 == 0 ? 4.0f : 6.0f); } },
-    { "cutoffsRamping", 2, 1.0f, nothingToSet, [] (BravikPorviscoAudioProcessor& p, int block)
+    { "driveRamping", 2, 1.0f, nothingToSet, [] (const RawParameters& p, int block)
+      { p.set (ParameterIds::rawDrive, block % 2 == 0 ? 4.0f : 6.0f); } },
+    { "cutoffsRamping", 2, 1.0f, nothingToSet, [] (const RawParameters& p, int block)
       {
-          setRaw (p, ParameterIds::hpfHz, block % 2 == 0 ? 80.0f : 120.0f);
-          setRaw (p, ParameterIds::lpfHz, block % 2 == 0 ? 8000.0f : 12000.0f);
+          p.set (ParameterIds::rawHpf, block % 2 == 0 ? 80.0f : 120.0f);
+          p.set (ParameterIds::rawLpf, block % 2 == 0 ? 8000.0f : 12000.0f);
       } },
     { "loud", 2, 8.0f, nothingToSet, nothingMoves },
-    { "limiterOn", 2, 1.0f, [] (BravikPorviscoAudioProcessor& p)
+    { "limiterOn", 2, 1.0f, [] (const RawParameters& p)
       {
-          setRaw (p, ParameterIds::limiterButton, 1.0f);
-          setRaw (p, ParameterIds::outputGain, 12.0f); // so that it limits
+          p.set (ParameterIds::rawLimiter, 1.0f);
+          p.set (ParameterIds::rawOutputGain, 12.0f); // so that it limits
       },
       nothingMoves },
     { "mono", 1, 1.0f, nothingToSet, nothingMoves },
+    { "automation", 2, 1.0f, nothingToSet, [] (const RawParameters& p, int block)
+      {
+          // As an automation lane plays: the pedal's knobs and the output gain on slow sweeps,
+          // a new value before every block.
+          const auto sweep = (float) std::abs (block % 64 - 32) / 32.0f;
+          p.set (ParameterIds::rawDrive, 3.0f + 4.0f * sweep);
+          p.set (ParameterIds::rawTone, 2.0f + 6.0f * sweep);
+          p.set (ParameterIds::rawBite, 8.0f * sweep);
+          p.set (ParameterIds::rawLevel, -6.0f + 6.0f * sweep);
+          p.set (ParameterIds::rawOutputGain, -3.0f * sweep);
+      } },
 };
 
 inline const Case* findCase (const juce::String& name)
@@ -85,7 +107,7 @@ struct Run
           source (makeSignal (c.numChannels, blockSize * 64, c.level)),
           buffer (c.numChannels, blockSize)
     {
-        c.setUp (processor);
+        c.setUp (parameters);
         processor.prepareToPlay (sampleRate, blockSize);
     }
 
@@ -97,13 +119,14 @@ struct Run
         for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
             buffer.copyFrom (ch, 0, source, ch, offset, blockSize);
 
-        benchCase.beforeBlock (processor, block);
+        benchCase.beforeBlock (parameters, block);
         processor.processBlock (buffer, midi);
         ++block;
     }
 
     const Case& benchCase;
     BravikPorviscoAudioProcessor processor;
+    const RawParameters parameters { processor };
     const juce::AudioBuffer<float> source;
     juce::AudioBuffer<float> buffer;
     juce::MidiBuffer midi;

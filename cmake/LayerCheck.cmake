@@ -19,6 +19,15 @@ function(porvisco_add_layer_check name)
     endforeach()
 
     add_library(${name} OBJECT ${sources})
+
+    # A source built with options of its own (an instruction set) keeps them here too.
+    foreach(source IN LISTS sources)
+        get_source_file_property(options ${source} TARGET_DIRECTORY Porvisco COMPILE_OPTIONS)
+
+        if(options)
+            set_source_files_properties(${source} PROPERTIES COMPILE_OPTIONS "${options}")
+        endif()
+    endforeach()
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} PRIVATE PorviscoResources juce::juce_recommended_warning_flags)
     target_compile_definitions(${name} PRIVATE $<TARGET_PROPERTY:Porvisco,COMPILE_DEFINITIONS>)

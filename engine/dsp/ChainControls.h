@@ -2,6 +2,7 @@
 
 #include "ChainTargets.h"
 #include "FrameRun.h"
+#include "LinearSmoother.h"
 #include "StateVariableCoefficients.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
@@ -14,15 +15,26 @@ class ChainControls
 public:
     ChainControls() = default;
 
+    /** The movable filters' coefficients over a run. Settled, each filter's for the whole run.
+        Moving (while either cutoff ramps), g and h at every frame, side by side in the order in
+        which the filter pair steps them: the high-pass's of frame n at 2n, the low-pass's of
+        frame n - 1 at 2n + 1; g + 1/r is worked out from g where it is used. */
+    struct MovableCoefficients
+    {
+        StateVariableCoefficients highPass, lowPass;
+        const float *g, *h;
+        float r2;
+    };
+
     /** What the chain needs at each frame of a run. */
     struct FrameValues
     {
         FrameRun<float> inputGain, outputGain, wetFactor, polarity, delay, levelFactor;
         FrameRun<float> brightAmount, darkAmount, biteAmount, placement, drive;
-        FrameRun<StateVariableCoefficients> highPass, lowPass;
+        MovableCoefficients movable;
 
-        bool amountsMove; // any value but the drive and the cutoffs
-        bool cutoffsMove;
+        bool amountsMove; // any value but the drive and the cutoffs; then each of them moves but the delay
+        bool cutoffsMove; // either cutoff
     };
 
     /** Sets every smoother, without a ramp, to its target: ramp lengths and filter coefficients
@@ -36,30 +48,36 @@ public:
         values. makeUp is the block's pedal make-up gain, maxDelaySamples the delay's limit. */
     FrameValues nextRun (int length, float makeUp, int maxDelaySamples) noexcept;
 
-    juce::SmoothedValue<float> hpfSmoother, lpfSmoother, placementSmoother;
-    juce::SmoothedValue<float> driveSmoother, toneSmoother, biteSmoother, levelSmoother;
-    juce::SmoothedValue<float> inputGainSmoother, outputGainSmoother, mixSmoother, wetEnableSmoother;
-    juce::SmoothedValue<float> polaritySmoother, delaySmoother;
+    LinearSmoother hpfSmoother, lpfSmoother, placementSmoother;
+    LinearSmoother driveSmoother, toneSmoother, biteSmoother, levelSmoother;
+    LinearSmoother inputGainSmoother, outputGainSmoother, mixSmoother, wetEnableSmoother;
+    LinearSmoother polaritySmoother, delaySmoother;
 
 private:
-    /** A movable filter's coefficients, computed again only when its cutoff changes. */
+    /** A movable filter's coefficients over runs: computed again only when its cutoff changes. */
     struct CutoffCoefficients
     {
         float cutoff = std::numeric_limits<float>::quiet_NaN();
-        StateVariableCoefficients coefficients;
+        StateVariableCoefficients coefficients {}; // of the cutoff
 
-        const StateVariableCoefficients& at (float newCutoff, double sampleRate) noexcept;
+        /** Advances the smoother over a run; returns whether it moves. Moving, writes g at every
+            frame to every second value from g on, and leaves the coefficients of the run's last
+            cutoff to the caller. */
+        bool nextRun (LinearSmoother& cutoffSmoother, int length, double sampleRate, float* g) noexcept;
     };
 
-    FrameRun<StateVariableCoefficients> coefficientsRun (FrameRun<StateVariableCoefficients>::Storage&, CutoffCoefficients&,
-                                                         juce::SmoothedValue<float>& cutoff, int length) noexcept;
+    MovableCoefficients nextMovableCoefficients (int length) noexcept;
 
     double sampleRate = 44100.0;
     CutoffCoefficients highPassCoefficients, lowPassCoefficients;
 
-    FrameRun<float>::Storage inputGains, outputGains, wetFactors, polarities, delays, levelFactors;
-    FrameRun<float>::Storage tones, brightAmounts, darkAmounts, biteAmounts, placements, drives;
-    FrameRun<StateVariableCoefficients>::Storage highPassRun, lowPassRun;
+    // The movable coefficients of moving cutoffs (room for the frame after the run, and whole
+    // registers of lanes).
+    static constexpr size_t movableLength = 2 * FrameRun<float>::maxLength + 2 + FrameRun<float>::margin;
+    std::array<float, movableLength> movableG {}, movableH {};
+
+    FrameRun<float>::Storage inputGains {}, outputGains {}, wetFactors {}, polarities {}, delays {}, levelFactors {};
+    FrameRun<float>::Storage tones {}, brightAmounts {}, darkAmounts {}, biteAmounts {}, placements {}, drives {};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChainControls)
 };

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "lanes/ArrayLanes.h"
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 /** The rules that turn parameter values into the values the chain's smoothers aim at,
     and the ramp lengths of those smoothers. prepareToPlay and processBlock both use these,
@@ -76,11 +79,18 @@ inline float limitCutoff (float hz, float rate) noexcept
     return hz < 10.0f ? 10.0f : std::min (cutoffLimit (rate), hz);
 }
 
-/** The Tone knob (0..10, non-finite reads as 5) as a shelf amount of -8..+8 dB. */
+/** The Tone knob (0..10, non-finite reads as 5) as a shelf amount of -8..+8 dB, lane by lane. */
+template<typename Lanes>
+Lanes knobToShelfDb (Lanes knob) noexcept
+{
+    const auto finite = Lanes::greater (Lanes::broadcast (std::numeric_limits<float>::infinity()), knob.abs());
+    const auto x = Lanes::clamp (Lanes::select (finite, knob, Lanes::broadcast (5.0f)), Lanes::broadcast (0.0f), Lanes::broadcast (10.0f));
+    return (x - Lanes::broadcast (5.0f)) * Lanes::broadcast (1.6f); // centred, so the middle is exactly flat with or without fused multiply-add
+}
+
 inline float knobToShelfDb (float knob) noexcept
 {
-    const auto x = std::isfinite (knob) ? std::clamp (knob, 0.0f, 10.0f) : 5.0f;
-    return (x - 5.0f) * 1.6f; // centred, so the middle is exactly flat with or without fused multiply-add
+    return knobToShelfDb (ArrayLanes<1>::broadcast (knob)).lane (0);
 }
 
 /** The largest delay of the wet path: 6 ms rounded up, 0..8192 samples. */
@@ -90,10 +100,16 @@ inline int maxDelaySamplesFor (double rate) noexcept
     return samples < 0.0f ? 0 : (int) std::min (8192.0f, samples);
 }
 
-/** A fractional delay in samples limited to 0..maximum; a non-finite one gives 0. */
+/** A fractional delay in samples limited to 0..maximum, lane by lane; a non-finite one gives 0. */
+template<typename Lanes>
+Lanes limitDelay (Lanes samples, int maximum) noexcept
+{
+    return Lanes::clamp (samples.finiteOrZero(), Lanes::broadcast (0.0f), Lanes::broadcast ((float) maximum));
+}
+
 inline float limitDelay (float samples, int maximum) noexcept
 {
-    return ! std::isfinite (samples) || samples < 0.0f ? 0.0f : std::min ((float) maximum, samples);
+    return limitDelay (ArrayLanes<1>::broadcast (samples), maximum).lane (0);
 }
 
 /** A delay in milliseconds as a fractional number of samples, 0..maximum. */

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "FloatLanes.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -27,25 +25,28 @@ struct ChannelGains
             linked = std::min (left, right);
     }
 
-    /** The gains a run of frames starts from, one per channel lane: the linked gain in both, or
-        the left and the right gain. */
-    FloatLanes lanes (bool isLinked) const noexcept
+    /** The gains a run of frames starts from, in a frame of a lane layout: the linked gain in
+        both channels, or each channel's own. */
+    template<typename Layout>
+    typename Layout::Frame lanes (bool isLinked) const noexcept
     {
-        return isLinked ? FloatLanes::broadcast (linked) : FloatLanes::pair (left, right);
+        const float perChannel[] { left, right };
+        return isLinked ? Layout::Frame::broadcast (linked) : Layout::loadFrame (perChannel);
     }
 
-    /** Keeps the gains a run of frames ended with; without a right channel the right gain stays. */
-    void keep (FloatLanes gains, bool rightPresent, bool isLinked) noexcept
+    /** Keeps the gains a run of frames ended with; with one channel the right gain stays. */
+    template<typename Layout>
+    void keep (typename Layout::Frame gains, bool isLinked) noexcept
     {
         if (isLinked)
         {
-            linked = gains.first();
+            linked = gains.lane (0);
             return;
         }
 
-        left = gains.first();
-
-        if (rightPresent)
-            right = gains.second();
+        float perChannel[] { left, right };
+        Layout::storeFrame (gains, perChannel);
+        left = perChannel[0];
+        right = perChannel[1];
     }
 };

@@ -1,63 +1,65 @@
 #pragma once
 
-#include "FloatLanes.h"
+#include <juce_core/juce_core.h>
 
-#include <juce_dsp/juce_dsp.h>
+#include <array>
 
-/** Four fixed second-order filters side by side, one per lane, each with its own coefficients
-    and state. Each lane computes exactly what juce::dsp::IIR::Filter computes for a biquad,
-    sample for sample, but inline and four at a time. Give it coefficients from prepareToPlay,
-    never while processing.
+/** The coefficients and states of four second-order filters as they are stored between runs:
+    two channels per filter, filter after filter (the slot layout of two channels). */
+struct StoredBiquads
+{
+    alignas (32) std::array<std::array<float, 8>, 5> coefficients {}; // b0, b1, b2, a1, a2
+    alignas (32) std::array<float, 8> state1 {}, state2 {};
+
+    void reset() noexcept { state1 = state2 = {}; }
+};
+
+/** Four second-order filters side by side, one per slot of a lane layout (see LaneLayout), each
+    with its own coefficients and state. Each slot computes exactly what juce::dsp::IIR::Filter
+    computes for a biquad, sample for sample, but inline and four at a time.
 */
+template<typename Layout>
 class LaneBiquad
 {
 public:
-    using Coefficients = juce::dsp::IIR::Coefficients<float>;
+    using Slots = typename Layout::Slots;
 
-    /** One second-order coefficients object (5 values after JUCE's normalisation) per lane; a lane
-        without one outputs 0. Clears the state. */
-    void setCoefficients (const std::array<Coefficients::Ptr, 4>& perLane) noexcept
+    explicit LaneBiquad (const StoredBiquads& stored) noexcept
+        : b0 (Layout::loadSlots (stored.coefficients[0].data())),
+          b1 (Layout::loadSlots (stored.coefficients[1].data())),
+          b2 (Layout::loadSlots (stored.coefficients[2].data())),
+          a1 (Layout::loadSlots (stored.coefficients[3].data())),
+          a2 (Layout::loadSlots (stored.coefficients[4].data())),
+          state1 (Layout::loadSlots (stored.state1.data())),
+          state2 (Layout::loadSlots (stored.state2.data()))
     {
-        std::array<std::array<float, 4>, 5> raw {};
-
-        for (size_t lane = 0; lane < perLane.size(); ++lane)
-        {
-            if (perLane[lane] == nullptr)
-                continue;
-
-            jassert (perLane[lane]->getFilterOrder() == 2);
-
-            for (size_t k = 0; k < raw.size(); ++k)
-                raw[k][lane] = perLane[lane]->getRawCoefficients()[k];
-        }
-
-        for (size_t k = 0; k < raw.size(); ++k)
-            coefficients[k] = FloatLanes::fromArray (raw[k]);
-
-        reset();
     }
 
-    void reset() noexcept { state1 = state2 = {}; }
-
-    FloatLanes process (FloatLanes input) noexcept
+    /** Writes the states back; with one channel, only the left channel's. */
+    void store (StoredBiquads& stored) const noexcept
     {
-        const auto& [b0, b1, b2, a1, a2] = coefficients;
+        Layout::storeSlots (state1, stored.state1.data());
+        Layout::storeSlots (state2, stored.state2.data());
+    }
+
+    forcedinline Slots process (Slots input) noexcept
+    {
         const auto output = b0 * input + state1;
         state1 = (b1 * input) - (a1 * output) + state2;
         state2 = (b2 * input) - (a2 * output);
         return output;
     }
 
-    /** Puts back the right channel's lanes of a copy taken earlier. */
-    void keepRightLanesOf (const LaneBiquad& earlier) noexcept
+    /** A step in which only the slots of the mask take it; the others keep their states. */
+    forcedinline Slots process (Slots input, Slots mask) noexcept
     {
-        state1 = state1.withRightLanesOf (earlier.state1);
-        state2 = state2.withRightLanesOf (earlier.state2);
+        const auto before1 = state1, before2 = state2;
+        const auto output = process (input);
+        state1 = Slots::select (mask, state1, before1);
+        state2 = Slots::select (mask, state2, before2);
+        return output;
     }
 
 private:
-    std::array<FloatLanes, 5> coefficients;
-    FloatLanes state1, state2;
-
-    JUCE_LEAK_DETECTOR (LaneBiquad)
+    Slots b0, b1, b2, a1, a2, state1, state2;
 };

@@ -2,57 +2,75 @@
 
 #include "StateVariableCoefficients.h"
 
+#include <array>
+
 /** The movable filters on one side of the pedal: a state-variable high-pass into a state-variable
-    low-pass, for both channels in two lanes. Each computes exactly what
-    juce::dsp::StateVariableTPTFilter computes for its type, sample for sample.
+    low-pass, each computing exactly what juce::dsp::StateVariableTPTFilter computes for its type,
+    sample for sample. They run in the two slots of a frame (see LaneLayout): the high-pass in the
+    first, the low-pass a frame behind it in the second. Between runs their states are stored in
+    the slot layout of two channels.
 */
-class MovableFilterPair
+struct MovableFilterPair
 {
-public:
-    void reset() noexcept { highPass = lowPass = {}; }
+    alignas (16) std::array<float, 4> state1 {}, state2 {};
 
-    FloatLanes process (FloatLanes input, const StateVariableCoefficients& highPassCoefficients,
-                        const StateVariableCoefficients& lowPassCoefficients) noexcept
+    void reset() noexcept { state1 = state2 = {}; }
+
+    /** The pair in the lanes of a layout, for one run. */
+    template<typename Layout>
+    class Lanes
     {
-        return lowPass.process (highPass.process (input, highPassCoefficients).highPass, lowPassCoefficients).lowPass;
-    }
+    public:
+        using Frame = typename Layout::Frame;
 
-    /** Puts back the right channel's states of a copy taken earlier, for a block that ran only
-        the left channel. */
-    void keepRightChannelOf (const MovableFilterPair& earlier) noexcept
-    {
-        highPass.keepRightLanesOf (earlier.highPass);
-        lowPass.keepRightLanesOf (earlier.lowPass);
-    }
-
-private:
-    struct Filter
-    {
-        FloatLanes state1, state2;
-
-        struct Outputs
+        explicit Lanes (const MovableFilterPair& stored) noexcept
+            : state1 (Layout::loadTwoSlots (stored.state1.data())), state2 (Layout::loadTwoSlots (stored.state2.data()))
         {
-            FloatLanes highPass, lowPass;
+        }
+
+        /** Writes the states back; with one channel, only the left channel's. */
+        void store (MovableFilterPair& stored) const noexcept
+        {
+            Layout::storeTwoSlots (state1, stored.state1.data());
+            Layout::storeTwoSlots (state2, stored.state2.data());
+        }
+
+        /** The coefficients of a step: the high-pass's in the first slot, the low-pass's in the second. */
+        struct Coefficients
+        {
+            Frame g, h, gPlusR2;
+
+            Coefficients (Frame gLanes, Frame hLanes, Frame gPlusR2Lanes) noexcept : g (gLanes), h (hLanes), gPlusR2 (gPlusR2Lanes) {}
+
+            Coefficients (const StateVariableCoefficients& highPass, const StateVariableCoefficients& lowPass) noexcept
+                : g (Layout::twoSlotsOf (highPass.g, lowPass.g)), h (Layout::twoSlotsOf (highPass.h, lowPass.h)), gPlusR2 (Layout::twoSlotsOf (highPass.gPlusR2, lowPass.gPlusR2))
+            {
+            }
         };
 
-        Outputs process (FloatLanes input, const StateVariableCoefficients& c) noexcept
+        /** One step: the high-pass takes the input's first slot, the low-pass its second; gives the
+            high-pass output in the first slot and the low-pass output in the second. */
+        forcedinline Frame process (Frame input, const Coefficients& c) noexcept
         {
             const auto highPassOut = c.h * (input - state1 * c.gPlusR2 - state2);
             const auto bandPassOut = highPassOut * c.g + state1;
             state1 = highPassOut * c.g + bandPassOut;
             const auto lowPassOut = bandPassOut * c.g + state2;
             state2 = bandPassOut * c.g + lowPassOut;
-            return { highPassOut, lowPassOut };
+            return Layout::template twoSlotBlend<1> (lowPassOut, highPassOut);
         }
 
-        void keepRightLanesOf (const Filter& earlier) noexcept
+        /** A step in which only the slots of the mask take it; the others keep their states. */
+        forcedinline Frame process (Frame input, const Coefficients& c, Frame mask) noexcept
         {
-            state1 = state1.withRightLanesOf (earlier.state1);
-            state2 = state2.withRightLanesOf (earlier.state2);
+            const auto before1 = state1, before2 = state2;
+            const auto output = process (input, c);
+            state1 = Frame::select (mask, state1, before1);
+            state2 = Frame::select (mask, state2, before2);
+            return output;
         }
+
+    private:
+        Frame state1, state2;
     };
-
-    Filter highPass, lowPass;
-
-    JUCE_LEAK_DETECTOR (MovableFilterPair)
 };

@@ -27,27 +27,51 @@ public:
 
     bool isOn() const noexcept { return limiterMode != off; }
 
-    /** One frame through the limiter, the channels in the first two lanes with the gains of
-        ChannelGains::lanes. Linked, both lanes follow the louder channel. */
-    FloatLanes process (FloatLanes frame, FloatLanes& gainLanes, bool linked) const noexcept
+    /** The limiter in the frames of a lane layout, for one run: the gains and the coefficients in
+        lanes; the gains are written back by store. */
+    template<typename Layout>
+    class Lanes
     {
-        if (! isOn())
-            return frame;
+    public:
+        using Frame = typename Layout::Frame;
 
-        const auto magnitudes = frame.abs();
-        const auto peaks = linked ? FloatLanes::max (magnitudes.firstEverywhere(), magnitudes.secondEverywhere()) : magnitudes;
-        const auto ceilingLanes = FloatLanes::broadcast (ceiling);
-        const auto targets = FloatLanes::selectGreater (peaks, ceilingLanes, ceilingLanes / peaks, FloatLanes::broadcast (1.0f));
+        Lanes (OutputLimiter& limiterToUse, bool isLinked) noexcept
+            : limiter (limiterToUse),
+              linked (isLinked),
+              gains (limiter.gains.template lanes<Layout> (linked)),
+              ceilingLanes (Frame::broadcast (ceiling)),
+              clipLanes (Frame::broadcast (clipLevel)),
+              minusClipLanes (Frame::broadcast (-clipLevel)),
+              one (Frame::broadcast (1.0f)),
+              release (Frame::broadcast (limiter.limiterRelease)),
+              complement (Frame::broadcast (1.0f - limiter.limiterRelease))
+        {
+        }
 
-        // Down at once, back up with the release.
-        const auto released = FloatLanes::broadcast (limiterRelease) * gainLanes + FloatLanes::broadcast (1.0f - limiterRelease) * targets;
-        gainLanes = FloatLanes::selectGreater (gainLanes, targets, targets, released);
+        void store() noexcept { limiter.gains.template keep<Layout> (gains, linked); }
 
-        return FloatLanes::clamp (frame * gainLanes, FloatLanes::broadcast (-clipLevel), FloatLanes::broadcast (clipLevel));
-    }
+        /** One frame through the limiter. Linked, both channels follow the louder one. */
+        Frame process (Frame frame) noexcept
+        {
+            const auto magnitudes = frame.abs();
+            const auto peaks = linked ? Frame::max (magnitudes.template shuffled<0, 0, 0, 0>(), magnitudes.template shuffled<1, 1, 1, 1>()) : magnitudes;
+            const auto targets = Frame::select (Frame::greater (peaks, ceilingLanes), ceilingLanes / peaks, one);
 
-    static inline const float ceiling = std::pow (10.0f, -0.0005f);
-    static inline const float clipLevel = std::pow (10.0f, -0.00015f);
+            // Down at once, back up with the release.
+            gains = Frame::select (Frame::greater (gains, targets), targets, release * gains + complement * targets);
+
+            return Frame::clamp (frame * gains, minusClipLanes, clipLanes);
+        }
+
+    private:
+        OutputLimiter& limiter;
+        const bool linked;
+        Frame gains;
+        const Frame ceilingLanes, clipLanes, minusClipLanes, one, release, complement;
+    };
+
+    // Defined out of line, so that every lane build reads the one pair computed at start-up.
+    static const float ceiling, clipLevel;
 
     ChannelGains gains;
     float limiterRelease = 0.0f;

@@ -2,8 +2,6 @@
 
 #include "ChainLaws.h"
 
-#include <optional>
-
 float PedalFilterBank::outputLowPassFrequency (double sampleRate) noexcept
 {
     return std::min (ChainLaws::cutoffLimit ((float) sampleRate), 11000.0f);
@@ -40,44 +38,34 @@ void PedalFilterBank::prepare (double sampleRate)
 {
     const auto pairs = makeCoefficients (sampleRate);
 
-    // A stage of one pair runs the channels in lanes 0 and 1; a stage of two branches runs the
-    // second pair in lanes 2 and 3.
-    const auto channelPair = [&pairs] (Pair lower, std::optional<Pair> upper = {})
+    // Both channels of a slot take the pair's coefficients; a free slot keeps zeros and outputs 0.
+    const auto fill = [&pairs] (StoredBiquads& group, const Pair (&slots)[4])
     {
-        const auto& low = pairs[(size_t) lower];
-        const auto high = upper.has_value() ? pairs[(size_t) *upper] : nullptr;
-        LaneBiquad filter;
-        filter.setCoefficients ({ low, low, high, high });
-        return filter;
+        group = {};
+
+        for (size_t slot = 0; slot < 4; ++slot)
+        {
+            if (slots[slot] == numPairs)
+                continue;
+
+            const auto& coefficients = *pairs[(size_t) slots[slot]];
+            jassert (coefficients.getFilterOrder() == 2);
+
+            for (size_t k = 0; k < group.coefficients.size(); ++k)
+                group.coefficients[k][2 * slot] = group.coefficients[k][2 * slot + 1] = coefficients.getRawCoefficients()[k];
+        }
     };
 
-    // Tone runs one channel per stage: flat, dark and bright side by side.
-    const auto toneBranches = [&pairs] (Pair flat, Pair dark, Pair bright)
-    {
-        LaneBiquad filter;
-        filter.setCoefficients ({ pairs[(size_t) flat], pairs[(size_t) dark], pairs[(size_t) bright], nullptr });
-        return filter;
-    };
+    fill (beforeClipper, beforeClipperSlots);
 
-    beforeClipper.stages = { channelPair (inputHighPass), channelPair (biteFlatPre, biteBoostPre) };
-    afterClipper.pairs.stages = { channelPair (clipperHighPass), channelPair (clipperLowShelf), channelPair (clipperMidPeak),
-                                  channelPair (biteFlatPost, biteBoostPost), channelPair (outputLowPass) };
-
-    for (auto* tone : { &afterClipper.leftTone, &afterClipper.rightTone })
-        tone->stages = { toneBranches (toneFlatLow, toneDarkLow, toneBrightLow), toneBranches (toneFlatHigh, toneDarkHigh, toneBrightHigh) };
+    for (size_t group = 0; group < afterClipper.size(); ++group)
+        fill (afterClipper[group], afterClipperSlots[group]);
 }
 
 void PedalFilterBank::reset() noexcept
 {
     beforeClipper.reset();
-    afterClipper.pairs.reset();
-    afterClipper.leftTone.reset();
-    afterClipper.rightTone.reset();
-}
 
-void PedalFilterBank::keepRightChannelOf (const PedalFilterBank& earlier) noexcept
-{
-    // A left-channel block leaves the right channel's Tone stages alone by itself.
-    beforeClipper.keepRightLanesOf (earlier.beforeClipper);
-    afterClipper.pairs.keepRightLanesOf (earlier.afterClipper.pairs);
+    for (auto& group : afterClipper)
+        group.reset();
 }

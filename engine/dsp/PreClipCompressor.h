@@ -1,12 +1,15 @@
 #pragma once
 
 #include "ChannelGains.h"
+#include "lanes/LaneMath.h"
 
 /** The compressor in front of the pedal's clipper: 3:1 above a threshold that the Drive knob
     lowers from -3 to -8 dBFS, 5 ms attack, 200 ms release, and a make-up gain of 0..+5 dB.
     It detects the instantaneous sample level. Call reset from prepareToPlay and setDrive once
-    per block. A frame's two channels run in the first two lanes, with the gains of
-    ChannelGains::lanes: targetGains, then follow.
+    per block.
+
+    It runs a run of frames in two steps in the lanes of a layout: the targets of all frames at
+    once (they depend on the frames alone), then the gains frame by frame (follow).
 */
 class PreClipCompressor
 {
@@ -26,37 +29,87 @@ public:
         makeUp = std::pow (10.0f, 5.0f * v * 0.05f);
     }
 
-    /** The gain each channel's level asks for: 1 up to the threshold, (level / threshold)^(-2/3)
-        above it. Linked, both lanes take the louder channel's level; without a right channel
-        the right lane asks for 1. */
-    FloatLanes targetGains (FloatLanes frame, bool rightPresent, bool linked) const noexcept
+    /** The gain each sample's level asks for, for numFrames frames of the layout's channels: 1 up
+        to the threshold, (level / threshold)^(-2/3) above it. Linked, both channels take the louder
+        one's level (worked out once per frame). The arrays hold whole registers of the layout's
+        widest lanes. Returns false when every target is 1. */
+    template<typename Layout>
+    bool findTargets (const float* frames, float* targets, int numFrames, bool linked) const noexcept
     {
-        const auto magnitudes = frame.abs();
-        const auto thresholdLanes = FloatLanes::broadcast (threshold);
-        const auto channelLanes = rightPresent ? 3 : 1;
+        using Wide = typename Layout::Wide;
+        auto anyAbove = false;
 
-        // A level is the louder channel or the floor, so none is above the threshold unless a
-        // channel is: most frames end here.
-        if ((FloatLanes::greaterLanes (magnitudes, thresholdLanes) & channelLanes) == 0)
-            return FloatLanes::broadcast (1.0f);
+        if constexpr (Layout::channels == 2)
+        {
+            if (linked)
+            {
+                for (int i = 0; i < 2 * numFrames; i += 2 * Wide::size)
+                {
+                    const auto first = Wide::load (frames + i).abs(), second = Wide::load (frames + i + Wide::size).abs();
+                    const auto louder = Layout::firstOfEachFrame (Wide::max (first, first.swappedAdjacent()), Wide::max (second, second.swappedAdjacent()));
+                    Wide firstTargets, secondTargets;
+                    Layout::toEachFrame (targetsFor (louder, anyAbove), firstTargets, secondTargets);
+                    firstTargets.store (targets + i);
+                    secondTargets.store (targets + i + Wide::size);
+                }
 
-        const auto louder = linked ? FloatLanes::max (magnitudes.firstEverywhere(), magnitudes.secondEverywhere()) : magnitudes;
-        const auto levels = FloatLanes::max (louder, FloatLanes::broadcast (levelFloor));
-        const auto above = FloatLanes::greaterLanes (levels, thresholdLanes) & (linked ? 1 : channelLanes);
-        const auto left = (above & 1) != 0 ? targetAbove (levels.first()) : 1.0f;
+                return anyAbove;
+            }
+        }
 
-        return linked ? FloatLanes::broadcast (left)
-                      : FloatLanes::pair (left, (above & 2) != 0 ? targetAbove (levels.second()) : 1.0f);
+        for (int i = 0; i < numFrames * Layout::channels; i += Wide::size)
+            targetsFor (Wide::load (frames + i).abs(), anyAbove).store (targets + i);
+
+        return anyAbove;
     }
 
-    /** Moves the gains one frame towards their targets (fast down, slowly up) and returns the
-        frame's factor: the gain with the make-up. */
-    FloatLanes follow (FloatLanes& gainLanes, FloatLanes targets) const noexcept
+    /** The gains' recursion in the frames of a lane layout, for one run: the gains and the
+        coefficients in lanes; the gains are written back by store. */
+    template<typename Layout>
+    class Lanes
     {
-        const auto coefficient = FloatLanes::selectGreater (gainLanes, targets, FloatLanes::broadcast (compAttack), FloatLanes::broadcast (compRelease));
-        gainLanes = gainLanes * coefficient + (FloatLanes::broadcast (1.0f) - coefficient) * targets;
-        return gainLanes * FloatLanes::broadcast (makeUp);
-    }
+    public:
+        using Frame = typename Layout::Frame;
+
+        Lanes (PreClipCompressor& compressorToUse, bool isLinked) noexcept
+            : compressor (compressorToUse),
+              linked (isLinked),
+              gains (compressor.gains.template lanes<Layout> (linked)),
+              attack (Frame::broadcast (compressor.compAttack)),
+              release (Frame::broadcast (compressor.compRelease)),
+              one (Frame::broadcast (1.0f)),
+              releaseComplement (one - release),
+              makeUp (Frame::broadcast (compressor.makeUp))
+        {
+        }
+
+        void store() noexcept { compressor.gains.template keep<Layout> (gains, linked); }
+
+        /** Moves the gains one frame towards their targets (fast down, slowly up) and returns the
+            frame's factor: the gain with the make-up. */
+        Frame follow (Frame targets) noexcept
+        {
+            const auto coefficient = Frame::select (Frame::greater (gains, targets), attack, release);
+            gains = gains * coefficient + (one - coefficient) * targets;
+            return gains * makeUp;
+        }
+
+        /** follow for targets of 1, when no level is above the threshold. As a gain is never above
+            1, it always takes the release then, and (1 - release) x 1 is 1 - release. */
+        Frame recover() noexcept
+        {
+            gains = gains * release + releaseComplement;
+            return gains * makeUp;
+        }
+
+    private:
+        PreClipCompressor& compressor;
+        const bool linked;
+        Frame gains;
+        const Frame attack, release, one, releaseComplement, makeUp;
+    };
+
+    float getMakeUp() const noexcept { return makeUp; }
 
     ChannelGains gains;
     float compAttack = 0.0f, compRelease = 0.0f;
@@ -64,11 +117,24 @@ public:
 private:
     static constexpr float levelFloor = 1.0e-12f;
 
-    float threshold = 1.0f, inverseThreshold = 1.0f, makeUp = 1.0f;
-
-    float targetAbove (float level) const noexcept
+    /** The targets of the levels in some lanes; sets anyAbove where one is below 1. */
+    template<typename Wide>
+    PORVISCO_LANE_INLINE Wide targetsFor (Wide levels, bool& anyAbove) const noexcept
     {
-        const auto relative = level * inverseThreshold;
-        return std::clamp (1.0f / std::cbrt (relative * relative), 0.0f, 1.0f);
+        const auto one = Wide::broadcast (1.0f);
+        const auto floored = Wide::max (levels, Wide::broadcast (levelFloor));
+        const auto above = Wide::greater (floored, Wide::broadcast (threshold));
+
+        if (Wide::maskBits (above) == 0)
+            return one;
+
+        // Above the threshold the level over it is at least 1, however its two roundings fall,
+        // and so is its square.
+        anyAbove = true;
+        const auto relative = floored * Wide::broadcast (inverseThreshold);
+        const auto curve = Wide::clamp (one / LaneMath::cbrtOfAtLeastOne (relative * relative), Wide::broadcast (0.0f), one);
+        return Wide::select (above, curve, one);
     }
+
+    float threshold = 1.0f, inverseThreshold = 1.0f, makeUp = 1.0f;
 };

@@ -1,12 +1,7 @@
 #pragma once
 
-#include "ChainControls.h"
+#include "ChainKernel.h"
 #include "ChainSettings.h"
-#include "MovableFilterPair.h"
-#include "OutputLimiter.h"
-#include "PedalFilterBank.h"
-#include "PreClipCompressor.h"
-#include "WetDelayLine.h"
 
 #include <array>
 
@@ -16,11 +11,9 @@
     the wet delay with its polarity, and the dry/wet mix.
 
     prepare allocates; process neither allocates nor locks. Every setting ramps to its new
-    value over its smoother's length. The channels run side by side in the lanes of one
-    register, each exactly as a chain of JUCE's own filters, delay line and smoothers would
-    compute it. A block runs in short runs of frames, each in three passes, so that the
-    library's tanhf and cbrtf sit outside the filter loops: up to the compressor, the
-    compressor and the clipper, and from there to the output.
+    value over its smoother's length. A block runs in short runs of frames through a kernel
+    (ChainKernel), the widest this processor runs, which computes every sample exactly as a
+    chain of JUCE's own filters, delay line and smoothers would.
 */
 class SignalChain
 {
@@ -45,7 +38,8 @@ public:
     };
 
     /** Builds the chain for a rate, then resets it to the settings. Blocks of any length may
-        follow. Allocates: call from prepareToPlay only. */
+        follow. Chooses the kernel (ChainKernel::forThisProcessor) and allocates: call from
+        prepareToPlay only. */
     void prepare (double sampleRate, const ChainSettings& settings);
 
     /** Clears every signal state and sets every smoother, without a ramp, to the settings. */
@@ -59,6 +53,9 @@ public:
     /** The rate the chain was prepared for; 0 before prepare. */
     double getSampleRate() const noexcept { return sampleRate; }
 
+    /** The kernel prepare chose. */
+    const ChainKernel& getKernel() const noexcept { return *kernel; }
+
     //==============================================================================
     // State, readable for inspection; written only by prepare, reset and process.
     ChainControls controls;
@@ -68,40 +65,12 @@ public:
     int dualMonoActive = 0;
 
 private:
-    /** One run's samples: the host's channels, or for a missing right channel silence in and
-        nowhere out. */
-    struct RunChannels
-    {
-        const float *leftIn, *rightIn;
-        float *leftOut, *rightOut;
-    };
-
-    struct LanePeaks
-    {
-        FloatLanes input, output;
-    };
-
-    using FrameValues = ChainControls::FrameValues;
-
-    void processRuns (float* const* channels, int numChannels, int numSamples, float makeUp, LanePeaks&) noexcept;
-    template<bool amountsMove, bool cutoffsMove>
-    void runStages (const RunChannels&, int length, const FrameValues&, int numChannels, bool linked, LanePeaks&) noexcept;
-    template<bool amountsMove, bool cutoffsMove>
-    void runInputStage (const RunChannels&, int length, const FrameValues&, FloatLanes& inputPeak) noexcept;
-    void runClipper (int length, const FrameValues&, int numChannels, bool linked) noexcept;
-    template<bool amountsMove, bool cutoffsMove>
-    void runOutputStage (const RunChannels&, int length, const FrameValues&, int numChannels, bool linked, FloatLanes& outputPeak) noexcept;
-
     MovableFilterPair preFilters, postFilters;
     PedalFilterBank pedalFilters;
     WetDelayLine delayLine;
+    ChainRun::Buffers buffers;
+    const ChainKernel* kernel = &ChainKernel::baseline();
     double sampleRate = 0.0;
-
-    // Between the passes: each frame's two channels after the input stage, then after the
-    // clipper; and the dry input, non-finite samples zeroed.
-    std::array<float, 2 * FrameRun<float>::maxLength> pedalFrames {}, dryFrames {};
-
-    std::array<float, FrameRun<float>::maxLength> silence {}, unusedOutput {};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SignalChain)
 };

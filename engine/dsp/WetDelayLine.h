@@ -1,7 +1,5 @@
 #pragma once
 
-#include "FloatLanes.h"
-
 #include <juce_core/juce_core.h>
 
 #include <array>
@@ -12,8 +10,9 @@
     pushSample followed by popSample with the delay, but inline: JUCE's is compiled out of line
     and spends two integer divisions and a floor on every call.
 
-    The channels' samples lie side by side, so that while both channels move together (always,
-    unless a one-channel block came between) a frame is written and read in lanes at once.
+    Each channel keeps its samples in a ring of its own, oldest first, and every sample once more
+    one length further on, so that a read never wraps: while a run's delay stands still, a
+    register of lanes of frames goes in and comes out at once.
 */
 class WetDelayLine
 {
@@ -26,70 +25,82 @@ public:
         // JUCE's buffer length for that maximum.
         size = std::max (4, maximumDelaySamples + 1);
 
-        // Every frame is also kept one length further on, so a read never wraps.
-        frames.assign (2 * 2 * (size_t) size, 0.0f);
+        for (auto& ring : rings)
+            ring.assign (2 * (size_t) size, 0.0f);
+
         reset();
     }
 
     void reset() noexcept
     {
-        std::fill (frames.begin(), frames.end(), 0.0f);
+        for (auto& ring : rings)
+            std::fill (ring.begin(), ring.end(), 0.0f);
+
         positions = {};
     }
 
-    /** The delay of the following frames in samples, 0 up to the maximum. */
-    void setDelay (float delaySamples) noexcept
+    /** One channel of the line for one run, in the lanes of a lane type; its place is written back
+        by store. */
+    template<typename Lanes>
+    class Channel
     {
-        // JUCE floors the delay; for a delay that is never negative, truncating is the same.
-        whole = (int) delaySamples;
-        fraction = delaySamples - (float) whole;
-        fractionLanes = FloatLanes::broadcast (fraction);
-    }
+    public:
+        Channel (WetDelayLine& lineToUse, int channelToUse) noexcept
+            : line (lineToUse), channel ((size_t) channelToUse), ring (line.rings[channel].data()), position (line.positions[channel])
+        {
+        }
 
-    /** True when both channels stand at the same place, so that a stereo frame can take
-        processInStep. Only a block of one channel sets them apart. */
-    bool areChannelsInStep() const noexcept { return positions[0] == positions[1]; }
+        void store() noexcept { line.positions[channel] = position; }
 
-    /** Pushes one frame of both channels in step and returns the delayed frame. */
-    FloatLanes processInStep (FloatLanes input) noexcept
-    {
-        auto* frame = frames.data() + 2 * positions[0];
-        input.storePair (frame);
-        input.storePair (frame + 2 * size);
-        positions[0] = positions[1] = previous (positions[0]);
+        /** The delay of the following frames in samples, 0 up to the maximum. */
+        void setDelay (float delaySamples) noexcept
+        {
+            // JUCE floors the delay; for a delay that is never negative, truncating is the same.
+            whole = (int) delaySamples;
+            fraction = delaySamples - (float) whole;
+            fractionLanes = Lanes::broadcast (fraction);
+        }
 
-        const auto* read = frame + 2 * whole;
-        const auto first = FloatLanes::loadPair (read), second = FloatLanes::loadPair (read + 2);
-        return first + fractionLanes * (second - first);
-    }
+        /** True when the next Lanes::size frames fit before the ring's end, for processLanes. */
+        bool fitsLanes() const noexcept { return position + Lanes::size <= line.size; }
 
-    /** Pushes one frame of the first numChannels lanes, each channel at its own place, and
-        returns the delayed frame. */
-    FloatLanes process (FloatLanes input, int numChannels) noexcept
-    {
-        const auto left = process (0, input.first());
-        return FloatLanes::pair (left, numChannels > 1 ? process (1, input.second()) : 0.0f);
-    }
+        /** Pushes one frame and returns the delayed one. */
+        float process (float input) noexcept
+        {
+            ring[position] = ring[position + line.size] = input;
+            const auto* newest = ring + position + line.size - whole;
+            position = position + 1 == line.size ? 0 : position + 1;
+            return newest[0] + fraction * (newest[-1] - newest[0]);
+        }
+
+        /** Pushes Lanes::size frames and returns them delayed. */
+        Lanes processLanes (Lanes input) noexcept
+        {
+            input.store (ring + position);
+            input.store (ring + position + line.size);
+            const auto* newest = ring + position + line.size - whole;
+            position += Lanes::size;
+
+            if (position == line.size)
+                position = 0;
+
+            const auto first = Lanes::load (newest), second = Lanes::load (newest - 1);
+            return first + fractionLanes * (second - first);
+        }
+
+    private:
+        WetDelayLine& line;
+        const size_t channel;
+        float* const ring;
+        int position, whole = 0;
+        float fraction = 0.0f;
+        Lanes fractionLanes;
+    };
 
 private:
-    float process (int channel, float input) noexcept
-    {
-        auto& position = positions[(size_t) channel];
-        auto* sample = frames.data() + 2 * position + channel;
-        sample[0] = sample[2 * size] = input;
-        position = previous (position);
-
-        const auto* read = sample + 2 * whole;
-        return read[0] + fraction * (read[2] - read[0]);
-    }
-
-    int previous (int position) const noexcept { return (position == 0 ? size : position) - 1; }
-
-    std::vector<float> frames;
+    std::array<std::vector<float>, 2> rings;
     std::array<int, 2> positions {};
-    int size = 4, whole = 0;
-    float fraction = 0.0f;
-    FloatLanes fractionLanes;
+    int size = 4;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WetDelayLine)
 };

@@ -2,12 +2,16 @@
 #include "BravikPorviscoAudioProcessor.h"
 #include "EngineTestHelpers.h"
 #include "ChainTestSignals.h"
+#include "dsp/ChainKernel.h"
 #include "dsp/ChainLaws.h"
 #include "dsp/MeterCurve.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <limits>
+#include <optional>
+#include <string>
 
 using namespace ChainTestSignals;
 
@@ -399,16 +403,14 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, MetersFollowTheBlocks)
 }
 
 //==============================================================================
-TEST_F (BravikPorviscoAudioProcessorChainTest, EveryFactoryPresetStaysFiniteAndUnderTheCeiling)
+namespace
 {
-    constexpr double rate = 48000.0;
-    auto input = makeSweep (2, 48000, rate, 1.0f);
-    const auto burst = makeNoise (2, 9600, 2.0f);
-
-    for (int ch = 0; ch < 2; ++ch)
-        input.addFrom (ch, 24000, burst, ch, 0, burst.getNumSamples());
-
-    int presetsTried = 0;
+/** Calls the function with the file name and the parameter tree of every factory preset, and
+    returns how many there were. */
+template <typename Function>
+int forEachFactoryPreset (Function&& function)
+{
+    int count = 0;
 
     for (int i = 0; i < BinaryData::namedResourceListSize; ++i)
     {
@@ -421,14 +423,70 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, EveryFactoryPresetStaysFiniteAndU
         int size = 0;
         const auto* data = BinaryData::getNamedResource (BinaryData::namedResourceList[i], size);
         const auto xml = juce::parseXML (juce::String::fromUTF8 (data, size));
-        ASSERT_NE (xml, nullptr);
+        EXPECT_NE (xml, nullptr);
 
+        if (xml != nullptr)
+            function (juce::ValueTree::fromXml (*xml));
+
+        ++count;
+    }
+
+    return count;
+}
+
+/** A sweep with a loud noise burst in its middle, which drives every stage of the chain. */
+juce::AudioBuffer<float> sweepWithBurst (int numChannels, double rate)
+{
+    auto input = makeSweep (numChannels, 48000, rate, 1.0f);
+    const auto burst = makeNoise (numChannels, 9600, 2.0f);
+
+    for (int ch = 0; ch < numChannels; ++ch)
+        input.addFrom (ch, 24000, burst, ch, 0, burst.getNumSamples());
+
+    return input;
+}
+
+/** Sets the instruction-set choice the processor reads when preparing, or clears it (nullptr),
+    for as long as it lives. */
+class ScopedSimdChoice
+{
+public:
+    explicit ScopedSimdChoice (const char* choice)
+    {
+        if (const auto* current = std::getenv (name))
+            previous = current;
+
+        set (choice);
+    }
+
+    ~ScopedSimdChoice() { set (previous.has_value() ? previous->c_str() : nullptr); }
+
+private:
+    static constexpr const char* name = "PORVISCO_SIMD";
+    std::optional<std::string> previous;
+
+    static void set (const char* value)
+    {
+        if (value != nullptr)
+            ::setenv (name, value, 1);
+        else
+            ::unsetenv (name);
+    }
+};
+} // namespace
+
+TEST_F (BravikPorviscoAudioProcessorChainTest, EveryFactoryPresetStaysFiniteAndUnderTheCeiling)
+{
+    constexpr double rate = 48000.0;
+    const auto input = sweepWithBurst (2, rate);
+
+    const auto presetsTried = forEachFactoryPreset ([&] (const juce::ValueTree& state)
+    {
         BravikPorviscoAudioProcessor instance;
-        instance.parameterState.replaceState (juce::ValueTree::fromXml (*xml));
+        instance.parameterState.replaceState (state);
         instance.prepareToPlay (rate, 512);
 
         const auto output = render (instance, input, 512);
-        ++presetsTried;
 
         EXPECT_TRUE (isAllFinite (output));
         EXPECT_GT (peakOf (output), 0.05f);
@@ -437,7 +495,35 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, EveryFactoryPresetStaysFiniteAndU
         {
             EXPECT_LE (peakOf (output), OutputLimiter::clipLevel);
         }
-    }
+    });
 
     EXPECT_EQ (presetsTried, 10);
+}
+
+TEST_F (BravikPorviscoAudioProcessorChainTest, EveryFactoryPresetRendersTheSameBitsOnTheBaselinePathAsOnTheWidest)
+{
+    if (ChainKernel::avx2() == nullptr)
+        GTEST_SKIP() << "this processor runs the baseline path only";
+
+    constexpr double rate = 48000.0;
+
+    for (const int numChannels : { 1, 2 })
+    {
+        SCOPED_TRACE (numChannels);
+        const auto input = sweepWithBurst (numChannels, rate);
+
+        forEachFactoryPreset ([&] (const juce::ValueTree& state)
+        {
+            const auto renderOnPath = [&] (const char* choice)
+            {
+                const ScopedSimdChoice path (choice);
+                BravikPorviscoAudioProcessor instance;
+                instance.parameterState.replaceState (state.createCopy());
+                instance.prepareToPlay (rate, 300);
+                return render (instance, input, 300);
+            };
+
+            EXPECT_TRUE (isBitIdentical (renderOnPath (nullptr), renderOnPath ("sse2")));
+        });
+    }
 }

@@ -1,7 +1,7 @@
+#include "ChainLayouts.h"
 #include "ChainTestSignals.h"
 #include "dsp/MovableFilterPair.h"
 
-#include <gtest/gtest.h>
 #include <juce_dsp/juce_dsp.h>
 
 namespace
@@ -29,60 +29,74 @@ struct JucePair
         return lowPass.processSample (0, highPass.processSample (0, x));
     }
 };
+
+template<typename Layout>
+class MovableFilterPairTest : public ::testing::Test
+{
+};
+
+TYPED_TEST_SUITE (MovableFilterPairTest, ChainLayouts, ChainLayoutNames);
 } // namespace
 
-TEST (MovableFilterPairTest, MatchesJuceStateVariableFiltersBitForBitWhileTheCutoffsMove)
+TYPED_TEST (MovableFilterPairTest, MatchesJuceStateVariableFiltersBitForBitWhileTheCutoffsMove)
 {
+    using Layout = TypeParam;
+    using Lanes = typename MovableFilterPair::Lanes<Layout>;
     const auto resonance = 1.0f / std::sqrt (2.0f);
 
     for (const auto rate : { 44100.0, 96000.0 })
     {
         SCOPED_TRACE (rate);
         JucePair left (rate, resonance), right (rate, resonance);
-        MovableFilterPair pair;
+        MovableFilterPair stored;
+        Lanes pair (stored);
         const auto signal = ChainTestSignals::makeNoise (2, 8000, 2.0f);
-        auto highPassHz = 10.0f, lowPassHz = 20000.0f;
+        std::vector<float> highPassHz, lowPassHz;
+        auto output = frameOf<Layout> (0.0f, 0.0f);
 
         for (int i = 0; i < signal.getNumSamples(); ++i)
         {
             // Ramps in both directions, then jumps, as the smoothers and the host give them.
-            highPassHz = i < 4000 ? highPassHz + 0.11f : (i % 1000 == 0 ? 35.0f + (float) i / 20.0f : highPassHz);
-            lowPassHz = i < 4000 ? lowPassHz - 3.7f : (i % 700 == 0 ? 21000.0f - (float) i : lowPassHz);
+            const auto previousHighPass = i > 0 ? highPassHz.back() : 10.0f, previousLowPass = i > 0 ? lowPassHz.back() : 20000.0f;
+            highPassHz.push_back (i < 4000 ? previousHighPass + 0.11f : (i % 1000 == 0 ? 35.0f + (float) i / 20.0f : previousHighPass));
+            lowPassHz.push_back (i < 4000 ? previousLowPass - 3.7f : (i % 700 == 0 ? 21000.0f - (float) i : previousLowPass));
 
-            const auto output = pair.process (FloatLanes::pair (signal.getSample (0, i), signal.getSample (1, i)),
-                                              StateVariableCoefficients::forCutoff (highPassHz, rate, resonance),
-                                              StateVariableCoefficients::forCutoff (lowPassHz, rate, resonance));
-            const auto expectedLeft = left.process (signal.getSample (0, i), highPassHz, lowPassHz);
-            const auto expectedRight = right.process (signal.getSample (1, i), highPassHz, lowPassHz);
-            const auto actualLeft = output.first(), actualRight = output.second();
+            // As the chain steps it: the high-pass at this frame, the low-pass at the one before.
+            const typename Lanes::Coefficients coefficients (StateVariableCoefficients::forCutoff (highPassHz[(size_t) i], rate, resonance),
+                                                             StateVariableCoefficients::forCutoff (lowPassHz[(size_t) std::max (0, i - 1)], rate, resonance));
+            const auto input = Layout::twoSlots (frameOf<Layout> (signal.getSample (0, i), signal.getSample (1, i)), output);
+            output = i == 0 ? pair.process (input, coefficients, Layout::twoSlotMask (1)) : pair.process (input, coefficients);
 
-            ASSERT_EQ (std::memcmp (&expectedLeft, &actualLeft, sizeof (float)), 0) << "left, sample " << i;
-            ASSERT_EQ (std::memcmp (&expectedRight, &actualRight, sizeof (float)), 0) << "right, sample " << i;
+            if (i == 0)
+                continue;
+
+            const auto actual = channelsOf<Layout> (Layout::upperSlot (output));
+            const auto frame = i - 1;
+            ASSERT_TRUE (sameBits (actual[0], left.process (signal.getSample (0, frame), highPassHz[(size_t) frame], lowPassHz[(size_t) frame]))) << "left, frame " << frame;
+
+            if (Layout::channels == 2)
+            {
+                ASSERT_TRUE (sameBits (actual[1], right.process (signal.getSample (1, frame), highPassHz[(size_t) frame], lowPassHz[(size_t) frame]))) << "right, frame " << frame;
+            }
         }
     }
 }
 
-TEST (MovableFilterPairTest, KeepingTheRightChannelUndoesOnlyItsSteps)
+TYPED_TEST (MovableFilterPairTest, AMaskedStepMovesOnlyItsSlotAndOneChannelKeepsTheOther)
 {
-    const auto highPass = StateVariableCoefficients::forCutoff (200.0f, 48000.0, 0.7071f);
-    const auto lowPass = StateVariableCoefficients::forCutoff (2000.0f, 48000.0, 0.7071f);
-    const auto next = FloatLanes::pair (0.25f, 0.75f);
+    using Layout = TypeParam;
+    using Lanes = typename MovableFilterPair::Lanes<Layout>;
+    const typename Lanes::Coefficients coefficients (StateVariableCoefficients::forCutoff (200.0f, 48000.0, 0.7071f),
+                                                     StateVariableCoefficients::forCutoff (2000.0f, 48000.0, 0.7071f));
+    MovableFilterPair stored;
+    stored.state1 = { 0.1f, 0.2f, 0.3f, 0.4f };
+    const auto before = stored;
 
-    MovableFilterPair before;
-    before.process (FloatLanes::pair (1.0f, -1.0f), highPass, lowPass);
+    Lanes pair (stored);
+    pair.process (Layout::twoSlots (frameOf<Layout> (1.0f, -1.0f), frameOf<Layout> (0.5f, 0.5f)), coefficients, Layout::twoSlotMask (2));
+    pair.store (stored);
 
-    // A left-only frame: the right lane sees silence, then gets its memory back.
-    auto leftOnly = before;
-    leftOnly.process (FloatLanes::pair (0.5f, 0.0f), highPass, lowPass);
-    auto notKept = leftOnly;
-    leftOnly.keepRightChannelOf (before);
-
-    auto leftReference = before;
-    leftReference.process (FloatLanes::pair (0.5f, 0.0f), highPass, lowPass);
-    auto rightReference = before;
-
-    const auto output = leftOnly.process (next, highPass, lowPass);
-    EXPECT_EQ (output.first(), leftReference.process (next, highPass, lowPass).first());
-    EXPECT_EQ (output.second(), rightReference.process (next, highPass, lowPass).second());
-    EXPECT_NE (notKept.process (next, highPass, lowPass).second(), output.second());
+    EXPECT_EQ (stored.state1[0], before.state1[0]); // the high-pass did not step
+    EXPECT_NE (stored.state1[2], before.state1[2]); // the low-pass did
+    EXPECT_EQ (stored.state1[3] != before.state1[3], Layout::channels == 2);
 }

@@ -1,35 +1,31 @@
+#include "ChainLayouts.h"
 #include "dsp/OutputLimiter.h"
-
-#include <gtest/gtest.h>
 
 #include <random>
 
 namespace
 {
-/** One frame through the limiter as the chain runs it. */
-void limit (OutputLimiter& limiter, float& left, float& right, bool rightPresent, bool linked)
-{
-    auto gains = limiter.gains.lanes (linked);
-    const auto output = limiter.process (FloatLanes::pair (left, right), gains, linked);
-    limiter.gains.keep (gains, rightPresent, linked);
-    left = output.first();
+using Layout = LaneLayout<InstructionSets::Portable, 2>;
 
-    if (rightPresent)
-        right = output.second();
+/** One frame through the limiter as the chain runs it. */
+void limit (OutputLimiter& limiter, float& left, float& right, bool linked)
+{
+    OutputLimiter::Lanes<Layout> lanes (limiter, linked);
+    const auto output = channelsOf<Layout> (lanes.process (frameOf<Layout> (left, right)));
+    lanes.store();
+    left = output[0];
+    right = output[1];
 }
 } // namespace
 
-TEST (OutputLimiterTest, OffPassesEverything)
+TEST (OutputLimiterTest, OffSaysSoAndNeverRuns)
 {
     OutputLimiter limiter;
     limiter.reset (44100.0, OutputLimiter::off);
+    EXPECT_FALSE (limiter.isOn());
 
-    auto left = 2.0f, right = -3.0f;
-    limit (limiter, left, right, true, true);
-
-    EXPECT_EQ (left, 2.0f);
-    EXPECT_EQ (right, -3.0f);
-    EXPECT_EQ (limiter.gains.linked, 1.0f);
+    limiter.setMode (44100.0, OutputLimiter::safe);
+    EXPECT_TRUE (limiter.isOn());
 }
 
 TEST (OutputLimiterTest, InstantAttackThenRelease)
@@ -38,7 +34,7 @@ TEST (OutputLimiterTest, InstantAttackThenRelease)
     limiter.reset (44100.0, OutputLimiter::safe);
 
     auto left = 2.0f, right = 0.5f;
-    limit (limiter, left, right, true, true);
+    limit (limiter, left, right, true);
 
     EXPECT_NEAR (OutputLimiter::ceiling, 0.998849f, 1.0e-6f);
     EXPECT_EQ (limiter.gains.linked, OutputLimiter::ceiling / 2.0f);
@@ -46,7 +42,7 @@ TEST (OutputLimiterTest, InstantAttackThenRelease)
     EXPECT_NEAR (right, 0.249712f, 1.0e-6f);
 
     left = right = 0.0f;
-    limit (limiter, left, right, true, true);
+    limit (limiter, left, right, true);
     EXPECT_FLOAT_EQ (limiter.gains.linked, limiter.limiterRelease * (OutputLimiter::ceiling / 2.0f) + (1.0f - limiter.limiterRelease));
 }
 
@@ -56,7 +52,7 @@ TEST (OutputLimiterTest, SampleAtTheCeilingIsNotReduced)
     limiter.reset (44100.0, OutputLimiter::aggro);
 
     auto left = OutputLimiter::ceiling, right = 0.0f;
-    limit (limiter, left, right, false, false);
+    limit (limiter, left, right, false);
 
     EXPECT_EQ (left, OutputLimiter::ceiling);
     EXPECT_EQ (limiter.gains.left, 1.0f);
@@ -77,7 +73,7 @@ TEST (OutputLimiterTest, NothingAboveTheClipLevelPassesInAnyMode)
             for (int i = 0; i < 48000; ++i)
             {
                 auto left = level (random), right = level (random) * 0.01f;
-                limit (limiter, left, right, true, linked);
+                limit (limiter, left, right, linked);
                 loudest = std::max ({ loudest, std::abs (left), std::abs (right) });
             }
 

@@ -1,20 +1,30 @@
+#include "ChainLayouts.h"
 #include "dsp/PreClipCompressor.h"
-
-#include <gtest/gtest.h>
 
 namespace
 {
-/** One frame through the compressor as the chain runs it: target, gain, factor. */
+/** One frame through the compressor as the chain runs it: the targets, then the gains. */
+template<typename Layout>
+void compressIn (PreClipCompressor& compressor, float& left, float& right, bool linked)
+{
+    std::array<float, 8> frame { left, right }, targets {};
+    compressor.findTargets<Layout> (frame.data(), targets.data(), 1, linked);
+
+    typename PreClipCompressor::Lanes<Layout> lanes (compressor, linked);
+    const auto output = channelsOf<Layout> (Layout::loadFrame (frame.data()) * lanes.follow (Layout::loadFrame (targets.data())));
+    lanes.store();
+    left = output[0];
+
+    if (Layout::channels == 2)
+        right = output[1];
+}
+
 void compress (PreClipCompressor& compressor, float& left, float& right, bool rightPresent, bool linked)
 {
-    const auto frame = FloatLanes::pair (left, right);
-    auto gains = compressor.gains.lanes (linked);
-    const auto output = frame * compressor.follow (gains, compressor.targetGains (frame, rightPresent, linked));
-    compressor.gains.keep (gains, rightPresent, linked);
-    left = output.first();
-
     if (rightPresent)
-        right = output.second();
+        compressIn<LaneLayout<InstructionSets::Portable, 2>> (compressor, left, right, linked);
+    else
+        compressIn<LaneLayout<InstructionSets::Portable, 1>> (compressor, left, right, linked);
 }
 
 float toDb (float gain) { return 20.0f * std::log10 (gain); }

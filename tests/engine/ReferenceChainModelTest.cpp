@@ -2,11 +2,13 @@
 // smoothers, run beside the processor sample for sample. The two must agree to the bit, so this
 // pins what no level or shape test can: every filter's type, frequency, Q and gain, the order of
 // the stages and which mix amount drives which branch. Nothing here calls into engine/dsp, or the
-// comparison would prove nothing.
+// comparison would prove nothing, but for the chain's tanhf and cbrtf (LaneMath), which the lane
+// maths tests hold to the C library's.
 #include "BravikPorviscoAudioProcessor.h"
 #include "EngineTestHelpers.h"
 #include "ChainTestSignals.h"
 #include "ParameterIds.h"
+#include "dsp/lanes/LaneMath.h"
 
 #include <gtest/gtest.h>
 
@@ -452,7 +454,7 @@ private:
     /** The clipper, the pedal's voicing, Tone, Level, and the HPF/LPF pair when it sits after. */
     float afterClipper (int ch, float x, const Frame& f)
     {
-        x = tanhf (f.drive * x);
+        x = LaneMath::tanh (f.drive * x);
         x = run (clipperHighPass, ch, x);
         x = run (bodyLowShelf, ch, x);
         x = run (midHump, ch, x);
@@ -483,7 +485,7 @@ private:
         float target = 1.0f;
 
         if (level > compressorThreshold)
-            target = std::clamp (1.0f / cbrtf ((level * compressorSlope) * (level * compressorSlope)), 0.0f, 1.0f);
+            target = std::clamp (1.0f / LaneMath::cbrt ((level * compressorSlope) * (level * compressorSlope)), 0.0f, 1.0f);
 
         envelope = envelope > target ? envelope * compressorAttack + (1.0f - compressorAttack) * target
                                      : envelope * compressorRelease + (1.0f - compressorRelease) * target;

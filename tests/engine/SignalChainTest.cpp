@@ -105,7 +105,7 @@ TEST (SignalChainTest, PrepareAt44100GivesTheKnownCoefficients)
 
 TEST (SignalChainTest, EachSmootherRampsOverItsLength)
 {
-    using Smoother = juce::SmoothedValue<float>;
+    using Smoother = LinearSmoother;
 
     struct Case
     {
@@ -283,6 +283,18 @@ TEST (SignalChainTest, OneChannelLeavesTheRightAndLinkedStatesAlone)
     EXPECT_EQ (chain.limiter.gains.linked, 1.0f);
     EXPECT_EQ (chain.dualMonoActive, 0);
     EXPECT_LE (peakOf (output), OutputLimiter::clipLevel);
+}
+
+TEST (SignalChainTest, WithTheLimiterOffSamplesAboveFullScalePassUntouched)
+{
+    ChainSettings settings;
+    settings.outputGainDb = 24.0f;
+    settings.limiterMode = 0;
+    SignalChain chain;
+    chain.prepare (48000.0, settings);
+
+    EXPECT_GT (peakOf (render (chain, makeSweep (2, 4800, 48000.0, 0.5f), 512, settings)), 2.0f);
+    EXPECT_EQ (chain.limiter.gains.linked, 1.0f);
 }
 
 TEST (SignalChainTest, PeaksAreTheBlocksLargestFiniteMagnitudes)

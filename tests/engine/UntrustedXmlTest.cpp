@@ -203,7 +203,9 @@ TEST (UntrustedXmlTest, RefusesTextNestedDeeperThanTheLimitHoweverItIsWritten)
         EXPECT_EQ (XmlNestingDepth::measure (deep (style.open, style.close, 31).getCharPointer(), 100), 32) << style.open;
 
         if (style.wellFormed)
+        {
             EXPECT_NE (UntrustedXml::parse (deep (style.open, style.close, 31)), nullptr) << style.open;
+        }
 
         EXPECT_EQ (UntrustedXml::parse (deep (style.open, style.close, 32)), nullptr) << style.open;
         EXPECT_EQ (UntrustedXml::parse (deep (style.open, style.close, 100000)), nullptr) << style.open;

@@ -1,12 +1,40 @@
+#include "ChainLayouts.h"
 #include "ChainTestSignals.h"
 #include "dsp/ChainLaws.h"
 #include "dsp/WetDelayLine.h"
 
-#include <gtest/gtest.h>
 #include <juce_dsp/juce_dsp.h>
 
-TEST (WetDelayLineTest, MatchesJuceDelayLineBitForBit)
+namespace
 {
+template<typename Lanes>
+class WetDelayLineTest : public ::testing::Test
+{
+};
+
+using LaneTypes = ::testing::Types<ArrayLanes<8>
+#if PORVISCO_X86_64
+                                   ,
+                                   Sse2Lanes<InstructionSets::Sse2>
+#endif
+                                   >;
+
+struct LaneTypeNames
+{
+    template<typename Lanes>
+    static std::string GetName (int index)
+    {
+        return (index == 0 ? "Array" : "Sse2") + std::to_string (Lanes::size);
+    }
+};
+
+TYPED_TEST_SUITE (WetDelayLineTest, LaneTypes, LaneTypeNames);
+} // namespace
+
+TYPED_TEST (WetDelayLineTest, MatchesJuceDelayLineBitForBitFrameByFrameAndInLanes)
+{
+    using Lanes = TypeParam;
+
     // The chain's delay line at 48 kHz: 6 ms and the room JUCE's line is given beyond it.
     const auto maxDelay = ChainLaws::maxDelaySamplesFor (48000.0);
     juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear> reference;
@@ -20,36 +48,55 @@ TEST (WetDelayLineTest, MatchesJuceDelayLineBitForBit)
     juce::Random random (3);
     auto delay = 0.0f;
 
-    for (int i = 0; i < signal.getNumSamples(); ++i)
+    for (int start = 0; start + Lanes::size <= signal.getNumSamples();)
     {
-        // Settled stretches (whole and fractional), ramps, jumps to both ends, and stretches in
-        // which only the left channel runs, so that the channels fall out of step for good.
-        if (i % 500 == 0)
-            delay = i % 1000 == 0 ? (float) random.nextInt (maxDelay + 1) : random.nextFloat() * (float) maxDelay;
-        else if (i % 500 < 100)
-            delay = std::min ((float) maxDelay, delay + 0.37f);
-        else if (i % 1500 == 250)
-            delay = (float) maxDelay;
+        // Settled stretches (whole and fractional delays, both ends included) taken a register of
+        // frames at a time where they fit before a ring's end, ramps taken frame by frame, and
+        // stretches in which only the left channel runs, so that the channels fall out of step.
+        if (start % 500 < Lanes::size)
+            delay = random.nextBool() ? (float) random.nextInt (maxDelay + 1) : random.nextFloat() * (float) maxDelay;
 
-        const auto numChannels = (i / 700) % 3 == 2 ? 1 : 2;
-        delayLine.setDelay (delay);
-        const auto input = FloatLanes::pair (signal.getSample (0, i), signal.getSample (1, i));
-        const auto output = numChannels > 1 && delayLine.areChannelsInStep() ? delayLine.processInStep (input)
-                                                                             : delayLine.process (input, numChannels);
+        const auto ramping = (start / 250) % 2 == 1;
+        const auto numChannels = (start / 700) % 3 == 2 ? 1 : 2;
+        const auto length = ramping ? 1 : Lanes::size;
+
+        if (ramping)
+            delay = std::min ((float) maxDelay, delay + 0.37f);
 
         for (int ch = 0; ch < numChannels; ++ch)
         {
-            reference.pushSample (ch, signal.getSample (ch, i));
-            const auto expected = reference.popSample (ch, delay);
-            const auto actual = ch == 0 ? output.first() : output.second();
-            ASSERT_EQ (std::memcmp (&expected, &actual, sizeof (float)), 0) << "channel " << ch << ", sample " << i << ", delay " << delay;
+            WetDelayLine::Channel<Lanes> line (delayLine, ch);
+            line.setDelay (delay);
+            std::array<float, (size_t) Lanes::size> output {};
+
+            if (! ramping && line.fitsLanes())
+            {
+                line.processLanes (Lanes::load (signal.getReadPointer (ch, start))).store (output.data());
+            }
+            else
+            {
+                for (int i = 0; i < length; ++i)
+                    output[(size_t) i] = line.process (signal.getSample (ch, start + i));
+            }
+
+            line.store();
+
+            for (int i = 0; i < length; ++i)
+            {
+                reference.pushSample (ch, signal.getSample (ch, start + i));
+                const auto expected = reference.popSample (ch, delay);
+                ASSERT_TRUE (sameBits (expected, output[(size_t) i])) << "channel " << ch << ", sample " << start + i << ", delay " << delay;
+            }
         }
+
+        start += length;
     }
 
     // reset clears the contents, as JUCE's does.
     reference.reset();
     delayLine.reset();
-    delayLine.setDelay (2.5f);
+    WetDelayLine::Channel<Lanes> line (delayLine, 0);
+    line.setDelay (2.5f);
     reference.pushSample (0, 1.0f);
-    EXPECT_EQ (delayLine.process (FloatLanes::pair (1.0f, 0.0f), 1).first(), reference.popSample (0, 2.5f));
+    EXPECT_EQ (line.process (1.0f), reference.popSample (0, 2.5f));
 }

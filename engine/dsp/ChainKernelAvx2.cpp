@@ -1,0 +1,12 @@
+// Built with the AVX2 set's flags (no FMA): nothing here may run on a processor without AVX2, and
+// nothing here may be a symbol that code for other processors could share (see
+// tests/engine/Avx2ObjectCheck.cmake).
+#include "lanes/Avx2LaneLayout.h"
+
+#include "LaneChainKernel.h"
+
+const ChainKernel& avx2ChainKernel()
+{
+    static const LaneChainKernel<InstructionSets::Avx2> kernel;
+    return kernel;
+}
