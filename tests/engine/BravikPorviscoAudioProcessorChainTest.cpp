@@ -1,6 +1,7 @@
 #include "BinaryData.h"
 #include "BravikPorviscoAudioProcessor.h"
 #include "EngineTestHelpers.h"
+#include "Environment.h"
 #include "ChainTestSignals.h"
 #include "dsp/ChainKernel.h"
 #include "dsp/ChainLaws.h"
@@ -468,9 +469,9 @@ private:
     static void set (const char* value)
     {
         if (value != nullptr)
-            ::setenv (name, value, 1);
+            Environment::set (name, value);
         else
-            ::unsetenv (name);
+            Environment::unset (name);
     }
 };
 } // namespace

@@ -32,9 +32,22 @@ void expectNoMismatches (Function function, Inputs inputs)
         EXPECT_EQ (counts.withFlushToZero[v], 0u);
     }
 }
+
+/** Compares with the C library, whose functions the lane functions port where it is glibc; other
+    C libraries round some results their own way, which the chain no longer depends on. */
+class LaneMathTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+#if ! defined(__GLIBC__)
+        GTEST_SKIP() << "the C library is not glibc";
+#endif
+    }
+};
 } // namespace
 
-TEST (LaneMathTest, EveryVariantGivesTheCLibrarysBitsOnASampleOfAllInputs)
+TEST_F (LaneMathTest, EveryVariantGivesTheCLibrarysBitsOnASampleOfAllInputs)
 {
     // An odd stride visits every exponent and both signs with varied mantissas.
     for (const auto function : { Function::tanh, Function::cbrt })
@@ -44,7 +57,7 @@ TEST (LaneMathTest, EveryVariantGivesTheCLibrarysBitsOnASampleOfAllInputs)
     expectNoMismatches (Function::cbrtOfAtLeastOne, { fromOne.first + 77, fromOne.count / 16411, 16411 });
 }
 
-TEST (LaneMathTest, EveryVariantGivesTheCLibrarysBitsAroundEachBranch)
+TEST_F (LaneMathTest, EveryVariantGivesTheCLibrarysBitsAroundEachBranch)
 {
     // Where tanhf, the expm1f it calls (at twice the argument) and cbrtf switch between their
     // cases, on both sides of zero; and the denormals, zeros, infinities and NaNs.
@@ -71,7 +84,7 @@ TEST (LaneMathTest, EveryVariantGivesTheCLibrarysBitsAroundEachBranch)
             expectNoMismatches (Function::tanh, { (bitsOf (((float) k - 0.5f) * 0.34657359f) | sign) - 512, 1024 });
 }
 
-TEST (LaneMathTest, TheScalarFormsAreTheSameFunctions)
+TEST_F (LaneMathTest, TheScalarFormsAreTheSameFunctions)
 {
     for (uint64_t pattern = 7; pattern < (1ull << 32); pattern += 1000003)
     {

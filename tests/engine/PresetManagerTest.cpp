@@ -265,7 +265,7 @@ TEST_F (PresetManagerTest, ListsEveryPresetBelowTheRootSortedIgnoringCase)
 #endif
 
     const juce::StringArray expected { "Factory/Default", "User/.hidden", "User/Alpha", "User/beta", "User/Foo.KAM", "User/Sub/deep", "User/zeta" };
-    EXPECT_EQ (manager.getPresetNames(), expected);
+    EXPECT_EQ (manager.getPresetNames(), expected) << manager.getPresetNames().joinIntoString (", ");
 }
 
 #if ! JUCE_WINDOWS // which lets only privileged users make links
