@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lanes/LaneInline.h"
+
 #include <array>
 
 /** A value for every frame of a run of frames: one per frame while it moves, one shared by the
@@ -36,7 +38,7 @@ public:
         return over (storage, moving);
     }
 
-    const Value& operator[] (int frame) const noexcept { return values[frame & mask]; }
+    PORVISCO_LANE_INLINE const Value& operator[] (int frame) const noexcept { return values[frame & mask]; }
 
     bool isMoving() const noexcept { return mask != 0; }
 

@@ -7,7 +7,8 @@ namespace
 template<typename Layout>
 void compressIn (PreClipCompressor& compressor, float& left, float& right, bool linked)
 {
-    std::array<float, 8> frame { left, right }, targets {};
+    // Room for the two registers of the widest lanes that linked stereo reads at once.
+    std::array<float, 2 * Layout::Wide::size> frame { left, right }, targets {};
     compressor.findTargets<Layout> (frame.data(), targets.data(), 1, linked);
 
     typename PreClipCompressor::Lanes<Layout> lanes (compressor, linked);

@@ -46,14 +46,7 @@
 #pragma once
 
 #include "ArrayLanes.h"
-
-// Inlined whole into the loops that run them, these keep their constants in registers and
-// nothing spills around a call.
-#if defined(__GNUC__)
-#define PORVISCO_LANE_INLINE __attribute__ ((always_inline)) inline
-#else
-#define PORVISCO_LANE_INLINE inline
-#endif
+#include "LaneInline.h"
 
 namespace LaneMath
 {
