@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lanes/ArrayLanes.h"
+#include "lanes/LaneMathPow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +33,7 @@ inline RampLengths rampLengthsFor (double rate) noexcept
 
 inline float decibelsToGain (float dB) noexcept
 {
-    return dB > -100.0f ? std::pow (10.0f, dB * 0.05f) : 0.0f;
+    return dB > -100.0f ? LaneMath::pow (10.0f, dB * 0.05f) : 0.0f;
 }
 
 /** 0.6 at 0 through 1.0 at 0.5 to 1.5 at 1: how strongly the drive curve is shaped. */
@@ -64,7 +65,7 @@ inline float driveGainFor (float knob) noexcept
 /** The level correction after the clipper: less output the more drive, plus the compressor's make-up. */
 inline float pedalMakeUpGain (float driveGain, float v) noexcept
 {
-    return std::clamp (1.08f * std::pow (driveGain, -0.45f), 0.08f, 1.0f) * decibelsToGain (5.0f * v);
+    return std::clamp (1.08f * LaneMath::pow (driveGain, -0.45f), 0.08f, 1.0f) * decibelsToGain (5.0f * v);
 }
 
 /** The highest cutoff the movable filters and the output low-pass use at a rate. */

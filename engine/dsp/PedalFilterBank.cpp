@@ -1,6 +1,7 @@
 #include "PedalFilterBank.h"
 
 #include "ChainLaws.h"
+#include "lanes/LaneMathPow.h"
 
 float PedalFilterBank::outputLowPassFrequency (double sampleRate) noexcept
 {
@@ -10,7 +11,7 @@ float PedalFilterBank::outputLowPassFrequency (double sampleRate) noexcept
 std::array<PedalFilterBank::Coefficients::Ptr, PedalFilterBank::numPairs> PedalFilterBank::makeCoefficients (double sampleRate)
 {
     const auto gain = [] (float exponent)
-    { return std::pow (10.0f, exponent); };
+    { return LaneMath::pow (10.0f, exponent); };
 
     const auto biteFlat = Coefficients::makePeakFilter (sampleRate, 2500.0f, 0.5f, 1.0f);
     const auto biteBoost = Coefficients::makePeakFilter (sampleRate, 2500.0f, 0.5f, gain (0.25f));

@@ -2,6 +2,7 @@
 
 #include "ChannelGains.h"
 #include "lanes/LaneMath.h"
+#include "lanes/LaneMathPow.h"
 
 /** The compressor in front of the pedal's clipper: 3:1 above a threshold that the Drive knob
     lowers from -3 to -8 dBFS, 5 ms attack, 200 ms release, and a make-up gain of 0..+5 dB.
@@ -24,9 +25,9 @@ public:
     /** v is the Drive knob scaled to 0..1. */
     void setDrive (float v) noexcept
     {
-        threshold = std::pow (10.0f, (-3.0f - 5.0f * v) * 0.05f);
+        threshold = LaneMath::pow (10.0f, (-3.0f - 5.0f * v) * 0.05f);
         inverseThreshold = 1.0f / std::max (levelFloor, threshold);
-        makeUp = std::pow (10.0f, 5.0f * v * 0.05f);
+        makeUp = LaneMath::pow (10.0f, 5.0f * v * 0.05f);
     }
 
     /** The gain each sample's level asks for, for numFrames frames of the layout's channels: 1 up

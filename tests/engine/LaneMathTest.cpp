@@ -32,6 +32,14 @@ void expectNoMismatches (Function function, Inputs inputs)
         EXPECT_EQ (counts.withFlushToZero[v], 0u);
     }
 }
+
+void expectNoMismatches (PowCase powCase, Inputs inputs)
+{
+    SCOPED_TRACE (testing::Message() << nameOf (powCase) << ", from 0x" << std::hex << inputs.first);
+    const auto counts = countMismatches (powCase, inputs);
+    EXPECT_EQ (counts.inDefaultMode[0], 0u);
+    EXPECT_EQ (counts.withFlushToZero[0], 0u);
+}
 } // namespace
 
 TEST (LaneMathTest, EveryVariantGivesTheCLibrarysBitsOnASampleOfAllInputs)
@@ -84,4 +92,29 @@ TEST (LaneMathTest, TheScalarFormsAreTheSameFunctions)
         ASSERT_EQ (std::memcmp (&tanhOfX, &expectedTanh, sizeof x), 0) << std::hex << bits;
         ASSERT_EQ (std::memcmp (&cbrtOfX, &expectedCbrt, sizeof x), 0) << std::hex << bits;
     }
+}
+
+TEST (LaneMathTest, PowGivesTheCLibrarysBitsOnASampleOfEachCase)
+{
+    // The random pairs are numbered by the same sample.
+    for (const auto powCase : powCases())
+        expectNoMismatches (powCase, { 12345, 1u << 17, 32771 });
+}
+
+TEST (LaneMathTest, PowGivesTheCLibrarysBitsAroundEachBranch)
+{
+    using Varying = PowCase::Varying;
+
+    // Powers of 10 around where they overflow and turn denormal, and where y log2 (x) passes the
+    // library's -149 and -150; and the chain's exponents (dB / 20) next to 0, on either side.
+    for (const auto y : { 38.53184f, -37.92978f, -44.85346f, -45.15449f, 0.0f, -0.0f })
+        expectNoMismatches ({ Varying::exponent, 10.0f }, { bitsOf (y) - 2048, 4096 });
+
+    // Bases of both signs around 0, the smallest normal, 1 and infinity, for each exponent: the
+    // library's special cases, its normalising of subnormals and the signs of negative bases.
+    for (const auto powCase : powCases())
+        if (powCase.varying == Varying::base)
+            for (const auto boundary : { 0x00000000u, 0x00800000u, 0x3f800000u, 0x7f800000u })
+                for (const auto sign : { 0u, 0x80000000u })
+                    expectNoMismatches (powCase, { (boundary | sign) - 2048, 4096 });
 }

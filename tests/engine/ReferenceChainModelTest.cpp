@@ -2,13 +2,14 @@
 // smoothers, run beside the processor sample for sample. The two must agree to the bit, so this
 // pins what no level or shape test can: every filter's type, frequency, Q and gain, the order of
 // the stages and which mix amount drives which branch. Nothing here calls into engine/dsp, or the
-// comparison would prove nothing, but for the chain's tanhf and cbrtf (LaneMath), which the lane
-// maths tests hold to the C library's.
+// comparison would prove nothing, but for the chain's tanhf, cbrtf and powf (LaneMath), which the
+// lane maths tests hold to the C library's.
 #include "BravikPorviscoAudioProcessor.h"
 #include "EngineTestHelpers.h"
 #include "ChainTestSignals.h"
 #include "ParameterIds.h"
 #include "dsp/lanes/LaneMath.h"
+#include "dsp/lanes/LaneMathPow.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ int choiceIndexOf (float x, int maximum)
     return index < 0 ? 0 : (int) std::min ((long) maximum, index);
 }
 
-float decibelsToGain (float decibels) { return decibels > -100.0f ? powf (10.0f, decibels * 0.05f) : 0.0f; }
+float decibelsToGain (float decibels) { return decibels > -100.0f ? LaneMath::pow (10.0f, decibels * 0.05f) : 0.0f; }
 
 float cutoffOf (float x, float fallback, float rate)
 {
@@ -307,17 +308,17 @@ private:
     void prepareFilterTable()
     {
         const float outputLowPassHz = std::min (0.49f * (float) rate, 11000.0f);
-        const float presence = powf (10.0f, 0.25f); // 5 dB
-        const float tilt = powf (10.0f, 0.4f);      // 8 dB
-        const float cut = powf (10.0f, -0.4f);
+        const float presence = LaneMath::pow (10.0f, 0.25f); // 5 dB
+        const float tilt = LaneMath::pow (10.0f, 0.4f);      // 8 dB
+        const float cut = LaneMath::pow (10.0f, -0.4f);
 
         std::array<Coefficients::Ptr, numStages> table;
         table[inputHighPass] = Coefficients::makeHighPass (rate, 80.0f, 0.7f);
         table[biteFlatBefore] = table[biteFlatAfter] = Coefficients::makePeakFilter (rate, 2500.0f, 0.5f, 1.0f);
         table[biteBoostBefore] = table[biteBoostAfter] = Coefficients::makePeakFilter (rate, 2500.0f, 0.5f, presence);
         table[clipperHighPass] = Coefficients::makeHighPass (rate, 12.0f, 0.707f);
-        table[bodyLowShelf] = Coefficients::makeLowShelf (rate, 220.0f, 0.707f, powf (10.0f, 0.075f));
-        table[midHump] = Coefficients::makePeakFilter (rate, 850.0f, 0.65f, powf (10.0f, 0.19f));
+        table[bodyLowShelf] = Coefficients::makeLowShelf (rate, 220.0f, 0.707f, LaneMath::pow (10.0f, 0.075f));
+        table[midHump] = Coefficients::makePeakFilter (rate, 850.0f, 0.65f, LaneMath::pow (10.0f, 0.19f));
         table[toneFlatLow] = Coefficients::makeLowShelf (rate, 300.0f, 0.707f, 1.0f);
         table[toneFlatHigh] = Coefficients::makeHighShelf (rate, 900.0f, 0.707f, 1.0f);
         table[toneBrightLow] = Coefficients::makeLowShelf (rate, 300.0f, 0.707f, cut);
@@ -397,7 +398,7 @@ private:
         const float unit = std::clamp (driveKnobOf (p) / 10.0f, 0.0f, 1.0f);
         const float driveTarget = driveGainOf (driveKnobOf (p));
         driveSmoother.setTargetValue (driveTarget);
-        makeUp = std::clamp (1.08f * powf (driveTarget, -0.45f), 0.08f, 1.0f) * decibelsToGain (5.0f * unit);
+        makeUp = std::clamp (1.08f * LaneMath::pow (driveTarget, -0.45f), 0.08f, 1.0f) * decibelsToGain (5.0f * unit);
         compressorThreshold = decibelsToGain (-3.0f - 5.0f * unit);
         compressorSlope = 1.0f / std::max (0.000000000001f, compressorThreshold);
         compressorMakeUp = decibelsToGain (5.0f * unit);
@@ -562,8 +563,8 @@ private:
     }
 
     //==============================================================================
-    inline static const float limiterCeiling = powf (10.0f, -0.0005f); // -0.01 dB
-    inline static const float clipLevel = powf (10.0f, -0.00015f);     // -0.003 dB
+    inline static const float limiterCeiling = LaneMath::pow (10.0f, -0.0005f); // -0.01 dB
+    inline static const float clipLevel = LaneMath::pow (10.0f, -0.00015f);     // -0.003 dB
 
     double rate = 0.0;
     int blockSize = 0, numChannels = 0, maxDelaySamples = 0, limiterMode = 0;

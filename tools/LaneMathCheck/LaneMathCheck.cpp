@@ -1,8 +1,13 @@
 #include "LaneMathCount.h"
+#include "LaneMathPow.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <iterator>
+#include <tuple>
+#include <utility>
 
 #if PORVISCO_X86_64
 #include "Sse2Lanes.h"
@@ -53,31 +58,153 @@ struct FloatingPointMode
 };
 #endif
 
-/** One chunk in one mode: adds each variant's mismatches among the first count inputs; true when
-    the run met a denormal. */
-bool runChunk (Function function, const std::vector<Variant>& variants, const float* inputs, int count, bool flushToZero, std::vector<uint64_t>& mismatches)
+/** The mismatches of some builds of a function over inputs, a chunk of them at a time, in the
+    default mode and, for each chunk that met a denormal there, with flush-to-zero.
+    setArguments (i, pattern) makes an input's pattern the chunk's ith arguments, library (i) gives
+    the C library's output for them and countBuild (b, expected, count) counts build b's mismatches
+    among the chunk's first count. */
+template<typename SetArguments, typename Library, typename CountBuild>
+Mismatches countInBothModes (size_t numBuilds, Inputs inputs, SetArguments&& setArguments, Library&& library, CountBuild&& countBuild)
 {
-#if PORVISCO_X86_64
-    const FloatingPointMode mode (flushToZero);
-#endif
-    std::array<float, chunkLength> expected;
-    auto metDenormal = false;
+    Mismatches result { std::vector<uint64_t> (numBuilds), std::vector<uint64_t> (numBuilds) };
+    std::array<float, chunkLength> expected {};
 
-    for (int i = 0; i < chunkLength; ++i)
+    // One run in one mode: adds each build's mismatches; true when the run met a denormal.
+    const auto run = [&] (int count, bool flushToZero, std::vector<uint64_t>& mismatches)
     {
-        expected[(size_t) i] = function == Function::tanh ? std::tanh (inputs[i]) : std::cbrt (inputs[i]);
-        metDenormal = metDenormal || isDenormal (expected[(size_t) i]);
+#if PORVISCO_X86_64
+        const FloatingPointMode mode (flushToZero);
+#endif
+        auto metDenormal = false;
+
+        for (int i = 0; i < count; ++i)
+        {
+            expected[(size_t) i] = library (i);
+            metDenormal = metDenormal || isDenormal (expected[(size_t) i]);
+        }
+
+        for (size_t b = 0; b < numBuilds; ++b)
+            mismatches[b] += countBuild (b, expected.data(), count);
+
+#if PORVISCO_X86_64
+        // A build's own denormal output either differs from the library's (counted) or is one.
+        return metDenormal || FloatingPointMode::metDenormalOrUnderflow();
+#else
+        return metDenormal;
+#endif
+    };
+
+    for (uint64_t done = 0; done < inputs.count; done += chunkLength)
+    {
+        const auto count = (int) std::min<uint64_t> (chunkLength, inputs.count - done);
+
+        for (int i = 0; i < count; ++i)
+            setArguments (i, (uint32_t) (inputs.first + (done + (uint64_t) i) * inputs.stride));
+
+        std::vector<uint64_t> defaultMode (numBuilds), flushed (numBuilds);
+
+        if (run (count, false, defaultMode))
+        {
+            run (count, true, flushed);
+            result.inputsRunWithFlushToZero += (uint64_t) count;
+        }
+        else
+        {
+            flushed = defaultMode;
+        }
+
+        for (size_t b = 0; b < numBuilds; ++b)
+        {
+            result.inDefaultMode[b] += defaultMode[b];
+            result.withFlushToZero[b] += flushed[b];
+        }
     }
 
-    for (size_t v = 0; v < variants.size(); ++v)
-        mismatches[v] += countVariant (variants[v], function, inputs, expected.data(), count);
+    return result;
+}
 
-#if PORVISCO_X86_64
-    // A variant's own denormal output either differs from the library's (counted) or is one.
-    return metDenormal || FloatingPointMode::metDenormalOrUnderflow();
-#else
-    return metDenormal;
-#endif
+float floatOf (uint32_t pattern)
+{
+    float x;
+    std::memcpy (&x, &pattern, sizeof x);
+    return x;
+}
+
+uint32_t patternOf (float x)
+{
+    uint32_t pattern;
+    std::memcpy (&pattern, &x, sizeof pattern);
+    return pattern;
+}
+
+/** 64 random bits: the number at position n of SplitMix64's sequence from 0. */
+uint64_t randomBits (uint64_t n)
+{
+    auto z = (n + 1) * 0x9e3779b97f4a7c15ull;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return z ^ (z >> 31);
+}
+
+/** The random pair numbered n: two patterns of any kind; a base with an integer exponent of
+    -64..64, whose parity decides a negative base's sign; an exponent of 2^-7..2^9, whose powers
+    stay in range more often; a base of 0.5..2; or special values on either side or both. */
+std::pair<float, float> randomPair (uint32_t n)
+{
+    static constexpr uint32_t specials[] {
+        0x00000000, 0x80000000, 0x7f800000, 0xff800000,                         // zeros and infinities
+        0x7fc00000, 0xffc00000, 0x7fc12345, 0x7fa00000, 0xff800001,             // quiet and signalling NaNs
+        0x3f800000, 0xbf800000, 0x3f7fffff, 0x3f800001,                         // 1, -1 and their neighbours
+        0x00000001, 0x80000001, 0x007fffff, 0x807fffff, 0x00800000, 0x80800000, // either side of the smallest normal
+        0x7f7fffff, 0xff7fffff, 0x40000000, 0xc0000000, 0x3f000000, 0xbf000000, // the largest, 2 and 0.5
+        0x4b000000, 0xcb000001, 0x4b7fffff, 0x4b800000,                         // 2^23, -(2^23 + 1), 2^24 - 1 and 2^24
+        0x42fc0000, 0xc3160000, 0xc3150000                                      // 126, -150 and -149
+    };
+
+    const auto bits = randomBits (2 * (uint64_t) n), choice = randomBits (2 * (uint64_t) n + 1);
+    const auto special = [&] (int shift)
+    { return specials[(choice >> shift) % std::size (specials)]; };
+    auto x = (uint32_t) bits, y = (uint32_t) (bits >> 32);
+
+    switch (choice & 7)
+    {
+        case 2:
+            y = patternOf ((float) ((int) (y % 129) - 64));
+            break;
+        case 3:
+            y = (y & 0x807fffff) | (uint32_t) (120 + (choice >> 8) % 16) << 23;
+            break;
+        case 4:
+            x = (x & 0x807fffff) | (uint32_t) (126 + (choice >> 8) % 2) << 23;
+            break;
+        case 5:
+            x = special (8);
+            break;
+        case 6:
+            y = special (8);
+            break;
+        case 7:
+            x = special (8);
+            y = special (24);
+            break;
+        default:
+            break;
+    }
+
+    return { floatOf (x), floatOf (y) };
+}
+
+std::pair<float, float> argumentsOf (PowCase powCase, uint32_t pattern)
+{
+    switch (powCase.varying)
+    {
+        case PowCase::Varying::exponent:
+            return { powCase.fixed, floatOf (pattern) };
+        case PowCase::Varying::base:
+            return { floatOf (pattern), powCase.fixed };
+        default:
+            return randomPair (pattern);
+    }
 }
 } // namespace
 
@@ -118,38 +245,73 @@ const char* nameOf (Variant variant)
 Mismatches countMismatches (Function function, Inputs inputs)
 {
     const auto variants = availableVariants();
-    Mismatches result { std::vector<uint64_t> (variants.size()), std::vector<uint64_t> (variants.size()) };
     std::array<float, chunkLength> chunk {};
 
-    for (uint64_t done = 0; done < inputs.count; done += chunkLength)
+    return countInBothModes (
+        variants.size(), inputs,
+        [&] (int i, uint32_t pattern)
+        { chunk[(size_t) i] = floatOf (pattern); },
+        [&] (int i)
+        { return function == Function::tanh ? std::tanh (chunk[(size_t) i]) : std::cbrt (chunk[(size_t) i]); },
+        [&] (size_t v, const float* expected, int count)
+        { return countVariant (variants[v], function, chunk.data(), expected, count); });
+}
+
+std::vector<PowCase> powCases()
+{
+    using Varying = PowCase::Varying;
+    return { { Varying::exponent, 10.0f }, { Varying::base, -0.45f }, { Varying::base, 0.5f }, { Varying::base, 2.0f }, { Varying::base, -1.0f }, { Varying::base, 3.0f }, { Varying::both } };
+}
+
+Inputs domainOf (PowCase powCase)
+{
+    const auto chainUsesIt = (powCase.varying == PowCase::Varying::exponent && powCase.fixed == 10.0f)
+                          || (powCase.varying == PowCase::Varying::base && powCase.fixed == -0.45f);
+
+    if (chainUsesIt)
+        return { 0, 1ull << 32 };
+
+    // An odd stride visits every exponent and both signs with varied mantissas.
+    return powCase.varying == PowCase::Varying::both ? Inputs { 0, 1ull << 28 } : Inputs { 5, 1ull << 28, 17 };
+}
+
+std::string nameOf (PowCase powCase)
+{
+    char fixed[32];
+    std::snprintf (fixed, sizeof fixed, "%g", (double) powCase.fixed);
+
+    switch (powCase.varying)
     {
-        const auto count = (int) std::min<uint64_t> (chunkLength, inputs.count - done);
-
-        for (int i = 0; i < count; ++i)
-        {
-            const auto pattern = (uint32_t) (inputs.first + (done + (uint64_t) i) * inputs.stride);
-            std::memcpy (&chunk[(size_t) i], &pattern, sizeof (float));
-        }
-
-        std::vector<uint64_t> defaultMode (variants.size()), flushed (variants.size());
-
-        if (runChunk (function, variants, chunk.data(), count, false, defaultMode))
-        {
-            runChunk (function, variants, chunk.data(), count, true, flushed);
-            result.inputsRunWithFlushToZero += (uint64_t) count;
-        }
-        else
-        {
-            flushed = defaultMode;
-        }
-
-        for (size_t v = 0; v < variants.size(); ++v)
-        {
-            result.inDefaultMode[v] += defaultMode[v];
-            result.withFlushToZero[v] += flushed[v];
-        }
+        case PowCase::Varying::exponent:
+            return "powf (" + std::string (fixed) + ", y)";
+        case PowCase::Varying::base:
+            return "powf (x, " + std::string (fixed) + ")";
+        default:
+            return "powf (x, y)";
     }
+}
 
-    return result;
+Mismatches countMismatches (PowCase powCase, Inputs inputs)
+{
+    std::array<float, chunkLength> bases {}, exponents {};
+
+    return countInBothModes (
+        1, inputs,
+        [&] (int i, uint32_t pattern)
+        { std::tie (bases[(size_t) i], exponents[(size_t) i]) = argumentsOf (powCase, pattern); },
+        [&] (int i)
+        { return std::pow (bases[(size_t) i], exponents[(size_t) i]); },
+        [&] (size_t, const float* expected, int count)
+        {
+            uint64_t mismatches = 0;
+
+            for (int i = 0; i < count; ++i)
+            {
+                const auto power = LaneMath::pow (bases[(size_t) i], exponents[(size_t) i]);
+                mismatches += std::memcmp (&power, expected + i, sizeof power) != 0 ? 1 : 0;
+            }
+
+            return mismatches;
+        });
 }
 } // namespace LaneMathCheck
