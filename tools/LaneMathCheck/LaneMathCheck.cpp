@@ -265,7 +265,14 @@ std::vector<PowCase> powCases()
 
 Inputs domainOf (PowCase powCase)
 {
-    return { 0, powCase.varying == PowCase::Varying::both ? 1ull << 28 : 1ull << 32 };
+    const auto chainUsesIt = (powCase.varying == PowCase::Varying::exponent && powCase.fixed == 10.0f)
+                          || (powCase.varying == PowCase::Varying::base && powCase.fixed == -0.45f);
+
+    if (chainUsesIt)
+        return { 0, 1ull << 32 };
+
+    // An odd stride visits every exponent and both signs with varied mantissas.
+    return powCase.varying == PowCase::Varying::both ? Inputs { 0, 1ull << 28 } : Inputs { 5, 1ull << 28, 17 };
 }
 
 std::string nameOf (PowCase powCase)

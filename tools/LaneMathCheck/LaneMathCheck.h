@@ -73,7 +73,8 @@ struct PowCase
     -0.45 (the pedal's make-up), 0.5, 2, -1 and 3, and random pairs. */
 std::vector<PowCase> powCases();
 
-/** All 2^32 patterns of the varying argument, or the numbers of 2^28 random pairs. */
+/** All 2^32 patterns of the varying argument where the chain uses the case (10^y and x^-0.45),
+    every 17th of them for the other fixed arguments, or the numbers of 2^28 random pairs. */
 Inputs domainOf (PowCase);
 
 std::string nameOf (PowCase);

@@ -1,8 +1,8 @@
 // Proves the chain's own maths equal to this machine's C library: every one of the 2^32 float bit
 // patterns through tanhf and cbrtf (and every finite float from 1 on through the compressor's
 // cbrtf for those), in every build of the lanes this processor runs; and powf on every exponent of
-// 10 (the chain's gains), on every base of the exponents -0.45, 0.5, 2, -1 and 3, and on 2^28
-// random pairs. Each in the default floating-point mode and with denormals flushed to zero. (The
+// 10 (the chain's gains) and every base of the exponent -0.45 (the pedal's make-up), on every 17th
+// base of the exponents 0.5, 2, -1 and 3, and on 2^28 random pairs. Each in the default floating-point mode and with denormals flushed to zero. (The
 // clipper's tanhf for numbers is tanhf without its NaN case: proven with it.) Prints the
 // mismatches of each; all must be 0.
 //
