@@ -2,9 +2,10 @@
 #include "SignalLevels.h"
 #include "WindowsTools.h"
 
-// The Windows VST3 bundle renders every factory preset as the Linux bundle does, as near as the
-// two systems' maths libraries round the same sums alike; the AAX module in the Windows AAX host
-// renders exactly as the Windows bundle.
+// The Windows VST3 bundle renders every factory preset as the Linux bundle does: the chain's own
+// maths gives the same bits on both, and what JUCE computes on the way with each system's maths
+// library (parameter conversions, filter coefficients) may differ in a last bit; the AAX module in
+// the Windows AAX host renders exactly as the Windows bundle.
 
 using namespace HostToolRuns;
 using namespace WindowsTools;
