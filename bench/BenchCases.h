@@ -62,32 +62,28 @@ inline void nothingMoves (const RawParameters&, int) {}
 
 inline const Case cases[] {
     { "settled", 2, 1.0f, nothingToSet, nothingMoves },
-    { "driveRamping", 2, 1.0f, nothingToSet, [] (const RawParameters& p, int block)
-      { p.set (ParameterIds::rawDrive, block % 2 == 0 ? 4.0f : 6.0f); } },
-    { "cutoffsRamping", 2, 1.0f, nothingToSet, [] (const RawParameters& p, int block)
-      {
-          p.set (ParameterIds::rawHpf, block % 2 == 0 ? 80.0f : 120.0f);
-          p.set (ParameterIds::rawLpf, block % 2 == 0 ? 8000.0f : 12000.0f);
-      } },
+    { "driveRamping", 2, 1.0f, nothingToSet, [] (const RawParameters& p, int block) { p.set (ParameterIds::rawDrive, block % 2 == 0 ? 4.0f : 6.0f); } },
+    { "cutoffsRamping", 2, 1.0f, nothingToSet, [] (const RawParameters& p, int block) {
+         p.set (ParameterIds::rawHpf, block % 2 == 0 ? 80.0f : 120.0f);
+         p.set (ParameterIds::rawLpf, block % 2 == 0 ? 8000.0f : 12000.0f);
+     } },
     { "loud", 2, 8.0f, nothingToSet, nothingMoves },
-    { "limiterOn", 2, 1.0f, [] (const RawParameters& p)
-      {
-          p.set (ParameterIds::rawLimiter, 1.0f);
-          p.set (ParameterIds::rawOutputGain, 12.0f); // so that it limits
-      },
+    { "limiterOn", 2, 1.0f, [] (const RawParameters& p) {
+         p.set (ParameterIds::rawLimiter, 1.0f);
+         p.set (ParameterIds::rawOutputGain, 12.0f); // so that it limits
+     },
       nothingMoves },
     { "mono", 1, 1.0f, nothingToSet, nothingMoves },
-    { "automation", 2, 1.0f, nothingToSet, [] (const RawParameters& p, int block)
-      {
-          // As an automation lane plays: the pedal's knobs and the output gain on slow sweeps,
-          // a new value before every block.
-          const auto sweep = (float) std::abs (block % 64 - 32) / 32.0f;
-          p.set (ParameterIds::rawDrive, 3.0f + 4.0f * sweep);
-          p.set (ParameterIds::rawTone, 2.0f + 6.0f * sweep);
-          p.set (ParameterIds::rawBite, 8.0f * sweep);
-          p.set (ParameterIds::rawLevel, -6.0f + 6.0f * sweep);
-          p.set (ParameterIds::rawOutputGain, -3.0f * sweep);
-      } },
+    { "automation", 2, 1.0f, nothingToSet, [] (const RawParameters& p, int block) {
+         // As an automation lane plays: the pedal's knobs and the output gain on slow sweeps,
+         // a new value before every block.
+         const auto sweep = (float) std::abs (block % 64 - 32) / 32.0f;
+         p.set (ParameterIds::rawDrive, 3.0f + 4.0f * sweep);
+         p.set (ParameterIds::rawTone, 2.0f + 6.0f * sweep);
+         p.set (ParameterIds::rawBite, 8.0f * sweep);
+         p.set (ParameterIds::rawLevel, -6.0f + 6.0f * sweep);
+         p.set (ParameterIds::rawOutputGain, -3.0f * sweep);
+     } },
 };
 
 inline const Case* findCase (const juce::String& name)

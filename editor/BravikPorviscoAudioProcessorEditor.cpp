@@ -179,13 +179,10 @@ void BravikPorviscoAudioProcessorEditor::setupGainSliders()
     inputMeter.toBehind (&inputSlider);
     addAndMakeVisible (outputMeter);
     outputMeter.toBehind (&outputSlider);
-    const auto audioIsRunning = [this]
-    { return audioRunningCopy; };
-    inputMeter.setSources ([this]
-                           { return audioProcessor.getMeterPosition (LevelMeters::input); },
+    const auto audioIsRunning = [this] { return audioRunningCopy; };
+    inputMeter.setSources ([this] { return audioProcessor.getMeterPosition (LevelMeters::input); },
                            audioIsRunning);
-    outputMeter.setSources ([this]
-                            { return audioProcessor.getMeterPosition (LevelMeters::output); },
+    outputMeter.setSources ([this] { return audioProcessor.getMeterPosition (LevelMeters::output); },
                             audioIsRunning);
 }
 
@@ -258,12 +255,9 @@ void BravikPorviscoAudioProcessorEditor::setupSmallKnobs()
         attachKnobOverlay (small.overlay, small.knob, small.caption, small.format);
 
         auto* overlay = &small.overlay;
-        small.knob.onDragStart = [overlay]
-        { overlay->startValueDisplay(); };
-        small.knob.onValueChange = [overlay]
-        { overlay->refreshValueText(); };
-        small.knob.onDragEnd = [overlay]
-        { overlay->releaseValueDisplay (AnimationClock::now()); };
+        small.knob.onDragStart = [overlay] { overlay->startValueDisplay(); };
+        small.knob.onValueChange = [overlay] { overlay->refreshValueText(); };
+        small.knob.onDragEnd = [overlay] { overlay->releaseValueDisplay (AnimationClock::now()); };
     }
 }
 
@@ -295,8 +289,7 @@ void BravikPorviscoAudioProcessorEditor::setupLogoHitbox()
     infoHitboxButton.setWantsKeyboardFocus (false);
     hitboxLookAndFeel = std::make_unique<KamVOXHitboxLNF>();
     infoHitboxButton.setLookAndFeel (hitboxLookAndFeel.get());
-    infoHitboxButton.onClick = [this]
-    { toggleInfoPanel(); };
+    infoHitboxButton.onClick = [this] { toggleInfoPanel(); };
 }
 
 void BravikPorviscoAudioProcessorEditor::setupTopBar()
@@ -320,8 +313,7 @@ void BravikPorviscoAudioProcessorEditor::setupTopBar()
     presetDisplayButton.setTriggeredOnMouseDown (true);
 
     advancedToggleButton.setClickingTogglesState (true);
-    advancedToggleButton.onClick = [this]
-    { setAdvancedPanelOpen (advancedToggleButton.getToggleState()); };
+    advancedToggleButton.onClick = [this] { setAdvancedPanelOpen (advancedToggleButton.getToggleState()); };
 
     // "<", the display and ">" make one segmented bar.
     presetDisplayButton.setCornerRadius (0.0f);

@@ -370,8 +370,7 @@ private:
 template<typename... Args, typename Call>
 std::function<void (Args...)> BravikPorviscoAudioProcessorEditor::whileOpen (Call call)
 {
-    return [editor = juce::Component::SafePointer<BravikPorviscoAudioProcessorEditor> (this), call = std::move (call)] (Args... args)
-    {
+    return [editor = juce::Component::SafePointer<BravikPorviscoAudioProcessorEditor> (this), call = std::move (call)] (Args... args) {
         if (editor != nullptr && ! editor->isClosing)
             call (*editor, args...);
     };

@@ -21,10 +21,8 @@ constexpr int menuLiftPx = 12;
 //==============================================================================
 void BravikPorviscoAudioProcessorEditor::setupStateMenus()
 {
-    slotAButton.onRightClick = [this] (const juce::MouseEvent&)
-    { openStateMenu (0, slotAButton); };
-    slotBButton.onRightClick = [this] (const juce::MouseEvent&)
-    { openStateMenu (1, slotBButton); };
+    slotAButton.onRightClick = [this] (const juce::MouseEvent&) { openStateMenu (0, slotAButton); };
+    slotBButton.onRightClick = [this] (const juce::MouseEvent&) { openStateMenu (1, slotBButton); };
 }
 
 void BravikPorviscoAudioProcessorEditor::openStateMenu (int slot, BarButton& slotButton)
@@ -42,10 +40,8 @@ void BravikPorviscoAudioProcessorEditor::openStateMenu (int slot, BarButton& slo
     const auto canPaste = StateClipboard::getInstance().holdsValidBlock();
 
     // The window may close while the menu is open: then a row does nothing.
-    const auto forThisSlot = [this, slot] (void (BravikPorviscoAudioProcessorEditor::*action) (int))
-    {
-        return whileOpen<> ([slot, action] (auto& editor)
-                            { (editor.*action) (slot); });
+    const auto forThisSlot = [this, slot] (void (BravikPorviscoAudioProcessorEditor::*action) (int)) {
+        return whileOpen<> ([slot, action] (auto& editor) { (editor.*action) (slot); });
     };
 
     auto menu = std::make_unique<KamStateMenu> (slot == 1 ? "Copy B to A" : "Copy A to B",

@@ -31,8 +31,7 @@ void BravikPorviscoAudioProcessorEditor::buttonClicked (juce::Button* button)
     // The attached switches also announce the toggles their attachment makes for automation,
     // preset loads and slot switches: those are no clicks.
     const auto switches = attachedButtons();
-    const auto isAttached = std::any_of (switches.begin(), switches.end(), [barButton] (const AttachedButton& attached)
-                                         { return &attached.button == barButton; });
+    const auto isAttached = std::any_of (switches.begin(), switches.end(), [barButton] (const AttachedButton& attached) { return &attached.button == barButton; });
 
     if (isAttached && ! barButton->isHandlingPointer())
         return;
@@ -76,8 +75,7 @@ void BravikPorviscoAudioProcessorEditor::buttonClicked (juce::Button* button)
     {
         // Whichever listener of the click runs first, the attachment has flipped "channelMode"
         // by the time this runs.
-        post ([] (auto& editor)
-              { editor.updateChannelModeButton(); });
+        post ([] (auto& editor) { editor.updateChannelModeButton(); });
     }
 }
 
@@ -182,10 +180,10 @@ void BravikPorviscoAudioProcessorEditor::closeInfoPanelOnOutsideClick (const juc
     lastClickPosition = position;
 
     // Posted: the press still goes where it was aimed (a knob turns, a button clicks).
-    post ([] (auto& editor)
-          {
-              if (editor.infoPanel.isVisible())
-                  editor.toggleInfoPanel(); });
+    post ([] (auto& editor) {
+        if (editor.infoPanel.isVisible())
+            editor.toggleInfoPanel();
+    });
 }
 
 bool BravikPorviscoAudioProcessorEditor::isOutsideInfoPanel (juce::Point<int> screenPosition) const
@@ -329,8 +327,7 @@ void BravikPorviscoAudioProcessorEditor::releaseMenuHoverLock()
 void BravikPorviscoAudioProcessorEditor::componentVisibilityChanged (juce::Component& component)
 {
     if (! isClosing && dynamic_cast<juce::CallOutBox*> (&component) != nullptr)
-        post ([] (auto& editor)
-              { editor.releaseMenuHoverLock(); },
+        post ([] (auto& editor) { editor.releaseMenuHoverLock(); },
               1);
 }
 
@@ -344,7 +341,6 @@ void BravikPorviscoAudioProcessorEditor::componentBeingDeleted (juce::Component&
 //==============================================================================
 void BravikPorviscoAudioProcessorEditor::post (std::function<void (BravikPorviscoAudioProcessorEditor&)> call, int delayMs)
 {
-    pendingCalls.post ([this, call = std::move (call)]
-                       { call (*this); },
+    pendingCalls.post ([this, call = std::move (call)] { call (*this); },
                        delayMs);
 }

@@ -35,16 +35,15 @@ void BravikPorviscoAudioProcessorEditor::openPresetCallout()
     const auto shownName = slotMirror.getName (shownSlot);
     auto content = std::make_unique<KamDialog::PresetCalloutContent> (
         PresetCatalogue (presetList.getEntries()).makeRows (shownName),
-        whileOpen<const juce::String&> ([] (auto& editor, const juce::String& name)
-                                        { editor.loadPresetByName (name); }),
-        whileOpen<> ([] (auto& editor)
-                     {
-                         editor.closePresetCallout();
-                         editor.showSavePresetDialog(); }),
-        whileOpen<> ([] (auto& editor)
-                     {
-                         editor.closePresetCallout();
-                         editor.confirmDeleteCurrentPreset(); }),
+        whileOpen<const juce::String&> ([] (auto& editor, const juce::String& name) { editor.loadPresetByName (name); }),
+        whileOpen<> ([] (auto& editor) {
+            editor.closePresetCallout();
+            editor.showSavePresetDialog();
+        }),
+        whileOpen<> ([] (auto& editor) {
+            editor.closePresetCallout();
+            editor.confirmDeleteCurrentPreset();
+        }),
         UserPresetFiles (audioProcessor.getPresetManager()).canDelete (shownName),
         &groupExpanded);
 
@@ -69,10 +68,10 @@ void BravikPorviscoAudioProcessorEditor::openPresetCallout()
 
     // JUCE places a box again as it settles: put it back where it belongs.
     for (const auto delayMs : browserSettleDelaysMs)
-        post ([safeBox = juce::Component::SafePointer<juce::CallOutBox> (&box), topLeft] (auto& editor)
-              {
-                  if (safeBox != nullptr)
-                      editor.placePresetCallout (*safeBox, topLeft); },
+        post ([safeBox = juce::Component::SafePointer<juce::CallOutBox> (&box), topLeft] (auto& editor) {
+            if (safeBox != nullptr)
+                editor.placePresetCallout (*safeBox, topLeft);
+        },
               delayMs);
 
     restackOverlays();
@@ -134,8 +133,7 @@ void BravikPorviscoAudioProcessorEditor::flashPresetDisplay()
 void BravikPorviscoAudioProcessorEditor::showSavePresetDialog()
 {
     KamDialog::showPresetNameDialog (this, "Save Preset", newPresetPrompt, UserPresetFiles::initialSaveName (slotMirror.getName (shownSlot)),
-                                     whileOpen<int, const juce::String&> ([] (auto& editor, int result, const juce::String& text)
-                                                                          { editor.onPresetNameEntered (result, text); }));
+                                     whileOpen<int, const juce::String&> ([] (auto& editor, int result, const juce::String& text) { editor.onPresetNameEntered (result, text); }));
 }
 
 void BravikPorviscoAudioProcessorEditor::onPresetNameEntered (int result, const juce::String& text)
@@ -156,12 +154,12 @@ void BravikPorviscoAudioProcessorEditor::onPresetNameEntered (int result, const 
         {
             // The answer writes the file asked about, whatever has changed in the window meanwhile.
             KamDialog::showConfirmDialog (this, "Overwrite Preset", "\"" + target.name + "\" already exists. Overwrite it?", "Overwrite", "Cancel",
-                                          whileOpen<int> ([file = target.file] (auto& editor, int answer)
-                                                          {
-                                                              if (answer == 1)
-                                                                  editor.writeUserPreset (file);
+                                          whileOpen<int> ([file = target.file] (auto& editor, int answer) {
+                                              if (answer == 1)
+                                                  editor.writeUserPreset (file);
 
-                                                              editor.repaint(); }));
+                                              editor.repaint();
+                                          }));
         }
     }
 
@@ -197,12 +195,12 @@ void BravikPorviscoAudioProcessorEditor::confirmDeleteCurrentPreset()
 
     // The answer deletes the preset asked about, whatever the window shows by then.
     KamDialog::showConfirmDialog (this, "Delete Preset", "Are you sure you want to permanently delete\n\"" + name + "\"?", "Delete", "Cancel",
-                                  whileOpen<int> ([name] (auto& editor, int answer)
-                                                  {
-                                                      if (answer == 1)
-                                                          editor.deletePreset (name);
+                                  whileOpen<int> ([name] (auto& editor, int answer) {
+                                      if (answer == 1)
+                                          editor.deletePreset (name);
 
-                                                      editor.repaint(); }));
+                                      editor.repaint();
+                                  }));
 }
 
 void BravikPorviscoAudioProcessorEditor::deletePreset (const juce::String& name)

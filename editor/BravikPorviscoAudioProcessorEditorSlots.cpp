@@ -28,6 +28,5 @@ void BravikPorviscoAudioProcessorEditor::updatePresetDisplay()
     const auto& font = presetDisplayButton.getFont();
     const auto width = EditorLayout::presetDisplay.getWidth();
 
-    presetDisplayButton.setButtonText (slotMirror.getDisplayText (shownSlot, [&font, width] (const juce::String& text)
-                                                                  { return font.getStringWidthFloat (text) <= width; }));
+    presetDisplayButton.setButtonText (slotMirror.getDisplayText (shownSlot, [&font, width] (const juce::String& text) { return font.getStringWidthFloat (text) <= width; }));
 }

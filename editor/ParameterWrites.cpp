@@ -36,13 +36,9 @@ void setAsCompleteGesture (juce::RangedAudioParameter* parameter, float plainVal
 
 void connectDelayControl (MsDelayForPhaseControl& control, juce::RangedAudioParameter* delay)
 {
-    control.setCallbacks ([delay]
-                          { return ParameterStates::plainValue (delay); },
-                          [delay] (float ms)
-                          { setPlainValue (delay, ms); },
-                          [delay]
-                          { beginGesture (delay); },
-                          [delay]
-                          { endGesture (delay); });
+    control.setCallbacks ([delay] { return ParameterStates::plainValue (delay); },
+                          [delay] (float ms) { setPlainValue (delay, ms); },
+                          [delay] { beginGesture (delay); },
+                          [delay] { endGesture (delay); });
 }
 } // namespace ParameterWrites

@@ -14,8 +14,7 @@ bool naturallyBefore (const juce::String& a, const juce::String& b)
 template<typename Key>
 void sortNaturally (std::vector<PresetEntry>& entries, Key key)
 {
-    std::stable_sort (entries.begin(), entries.end(), [key] (const PresetEntry& a, const PresetEntry& b)
-                      { return naturallyBefore (key (a), key (b)); });
+    std::stable_sort (entries.begin(), entries.end(), [key] (const PresetEntry& a, const PresetEntry& b) { return naturallyBefore (key (a), key (b)); });
 }
 
 const juce::String& pathOf (const PresetEntry& entry) { return entry.path; }
@@ -50,8 +49,7 @@ std::vector<juce::String> PresetCatalogue::getGroupOrder() const
 
     std::stable_sort (order.begin(), order.end(), naturallyBefore);
 
-    const auto factory = std::find_if (order.begin(), order.end(), [] (const juce::String& folder)
-                                       { return folder.equalsIgnoreCase ("Factory"); });
+    const auto factory = std::find_if (order.begin(), order.end(), [] (const juce::String& folder) { return folder.equalsIgnoreCase ("Factory"); });
 
     if (factory != order.end())
         std::rotate (order.begin(), factory, std::next (factory));
@@ -65,8 +63,7 @@ std::vector<PresetMenuRow> PresetCatalogue::makeRows (const juce::String& curren
     rows.reserve (256);
 
     const auto current = currentName.trim();
-    const auto addGroup = [&rows, &current] (const juce::String& header, const std::vector<PresetEntry>& entries)
-    {
+    const auto addGroup = [&rows, &current] (const juce::String& header, const std::vector<PresetEntry>& entries) {
         rows.push_back ({ PresetMenuRow::groupHeader, header, header.toUpperCase() });
 
         for (const auto& entry : entries)

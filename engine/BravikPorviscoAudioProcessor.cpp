@@ -56,8 +56,7 @@ BravikPorviscoAudioProcessor::BravikPorviscoAudioProcessor()
 
     presetManager = std::make_unique<PresetManager> (
         parameterState, JucePlugin_Name, &applyingState, &ignoreParamChanges,
-        [this] (const juce::String& displayName)
-        { onPresetLoaded (displayName); },
+        [this] (const juce::String& displayName) { onPresetLoaded (displayName); },
         wholeStateLock);
     presetManager->loadFactoryPreset ("Default.kam");
 

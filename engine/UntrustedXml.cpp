@@ -90,11 +90,7 @@ namespace UntrustedXml
 bool isSafeToParse (const juce::String& text)
 {
     const auto* raw = text.toRawUTF8();
-    return isValidUtf8 (raw, std::strlen (raw))
-           && ! hasProcessingInstructionAfterDeclaration (text.getCharPointer())
-           && hasOnlyWholeReferences (text.getCharPointer())
-           && ! hasDocumentType (text)
-           && XmlNestingDepth::measure (text.getCharPointer(), maxNestingDepth) <= maxNestingDepth;
+    return isValidUtf8 (raw, std::strlen (raw)) && ! hasProcessingInstructionAfterDeclaration (text.getCharPointer()) && hasOnlyWholeReferences (text.getCharPointer()) && ! hasDocumentType (text) && XmlNestingDepth::measure (text.getCharPointer(), maxNestingDepth) <= maxNestingDepth;
 }
 
 std::unique_ptr<juce::XmlElement> parse (const juce::String& text)

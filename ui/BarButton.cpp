@@ -144,8 +144,7 @@ void BarButton::mouseDown (const juce::MouseEvent& e)
     }
 
     rightClickPressed = false;
-    handlePointer ([this, &e]
-                   { juce::Button::mouseDown (e); });
+    handlePointer ([this, &e] { juce::Button::mouseDown (e); });
 }
 
 void BarButton::mouseDrag (const juce::MouseEvent& e)
@@ -164,8 +163,7 @@ void BarButton::mouseUp (const juce::MouseEvent& e)
         return;
     }
 
-    handlePointer ([this, &e]
-                   { juce::Button::mouseUp (e); });
+    handlePointer ([this, &e] { juce::Button::mouseUp (e); });
 }
 
 void BarButton::handlePointer (const std::function<void()>& handleInButton)

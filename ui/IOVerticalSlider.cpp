@@ -191,8 +191,7 @@ void IOVerticalSlider::paint (juce::Graphics& g)
     const auto centreRow = roundHalfToEven (ty + diameter / 2.0f);
 
     // Two soft ellipses hint at light from above: a faint one over the thumb, a darker one under it.
-    const auto shadow = [&] (juce::Rectangle<int> clip, float top, juce::Colour colour, float from, float to)
-    {
+    const auto shadow = [&] (juce::Rectangle<int> clip, float top, juce::Colour colour, float from, float to) {
         const juce::Graphics::ScopedSaveState state (g);
         g.reduceClipRegion (clip);
         g.setGradientFill (juce::ColourGradient (colour, cx, from, juce::Colours::transparentBlack, cx, to, false));

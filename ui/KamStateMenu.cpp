@@ -36,8 +36,7 @@ void KamStateMenu::addItemButton (BarButton& row, Action action, RoundedCorners 
     row.setTextInset (rowTextInset);
     row.setCornerRadius (kitCornerRadius);
     row.setRoundedCorners (corners.topLeft, corners.topRight, corners.bottomRight, corners.bottomLeft);
-    row.onClick = [this, action = std::move (action)]
-    { runItemAndDismiss (action); };
+    row.onClick = [this, action = std::move (action)] { runItemAndDismiss (action); };
 }
 
 void KamStateMenu::runItemAndDismiss (const Action& action)

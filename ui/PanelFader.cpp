@@ -129,8 +129,7 @@ PanelFader::Fade* PanelFader::findFadeOf (const juce::Component& panel) const
 
 std::unique_ptr<PanelFader::Fade> PanelFader::takeFadeOf (const juce::Component& panel)
 {
-    const auto entry = std::find_if (fades.begin(), fades.end(), [&panel] (const auto& fade)
-                                     { return fade->panel == &panel; });
+    const auto entry = std::find_if (fades.begin(), fades.end(), [&panel] (const auto& fade) { return fade->panel == &panel; });
 
     if (entry == fades.end())
         return nullptr;

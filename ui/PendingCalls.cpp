@@ -41,13 +41,11 @@ void PendingCalls::timerCallback()
 
     // The calls due now leave the list before any of them runs: a call may post more, clear the
     // list, or delete the owner, and this holder with it.
-    const auto firstWaiting = std::stable_partition (waiting.begin(), waiting.end(), [now] (const Waiting& w)
-                                                     { return msUntil (w.dueMs, now) <= 0; });
+    const auto firstWaiting = std::stable_partition (waiting.begin(), waiting.end(), [now] (const Waiting& w) { return msUntil (w.dueMs, now) <= 0; });
     std::vector<Waiting> due (std::make_move_iterator (waiting.begin()), std::make_move_iterator (firstWaiting));
     waiting.erase (waiting.begin(), firstWaiting);
 
-    std::sort (due.begin(), due.end(), [now] (const Waiting& a, const Waiting& b)
-               { return std::make_pair (msUntil (a.dueMs, now), a.order) < std::make_pair (msUntil (b.dueMs, now), b.order); });
+    std::sort (due.begin(), due.end(), [now] (const Waiting& a, const Waiting& b) { return std::make_pair (msUntil (a.dueMs, now), a.order) < std::make_pair (msUntil (b.dueMs, now), b.order); });
 
     const juce::WeakReference<PendingCalls> self (this);
     const auto generationAtStart = generation;

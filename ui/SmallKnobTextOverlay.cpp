@@ -104,8 +104,7 @@ void SmallKnobTextOverlay::paint (juce::Graphics& g)
 {
     g.setFont (fontMedium (16.0f));
 
-    const auto drawFaded = [&] (const juce::String& text, float alpha)
-    {
+    const auto drawFaded = [&] (const juce::String& text, float alpha) {
         if (alpha <= 0.001f)
             return;
 

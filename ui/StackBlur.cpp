@@ -62,8 +62,7 @@ private:
     // radius: unsigned sums, and the product in 64 bits.
     void blurChannel (juce::uint8* p, int count, int step)
     {
-        const auto at = [p, step] (int index) -> juce::uint8&
-        { return p[(size_t) index * (size_t) step]; };
+        const auto at = [p, step] (int index) -> juce::uint8& { return p[(size_t) index * (size_t) step]; };
         const auto last = count - 1;
         const auto first = (juce::uint32) at (0);
 

@@ -95,18 +95,12 @@ FrameRun<float> spreadOver (FrameRun<float>::Storage& storage, int length, const
     return FrameRun<float>::over (storage, true);
 }
 
-const auto identity = [] (Lanes x) noexcept
-{ return x; };
-const auto unitAmount = [] (Lanes x) noexcept
-{ return Lanes::clamp (x, Lanes::broadcast (0.0f), Lanes::broadcast (1.0f)); };
-const auto toneTiltOf = [] (Lanes tone) noexcept
-{ return ChainLaws::knobToShelfDb (tone) * Lanes::broadcast (0.125f); };
-const auto darkAmountOf = [] (Lanes tilt) noexcept
-{ return unitAmount (tilt.negated()); };
-const auto biteAmountOf = [] (Lanes bite) noexcept
-{ return unitAmount (bite * Lanes::broadcast (0.1f)); };
-const auto clipperDriveOf = [] (Lanes driveGain) noexcept
-{ return Lanes::max (driveGain, Lanes::broadcast (1.0f)); };
+const auto identity = [] (Lanes x) noexcept { return x; };
+const auto unitAmount = [] (Lanes x) noexcept { return Lanes::clamp (x, Lanes::broadcast (0.0f), Lanes::broadcast (1.0f)); };
+const auto toneTiltOf = [] (Lanes tone) noexcept { return ChainLaws::knobToShelfDb (tone) * Lanes::broadcast (0.125f); };
+const auto darkAmountOf = [] (Lanes tilt) noexcept { return unitAmount (tilt.negated()); };
+const auto biteAmountOf = [] (Lanes bite) noexcept { return unitAmount (bite * Lanes::broadcast (0.1f)); };
+const auto clipperDriveOf = [] (Lanes driveGain) noexcept { return Lanes::max (driveGain, Lanes::broadcast (1.0f)); };
 } // namespace
 
 //==============================================================================
@@ -136,10 +130,8 @@ ChainControls::FrameValues ChainControls::nextRun (int length, float makeUp, int
 {
     jassert (length > 0 && length <= FrameRun<float>::maxLength);
 
-    const auto limitedDelay = [maxDelaySamples] (Lanes delay)
-    { return ChainLaws::limitDelay (delay, maxDelaySamples); };
-    const auto levelFactorOf = [makeUp] (Lanes level)
-    { return level * Lanes::broadcast (makeUp); };
+    const auto limitedDelay = [maxDelaySamples] (Lanes delay) { return ChainLaws::limitDelay (delay, maxDelaySamples); };
+    const auto levelFactorOf = [makeUp] (Lanes level) { return level * Lanes::broadcast (makeUp); };
 
     // Tone's tilt: its shelf amount over 8 dB.
     const auto toneTilt = runOf (tones, length, toneTiltOf, toneSmoother);

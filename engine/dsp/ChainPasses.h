@@ -33,12 +33,12 @@ public:
 
     static void process (const ChainRun& run) noexcept
     {
-        dispatch (run, [] (auto amountsMove, auto cutoffsMove, const ChainRun& r)
-                  {
-                      runInput<amountsMove, cutoffsMove> (r);
-                      runClipper (r);
-                      runPedalOutput<amountsMove> (r);
-                      runTail<amountsMove, cutoffsMove> (r); });
+        dispatch (run, [] (auto amountsMove, auto cutoffsMove, const ChainRun& r) {
+            runInput<amountsMove, cutoffsMove> (r);
+            runClipper (r);
+            runPedalOutput<amountsMove> (r);
+            runTail<amountsMove, cutoffsMove> (r);
+        });
     }
 
 private:
@@ -240,10 +240,8 @@ private:
         const Values<amountsMove> placement (run.values.placement);
 
         forEachStretch<amountsMove> (
-            run.length, [&] (int frame)
-            { return 1.0f - placement.value (frame) > activeAmount; },
-            [&] (int begin, int end, bool filtersActive)
-            {
+            run.length, [&] (int frame) { return 1.0f - placement.value (frame) > activeAmount; },
+            [&] (int begin, int end, bool filtersActive) {
                 if (filtersActive)
                     runInputFilters<true, amountsMove, cutoffsMove> (run, begin, end, filters, stages);
                 else
@@ -287,33 +285,33 @@ private:
         // instruction form that valgrind 3.19 cannot run.
         auto pairOutput = Layout::loadFrame (wet);
 
-        runPipeline<1 + lag> (length, [&] (int n, auto isEdge)
-                              {
-                                  const auto input = n < length ? Layout::loadFrame (wet + numChannels * n) : Frame();
-                                  auto pedalInput = input;
+        runPipeline<1 + lag> (length, [&] (int n, auto isEdge) {
+            const auto input = n < length ? Layout::loadFrame (wet + numChannels * n) : Frame();
+            auto pedalInput = input;
 
-                                  if constexpr (withFilters)
-                                  {
-                                      const auto pairInput = Layout::twoSlots (input, pairOutput);
-                                      const auto& c = coefficients.at (begin + n);
-                                      pairOutput = isEdge ? filters.process (pairInput, c, Layout::twoSlotMask (validBits (n, length, { 0, 1 })))
-                                                          : filters.process (pairInput, c);
+            if constexpr (withFilters)
+            {
+                const auto pairInput = Layout::twoSlots (input, pairOutput);
+                const auto& c = coefficients.at (begin + n);
+                pairOutput = isEdge ? filters.process (pairInput, c, Layout::twoSlotMask (validBits (n, length, { 0, 1 })))
+                                    : filters.process (pairInput, c);
 
-                                      const auto amount = Frame::broadcast (1.0f) - preAmount[begin + n - 1];
-                                      pedalInput = crossfade (previousInput, Layout::upperSlot (pairOutput), amount);
-                                      previousInput = input;
-                                  }
+                const auto amount = Frame::broadcast (1.0f) - preAmount[begin + n - 1];
+                pedalInput = crossfade (previousInput, Layout::upperSlot (pairOutput), amount);
+                previousInput = input;
+            }
 
-                                  // Bite's branches take the input high-pass's output of the step before.
-                                  const auto stagesInput = Layout::template gather<2, 2, 4, -1> (stagesOutput, Layout::inSlots (pedalInput));
-                                  stagesOutput = isEdge ? stages.process (stagesInput, Layout::slotMask (validBits (n, length, { lag + 1, lag + 1, lag })))
-                                                        : stages.process (stagesInput);
+            // Bite's branches take the input high-pass's output of the step before.
+            const auto stagesInput = Layout::template gather<2, 2, 4, -1> (stagesOutput, Layout::inSlots (pedalInput));
+            stagesOutput = isEdge ? stages.process (stagesInput, Layout::slotMask (validBits (n, length, { lag + 1, lag + 1, lag })))
+                                  : stages.process (stagesInput);
 
-                                  const auto frame = n - lag - 1;
+            const auto frame = n - lag - 1;
 
-                                  if (! isEdge || (frame >= 0 && frame < length))
-                                      Layout::storeFrame (crossfade (Layout::template slot<0> (stagesOutput), Layout::template slot<1> (stagesOutput), biteAmount[begin + frame]),
-                                                          wet + numChannels * frame); });
+            if (! isEdge || (frame >= 0 && frame < length))
+                Layout::storeFrame (crossfade (Layout::template slot<0> (stagesOutput), Layout::template slot<1> (stagesOutput), biteAmount[begin + frame]),
+                                    wet + numChannels * frame);
+        });
     }
 
     //==============================================================================
@@ -330,8 +328,7 @@ private:
         if (! anyAbove && atUnity)
         {
             const auto makeUp = Wide::broadcast (run.compressor.getMakeUp());
-            clipDriven (run, [makeUp] (int)
-                        { return makeUp; });
+            clipDriven (run, [makeUp] (int) { return makeUp; });
             return;
         }
 
@@ -350,8 +347,7 @@ private:
         }
 
         follower.store();
-        clipDriven (run, [targets] (int i)
-                    { return Wide::load (targets + i); });
+        clipDriven (run, [targets] (int i) { return Wide::load (targets + i); });
     }
 
     /** The clipper over the run, the wet signal taken times each frame's factor (for the wet
@@ -396,32 +392,32 @@ private:
         Slots outA, outB, outC;
         Frame bite, tone; // Bite's blend of frame n - 3 and Tone's of frame n - 5, from the step before
 
-        runPipeline<5> (length, [&] (int n, auto isEdge)
-                        {
-                            const auto input = n < length ? Layout::loadFrame (wet + numChannels * n) : Frame();
+        runPipeline<5> (length, [&] (int n, auto isEdge) {
+            const auto input = n < length ? Layout::loadFrame (wet + numChannels * n) : Frame();
 
-                            // A: Tone's blend and the new frame, then the clipper's high-pass and low
-                            // shelf outputs. C: Tone's flat and dark low shelves' outputs, the bright
-                            // low shelf's, and Bite's blend.
-                            const auto toneAndInput = Layout::template gather<0, 4, -1, -1> (Layout::inSlots (tone), Layout::inSlots (input));
-                            const auto inA = Layout::template gather<4, 5, 1, 2> (outA, toneAndInput);
-                            const auto brightAndBite = Layout::template gather<3, 3, 4, 4> (outC, Layout::inSlots (bite));
-                            const auto inC = Layout::template gather<2, 3, 4, 6> (outB, brightAndBite);
+            // A: Tone's blend and the new frame, then the clipper's high-pass and low
+            // shelf outputs. C: Tone's flat and dark low shelves' outputs, the bright
+            // low shelf's, and Bite's blend.
+            const auto toneAndInput = Layout::template gather<0, 4, -1, -1> (Layout::inSlots (tone), Layout::inSlots (input));
+            const auto inA = Layout::template gather<4, 5, 1, 2> (outA, toneAndInput);
+            const auto brightAndBite = Layout::template gather<3, 3, 4, 4> (outC, Layout::inSlots (bite));
+            const auto inC = Layout::template gather<2, 3, 4, 6> (outB, brightAndBite);
 
-                            outA = isEdge ? a.process (inA, Layout::slotMask (validBits (n, length, { 5, 0, 1, 2 }))) : a.process (inA);
+            outA = isEdge ? a.process (inA, Layout::slotMask (validBits (n, length, { 5, 0, 1, 2 }))) : a.process (inA);
 
-                            // B: the mid peak's output twice, then Bite's blend twice.
-                            const auto inB = Layout::template gather<3, 3, 4, 4> (outA, Layout::inSlots (bite));
-                            outB = isEdge ? b.process (inB, Layout::slotMask (validBits (n, length, { 2, 2, 3, 3 }))) : b.process (inB);
-                            outC = isEdge ? c.process (inC, Layout::slotMask (validBits (n, length, { 4, 4, 4, 3 }))) : c.process (inC);
+            // B: the mid peak's output twice, then Bite's blend twice.
+            const auto inB = Layout::template gather<3, 3, 4, 4> (outA, Layout::inSlots (bite));
+            outB = isEdge ? b.process (inB, Layout::slotMask (validBits (n, length, { 2, 2, 3, 3 }))) : b.process (inB);
+            outC = isEdge ? c.process (inC, Layout::slotMask (validBits (n, length, { 4, 4, 4, 3 }))) : c.process (inC);
 
-                            if (! isEdge || (n >= 5 && n - 5 < length))
-                                Layout::storeFrame (Layout::template slot<0> (outA) * levelFactor[n - 5], wet + numChannels * (n - 5));
+            if (! isEdge || (n >= 5 && n - 5 < length))
+                Layout::storeFrame (Layout::template slot<0> (outA) * levelFactor[n - 5], wet + numChannels * (n - 5));
 
-                            bite = crossfade (Layout::template slot<0> (outB), Layout::template slot<1> (outB), biteAmount[n - 2]);
+            bite = crossfade (Layout::template slot<0> (outB), Layout::template slot<1> (outB), biteAmount[n - 2]);
 
-                            const auto flat = Layout::template slot<0> (outC), dark = Layout::template slot<1> (outC), bright = Layout::template slot<2> (outC);
-                            tone = flat + (bright - flat) * brightAmount[n - 4] + (dark - flat) * darkAmount[n - 4]; });
+            const auto flat = Layout::template slot<0> (outC), dark = Layout::template slot<1> (outC), bright = Layout::template slot<2> (outC);
+            tone = flat + (bright - flat) * brightAmount[n - 4] + (dark - flat) * darkAmount[n - 4];
+        });
 
         a.store (groups[0]);
         b.store (groups[1]);
@@ -438,10 +434,8 @@ private:
         // Frame by frame, where they run: the movable filters after the pedal; the output gain
         // and the limiter.
         forEachStretch<amountsMove> (
-            run.length, [&] (int frame)
-            { return placement.value (frame) > activeAmount; },
-            [&] (int begin, int end, bool filtersActive)
-            {
+            run.length, [&] (int frame) { return placement.value (frame) > activeAmount; },
+            [&] (int begin, int end, bool filtersActive) {
                 if (filtersActive)
                     runOutputFilters<amountsMove, cutoffsMove> (run, begin, end);
             });
@@ -474,19 +468,19 @@ private:
         MovableFilterPair::Lanes<Layout> filters (run.postFilters);
         Frame previousInput, pairOutput;
 
-        runPipeline<1> (end - begin, [&] (int n, auto isEdge)
-                        {
-                            const auto frame = begin + n;
-                            const auto input = frame < end ? Layout::loadFrame (wet + numChannels * frame) : Frame();
-                            const auto pairInput = Layout::twoSlots (input, pairOutput);
-                            const auto& c = coefficients.at (frame);
-                            pairOutput = isEdge ? filters.process (pairInput, c, Layout::twoSlotMask (validBits (n, end - begin, { 0, 1 })))
-                                                : filters.process (pairInput, c);
+        runPipeline<1> (end - begin, [&] (int n, auto isEdge) {
+            const auto frame = begin + n;
+            const auto input = frame < end ? Layout::loadFrame (wet + numChannels * frame) : Frame();
+            const auto pairInput = Layout::twoSlots (input, pairOutput);
+            const auto& c = coefficients.at (frame);
+            pairOutput = isEdge ? filters.process (pairInput, c, Layout::twoSlotMask (validBits (n, end - begin, { 0, 1 })))
+                                : filters.process (pairInput, c);
 
-                            if (n > 0)
-                                Layout::storeFrame (crossfade (previousInput, Layout::upperSlot (pairOutput), placement[frame - 1]), wet + numChannels * (frame - 1));
+            if (n > 0)
+                Layout::storeFrame (crossfade (previousInput, Layout::upperSlot (pairOutput), placement[frame - 1]), wet + numChannels * (frame - 1));
 
-                            previousInput = input; });
+            previousInput = input;
+        });
 
         filters.store (run.postFilters);
     }

@@ -10,8 +10,7 @@ float PedalFilterBank::outputLowPassFrequency (double sampleRate) noexcept
 
 std::array<PedalFilterBank::Coefficients::Ptr, PedalFilterBank::numPairs> PedalFilterBank::makeCoefficients (double sampleRate)
 {
-    const auto gain = [] (float exponent)
-    { return LaneMath::pow (10.0f, exponent); };
+    const auto gain = [] (float exponent) { return LaneMath::pow (10.0f, exponent); };
 
     const auto biteFlat = Coefficients::makePeakFilter (sampleRate, 2500.0f, 0.5f, 1.0f);
     const auto biteBoost = Coefficients::makePeakFilter (sampleRate, 2500.0f, 0.5f, gain (0.25f));
@@ -40,8 +39,7 @@ void PedalFilterBank::prepare (double sampleRate)
     const auto pairs = makeCoefficients (sampleRate);
 
     // Both channels of a slot take the pair's coefficients; a free slot keeps zeros and outputs 0.
-    const auto fill = [&pairs] (StoredBiquads& group, const Pair (&slots)[4])
-    {
+    const auto fill = [&pairs] (StoredBiquads& group, const Pair (&slots)[4]) {
         group = {};
 
         for (size_t slot = 0; slot < 4; ++slot)

@@ -49,26 +49,20 @@ TEST (AAX_CChunkDataParser, WritesEachRecordAsTheHostStoresIt)
 
     const Case cases[] = {
         { "no record", [] (AAX_CChunkDataParser&) {}, header },
-        { "a double", [] (AAX_CChunkDataParser& p)
-          { p.AddDouble ("abc", 0.5); },
+        { "a double", [] (AAX_CChunkDataParser& p) { p.AddDouble ("abc", 0.5); },
           header + Bytes { 0x64, 0x5F, 0x61, 0x62, 0x63, 0x00, 0x00, 0x00, 0x3F, 0xE0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00 } },
-        { "an int32", [] (AAX_CChunkDataParser& p)
-          { p.AddInt32 ("xy", 1); },
+        { "an int32", [] (AAX_CChunkDataParser& p) { p.AddInt32 ("xy", 1); },
           header + Bytes { 0x6C, 0x5F, 0x78, 0x79, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01 } },
-        { "a negative int32", [] (AAX_CChunkDataParser& p)
-          { p.AddInt32 ("n", -2); },
+        { "a negative int32", [] (AAX_CChunkDataParser& p) { p.AddInt32 ("n", -2); },
           header + Bytes { 0x6C, 0x5F, 0x6E, 0x00, 0xFF, 0xFF, 0xFF, 0xFE } },
-        { "a text", [] (AAX_CChunkDataParser& p)
-          { p.AddString ("t", AAX_CString ("hi")); },
+        { "a text", [] (AAX_CChunkDataParser& p) { p.AddString ("t", AAX_CString ("hi")); },
           header + Bytes { 0x72, 0x5F, 0x74, 0x00, 0x68, 0x69, 0x00, 0x00 } },
-        { "a text of four bytes", [] (AAX_CChunkDataParser& p)
-          { p.AddString ("t", AAX_CString ("four")); },
+        { "a text of four bytes", [] (AAX_CChunkDataParser& p) { p.AddString ("t", AAX_CString ("four")); },
           header + textBytes ("r_t") + Bytes { 0 } + textBytes ("four") + Bytes { 0, 0, 0, 0 } },
-        { "records back to back, a null name as the empty one", [] (AAX_CChunkDataParser& p)
-          {
-              p.AddInt32 (nullptr, 7);
-              p.AddDouble ("abcd", -1.0);
-          },
+        { "records back to back, a null name as the empty one", [] (AAX_CChunkDataParser& p) {
+             p.AddInt32 (nullptr, 7);
+             p.AddDouble ("abcd", -1.0);
+         },
           header + Bytes { 0x6C, 0x5F, 0x00, 0x00, 0x00, 0x00, 0x00, 0x07 } + textBytes ("d_abcd") + Bytes { 0, 0, 0xBF, 0xF0, 0, 0, 0, 0, 0, 0 } },
     };
 

@@ -147,8 +147,7 @@ TEST_F (EffectChunkTest, TheChunkHoldsEveryParameterButTheMasterBypassAsADouble)
     EXPECT_EQ (record.get()->fHostWords[1], 77);
     EXPECT_EQ (record.get()->fChunkID, cParameterChunkID);
     EXPECT_EQ (record.name(), "Complete Controls State");
-    EXPECT_TRUE (std::all_of (record.get()->fName + 23, std::end (record.get()->fName), [] (char c)
-                              { return c == 0; }));
+    EXPECT_TRUE (std::all_of (record.get()->fName + 23, std::end (record.get()->fName), [] (char c) { return c == 0; }));
     const auto expected = Bytes { 1, 1, 1, 1 } + textBytes ("d_gain") + Bytes { 0, 0, 0x3F, 0xD0, 0, 0, 0, 0, 0, 0 } //
                           + textBytes ("d_mix") + Bytes { 0, 0, 0, 0x3F, 0xE0, 0, 0, 0, 0, 0, 0 };
     EXPECT_EQ (record.data(), expected);
@@ -271,8 +270,7 @@ TEST_F (EffectChunkTest, ParametersOfOtherTypesTravelAsTheirOwnRecords)
 {
     const auto setLog = std::make_shared<std::vector<std::string>>();
     effect->parameterIDs = { "float" };
-    effect->onEffectInit = [setLog] (TestEffect& e)
-    {
+    effect->onEffectInit = [setLog] (TestEffect& e) {
         e.mParameterManager.AddParameter (new TypedParameter ("int", int32_t { -3 }, setLog));
         e.mParameterManager.AddParameter (new TypedParameter ("bool", true, setLog));
         e.mParameterManager.AddParameter (new TypedParameter ("double", 0.1, setLog));
@@ -310,15 +308,15 @@ TEST_F (EffectChunkTest, ParametersOfOtherTypesTravelAsTheirOwnRecords)
     for (auto* const parameter : { boolean, number, static_cast<TypedParameter*> (effect->GetParameterByID ("text")), static_cast<TypedParameter*> (effect->GetParameterByID ("int")) })
     {
         const auto kept = parameter->value;
-        parameter->value = std::visit ([] (const auto& v) -> TypedParameter::Value
-                                       {
-                                           using V = std::decay_t<decltype (v)>;
-                                           if constexpr (std::is_same_v<V, std::string>)
-                                               return v + "!";
-                                           else if constexpr (std::is_same_v<V, bool>)
-                                               return ! v;
-                                           else
-                                               return static_cast<V> (v + 1); },
+        parameter->value = std::visit ([] (const auto& v) -> TypedParameter::Value {
+            using V = std::decay_t<decltype (v)>;
+            if constexpr (std::is_same_v<V, std::string>)
+                return v + "!";
+            else if constexpr (std::is_same_v<V, bool>)
+                return ! v;
+            else
+                return static_cast<V> (v + 1);
+        },
                                        kept);
         EXPECT_FALSE (comparesEqual (chunk)) << parameter->Identifier();
         parameter->value = kept;

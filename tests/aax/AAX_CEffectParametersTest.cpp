@@ -179,8 +179,7 @@ TEST_F (EffectTest, AnEffectWithoutAMasterBypassFiltersTheEmptyIdentifier)
 TEST_F (EffectTest, MoreFilteredIdentifiersThanParametersAreReportedAndKept)
 {
     effect->parameterIDs = { "gain" };
-    effect->onEffectInit = [] (TestEffect& e)
-    {
+    effect->onEffectInit = [] (TestEffect& e) {
         e.FilterParameterIDOnSave ("a");
         e.FilterParameterIDOnSave ("b");
         e.FilterParameterIDOnSave ("a");
@@ -216,8 +215,7 @@ TEST_F (EffectTest, ASecondInitializeIsRefusedAndChangesNothing)
 
 TEST_F (EffectTest, AFailedEffectInitIsReturnedAtOnce)
 {
-    effect->onEffectInit = [] (TestEffect&)
-    { return AAX_ERROR_UNIMPLEMENTED; };
+    effect->onEffectInit = [] (TestEffect&) { return AAX_ERROR_UNIMPLEMENTED; };
 
     EXPECT_EQ (effect->Initialize (host.unknown()), AAX_ERROR_UNIMPLEMENTED);
     EXPECT_TRUE (effect->mFilteredParameters.empty());
@@ -503,8 +501,7 @@ TEST_F (EffectTest, ThePreviewNoticeSetsThePreviewParameterWhenItCarriesAValue)
 {
     auto* preview = new PreviewParameter();
     const auto received = preview->received;
-    effect->onEffectInit = [preview] (TestEffect& e)
-    {
+    effect->onEffectInit = [preview] (TestEffect& e) {
         e.mParameterManager.AddParameter (preview);
         return AAX_SUCCESS;
     };

@@ -39,8 +39,7 @@ protected:
         for (int i = 0; i < numParameters; ++i)
             effect.parameterIDs.push_back (identifierOf (i));
 
-        effect.onEffectInit = [] (TestEffect& e)
-        {
+        effect.onEffectInit = [] (TestEffect& e) {
             for (int i = 0; i < numParameters; ++i)
                 e.mPacketDispatcher.RegisterPacket (identifierOf (i).c_str(), static_cast<AAX_CFieldIndex> (i));
 
@@ -50,8 +49,7 @@ protected:
         };
 
         host.automation.confirmation = FakeAutomationDelegate::Confirmation::later;
-        host.automation.confirmTo = [this] (AAX_CParamID identifier, double value)
-        { effect.UpdateParameterNormalizedValue (identifier, value, AAX_eUpdateSource_Parameter); };
+        host.automation.confirmTo = [this] (AAX_CParamID identifier, double value) { effect.UpdateParameterNormalizedValue (identifier, value, AAX_eUpdateSource_Parameter); };
         ASSERT_EQ (effect.Initialize (host.unknown()), AAX_SUCCESS);
     }
 
@@ -69,12 +67,12 @@ protected:
         std::vector<std::thread> threads;
 
         for (const auto& work : works)
-            threads.emplace_back ([&started, &work]
-                                  {
-                                      while (! started)
-                                          std::this_thread::yield();
+            threads.emplace_back ([&started, &work] {
+                while (! started)
+                    std::this_thread::yield();
 
-                                      work(); });
+                work();
+            });
 
         started = true;
 
@@ -103,8 +101,7 @@ TEST_F (AAX_CEffectParametersThreadsTest, ConfirmingDispatchingReadingAndRequest
 
     runAtOnce ({ // The host's automation: confirms values, each a change (0.25 and 0.75 in turn
                  // for each parameter, never the plug-in's 0.5), and the plug-in's requests.
-                 [this]
-                 {
+                 [this] {
                      for (int k = 0; k < iterations; ++k)
                      {
                          const auto identifier = identifierOf (k % numParameters);
@@ -113,14 +110,12 @@ TEST_F (AAX_CEffectParametersThreadsTest, ConfirmingDispatchingReadingAndRequest
                      }
                  },
                  // The host's real-time side.
-                 [this]
-                 {
+                 [this] {
                      for (int k = 0; k < iterations; ++k)
                          effect.GenerateCoefficients();
                  },
                  // The host's interface.
-                 [this, &countWentBack]
-                 {
+                 [this, &countWentBack] {
                      int32_t lastCount = 0;
 
                      for (int k = 0; k < iterations; ++k)
@@ -140,8 +135,7 @@ TEST_F (AAX_CEffectParametersThreadsTest, ConfirmingDispatchingReadingAndRequest
                      }
                  },
                  // The plug-in's own side, as JUCE's processor reaches the effect from its threads.
-                 [this]
-                 {
+                 [this] {
                      for (int k = 0; k < iterations; ++k)
                      {
                          effect.SetParameterNormalizedValue (identifierOf ((k * 3) % numParameters).c_str(), 0.5);
@@ -188,8 +182,7 @@ TEST_F (AAX_CEffectParametersThreadsTest, ChunksSavedRestoredAndComparedAtOnceSt
     std::atomic<int> unequalComparisons { 0 };
     std::atomic<int> failedRestores { 0 };
 
-    const auto save = [&]
-    {
+    const auto save = [&] {
         for (int k = 0; k < iterations; ++k)
         {
             uint32_t savedSize = 0;
@@ -203,8 +196,7 @@ TEST_F (AAX_CEffectParametersThreadsTest, ChunksSavedRestoredAndComparedAtOnceSt
 
     runAtOnce ({ save,
                  save,
-                 [&]
-                 {
+                 [&] {
                      for (int k = 0; k < iterations; ++k)
                      {
                          AAX_CBoolean equal = 0;
@@ -213,8 +205,7 @@ TEST_F (AAX_CEffectParametersThreadsTest, ChunksSavedRestoredAndComparedAtOnceSt
                              ++unequalComparisons;
                      }
                  },
-                 [&]
-                 {
+                 [&] {
                      for (int k = 0; k < iterations; ++k)
                          if (effect.SetChunk (cParameterChunkID, reference.get()) != AAX_SUCCESS)
                              ++failedRestores;

@@ -21,10 +21,10 @@ class OtherThread
 public:
     template<typename Work>
     explicit OtherThread (Work work)
-        : thread ([this, work]
-                  {
-                      work();
-                      finished = true; })
+        : thread ([this, work] {
+              work();
+              finished = true;
+          })
     {
     }
 
@@ -59,10 +59,10 @@ TEST (AAX_CMutex, TheOwnerEntersAgainWithoutWaitingAndOnlyTheOutermostGuardRelea
     }
 
     // The inner guard took nothing, so it gave nothing back.
-    OtherThread other ([&]
-                       {
-                           const AAX_StLock_Guard guard (mutex);
-                           otherHasIt = true; });
+    OtherThread other ([&] {
+        const AAX_StLock_Guard guard (mutex);
+        otherHasIt = true;
+    });
     EXPECT_FALSE (other.finishesWithin (blockedFor));
     EXPECT_FALSE (otherHasIt);
 
@@ -77,15 +77,14 @@ TEST (AAX_CMutex, AThreadThatDoesNotOwnItReleasesNothing)
     ASSERT_TRUE (mutex.Lock());
 
     {
-        OtherThread stranger ([&]
-                              { mutex.Unlock(); });
+        OtherThread stranger ([&] { mutex.Unlock(); });
         EXPECT_TRUE (stranger.finishesWithin (throughWithin));
     }
 
-    OtherThread waiter ([&]
-                        {
-                            EXPECT_TRUE (mutex.Lock());
-                            mutex.Unlock(); });
+    OtherThread waiter ([&] {
+        EXPECT_TRUE (mutex.Lock());
+        mutex.Unlock();
+    });
     EXPECT_FALSE (waiter.finishesWithin (blockedFor));
 
     mutex.Unlock();
@@ -99,14 +98,14 @@ TEST (AAX_CMutex, KeepsThreadsOutOfEachOthersGuardedWork)
     std::vector<std::thread> threads;
 
     for (int t = 0; t < 4; ++t)
-        threads.emplace_back ([&]
-                              {
-                                  for (int i = 0; i < 2000; ++i)
-                                  {
-                                      const AAX_StLock_Guard guard (mutex);
-                                      const AAX_StLock_Guard nested (mutex);
-                                      ++count;
-                                  } });
+        threads.emplace_back ([&] {
+            for (int i = 0; i < 2000; ++i)
+            {
+                const AAX_StLock_Guard guard (mutex);
+                const AAX_StLock_Guard nested (mutex);
+                ++count;
+            }
+        });
 
     for (auto& thread : threads)
         thread.join();

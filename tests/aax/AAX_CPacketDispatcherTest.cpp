@@ -219,8 +219,7 @@ TEST_F (AAX_CPacketDispatcherTest, APassReportsItsFirstFailureNotItsLastResult)
 TEST_F (AAX_CPacketDispatcherTest, AHandlerMayMarkPacketsDirtyOnTheDispatchingThread)
 {
     CountingHandler handler;
-    handler.during = [this]
-    { dispatcher.SetDirty ("gain"); };
+    handler.during = [this] { dispatcher.SetDirty ("gain"); };
     dispatcher.RegisterPacket ("gain", 3, handler);
 
     EXPECT_EQ (effect.GenerateCoefficients(), AAX_SUCCESS);

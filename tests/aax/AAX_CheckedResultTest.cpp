@@ -49,8 +49,7 @@ TEST_F (AAX_CheckedResultTest, AssignedErrorIsTracedThrownAndKeptAsLastError)
 {
     AAX_CheckedResult result (AAX_SUCCESS);
 
-    EXPECT_EQ (thrownResult ([&]
-                             { result = AAX_ERROR_NULL_OBJECT; }),
+    EXPECT_EQ (thrownResult ([&] { result = AAX_ERROR_NULL_OBJECT; }),
                AAX_ERROR_NULL_OBJECT);
 
     EXPECT_EQ (result.Current(), AAX_SUCCESS);
@@ -62,8 +61,7 @@ TEST_F (AAX_CheckedResultTest, AssignedErrorIsTracedThrownAndKeptAsLastError)
 
 TEST_F (AAX_CheckedResultTest, ConstructionFromAnErrorThrows)
 {
-    EXPECT_EQ (thrownResult ([]
-                             { AAX_CheckedResult result (AAX_ERROR_UNIMPLEMENTED); }),
+    EXPECT_EQ (thrownResult ([] { AAX_CheckedResult result (AAX_ERROR_UNIMPLEMENTED); }),
                AAX_ERROR_UNIMPLEMENTED);
 
     ASSERT_EQ (host.traceLines.size(), 1u);
@@ -73,22 +71,19 @@ TEST_F (AAX_CheckedResultTest, ConstructionFromAnErrorThrows)
 TEST_F (AAX_CheckedResultTest, OnlySuccessIsAccepted)
 {
     for (const AAX_Result result : { 1, -1, -20600, -333 })
-        EXPECT_EQ (thrownResult ([result]
-                                 { AAX_CheckedResult holder (result); }),
+        EXPECT_EQ (thrownResult ([result] { AAX_CheckedResult holder (result); }),
                    result);
 }
 
 TEST_F (AAX_CheckedResultTest, LastErrorOutlivesLaterSuccessUntilTheNextError)
 {
     AAX_CheckedResult result (AAX_SUCCESS);
-    thrownResult ([&]
-                  { result = AAX_ERROR_NULL_OBJECT; });
+    thrownResult ([&] { result = AAX_ERROR_NULL_OBJECT; });
 
     result = AAX_SUCCESS;
     EXPECT_EQ (result.LastError(), AAX_ERROR_NULL_OBJECT);
 
-    thrownResult ([&]
-                  { result = AAX_ERROR_INVALID_CHUNK_ID; });
+    thrownResult ([&] { result = AAX_ERROR_INVALID_CHUNK_ID; });
     EXPECT_EQ (result.LastError(), AAX_ERROR_INVALID_CHUNK_ID);
     EXPECT_EQ (result.Current(), AAX_SUCCESS);
 }

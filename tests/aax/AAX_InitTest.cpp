@@ -23,8 +23,7 @@ class AAX_InitTest : public FakeHostFixture
 protected:
     void SetUp() override
     {
-        describe = [] (AAX_ICollection& collection)
-        {
+        describe = [] (AAX_ICollection& collection) {
             auto* descriptor = collection.NewDescriptor();
             descriptor->AddName ("PORVISCO");
             collection.AddEffect ("com.example.effect", descriptor);
@@ -93,8 +92,7 @@ TEST_F (AAX_InitTest, RegistrationDescribesIntoTheHostsCollectionAndHandsOverThe
 
 TEST_F (AAX_InitTest, RefusedDescriptionIsTracedAndReturnedWithoutTouchingTheOutPointer)
 {
-    describe = [] (AAX_ICollection&)
-    { return AAX_ERROR_NULL_OBJECT; };
+    describe = [] (AAX_ICollection&) { return AAX_ERROR_NULL_OBJECT; };
     IACFUnknown* definition = host.unknown();
 
     EXPECT_EQ (AAXRegisterPlugin (host.unknown(), &definition), AAX_ERROR_NULL_OBJECT);
@@ -153,8 +151,7 @@ TEST_F (AAX_InitTest, EveryExceptionOfTheDescriptionBecomesAResultAndATrace)
     {
         SCOPED_TRACE (c.what);
         host.hostServices.traceLines.clear();
-        describe = [&c] (AAX_ICollection&)
-        {
+        describe = [&c] (AAX_ICollection&) {
             c.raise();
             return AAX_SUCCESS;
         };
@@ -175,8 +172,7 @@ TEST_F (AAX_InitTest, FactoryThatDeliversNothingEndsTheRegistrationAsAnUnknownEx
 TEST_F (AAX_InitTest, NullOutPointersAreRefusedAndNothingRuns)
 {
     bool described = false;
-    describe = [&described] (AAX_ICollection&)
-    {
+    describe = [&described] (AAX_ICollection&) {
         described = true;
         return AAX_SUCCESS;
     };

@@ -44,8 +44,7 @@ TEST_F (AAX_VAutomationDelegateTest, ForwardsEachOperationToItsHostSlotOrGivesIt
     profiles.push_back (HostProfile::only ({ IID_IAAXAutomationDelegateV1, IID_IAAXControllerV1 }));
     profiles.push_back (HostProfile::only ({ IID_IAAXControllerV2 }));
 
-    const auto makeWrapper = [this]
-    { return automationOf (host); };
+    const auto makeWrapper = [this] { return automationOf (host); };
     expectForwarding<AAX_VAutomationDelegate> (host, makeWrapper, automationTable(), profiles);
 }
 
@@ -149,8 +148,7 @@ TEST_F (AAX_VAutomationDelegateTest, PassesAGestureThroughInOrder)
 TEST_F (AAX_VAutomationDelegateTest, HostConfirmsValueRequestsAtOnceOrLater)
 {
     std::vector<std::pair<std::string, double>> confirmed;
-    host.automation.confirmTo = [&confirmed] (AAX_CParamID identifier, double value)
-    { confirmed.emplace_back (identifier, value); };
+    host.automation.confirmTo = [&confirmed] (AAX_CParamID identifier, double value) { confirmed.emplace_back (identifier, value); };
     const auto automation = automationOf (host);
 
     automation->PostSetValueRequest ("inputGain", 0.1);

@@ -34,8 +34,7 @@ const std::vector<Row>& collectionTable()
 
 TEST (AAX_VCollection, ForwardsEachOperationToItsHostSlotOrGivesItsFixedResult)
 {
-    const auto makeWrapper = [] (FakeHost& host)
-    { return std::make_unique<AAX_VCollection> (host.unknown()); };
+    const auto makeWrapper = [] (FakeHost& host) { return std::make_unique<AAX_VCollection> (host.unknown()); };
     expectForwardingOnFreshHosts<AAX_VCollection> (makeWrapper, collectionTable());
 }
 

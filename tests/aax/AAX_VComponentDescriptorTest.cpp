@@ -94,8 +94,7 @@ constexpr const char* nativeProcMissing = "AAX_VComponentDescriptor: ManuallyAdd
 
 TEST (AAX_VComponentDescriptor, ForwardsEachOperationToItsHostSlotOrGivesItsFixedResult)
 {
-    const auto makeWrapper = [] (FakeHost& host)
-    { return std::make_unique<AAX_VComponentDescriptor> (host.unknown()); };
+    const auto makeWrapper = [] (FakeHost& host) { return std::make_unique<AAX_VComponentDescriptor> (host.unknown()); };
     expectForwardingOnFreshHosts<AAX_VComponentDescriptor> (makeWrapper, componentDescriptorTable());
 }
 

@@ -95,8 +95,7 @@ TEST_F (AAX_VControllerTest, ForwardsEachOperationToItsHostSlotOrGivesItsFixedRe
     auto profiles = standardProfiles();
     profiles.push_back (controllerVersionOneOnly);
 
-    const auto makeWrapper = [this]
-    { return controllerOf (host); };
+    const auto makeWrapper = [this] { return controllerOf (host); };
     expectForwarding<AAX_VController> (host, makeWrapper, controllerTable(), profiles);
 }
 

@@ -38,8 +38,7 @@ const std::vector<Row>& effectDescriptorTable()
 
 TEST (AAX_VEffectDescriptor, ForwardsEachOperationToItsHostSlotOrGivesItsFixedResult)
 {
-    const auto makeWrapper = [] (FakeHost& host)
-    { return std::make_unique<AAX_VEffectDescriptor> (host.unknown()); };
+    const auto makeWrapper = [] (FakeHost& host) { return std::make_unique<AAX_VEffectDescriptor> (host.unknown()); };
     expectForwardingOnFreshHosts<AAX_VEffectDescriptor> (makeWrapper, effectDescriptorTable());
 }
 

@@ -32,8 +32,7 @@ std::unique_ptr<AAX_VHostProcessorDelegate> delegateOf (FakeHost& host)
 
 TEST_F (AAX_VHostProcessorDelegateTest, ForwardsEachOperationToItsHostSlotOrGivesItsFixedResult)
 {
-    const auto makeWrapper = [this]
-    { return delegateOf (host); };
+    const auto makeWrapper = [this] { return delegateOf (host); };
     expectForwarding<AAX_VHostProcessorDelegate> (host, makeWrapper, processorDelegateTable());
 
     AAX_VHostProcessorDelegate withoutHost (nullptr);

@@ -31,8 +31,7 @@ const std::vector<Row>& hostServicesTable()
 
 TEST_F (AAX_VHostServicesTest, ForwardsEachOperationToItsHostSlotOrGivesItsFixedResult)
 {
-    const auto makeWrapper = [this]
-    { return std::make_unique<AAX_VHostServices> (host.unknown()); };
+    const auto makeWrapper = [this] { return std::make_unique<AAX_VHostServices> (host.unknown()); };
     expectForwarding<AAX_VHostServices> (host, makeWrapper, hostServicesTable());
 }
 

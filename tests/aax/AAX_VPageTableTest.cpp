@@ -46,8 +46,7 @@ TEST_F (AAX_VPageTableTest, ForwardsEachOperationToItsHostSlotOrGivesItsFixedRes
     auto& table = host.newPageTable();
     ASSERT_EQ (table.name, tableName);
 
-    const auto makeWrapper = [&table]
-    { return std::make_unique<AAX_VPageTable> (table.asUnknown()); };
+    const auto makeWrapper = [&table] { return std::make_unique<AAX_VPageTable> (table.asUnknown()); };
     expectForwarding<AAX_VPageTable> (host, makeWrapper, pageTableTable());
 }
 

@@ -25,8 +25,7 @@ const std::vector<Row>& privateDataTable()
 
 TEST_F (AAX_VPrivateDataAccessTest, ForwardsEachOperationToItsHostSlotOrGivesItsFixedResult)
 {
-    const auto makeWrapper = [this]
-    { return std::make_unique<AAX_VPrivateDataAccess> (host.unknown()); };
+    const auto makeWrapper = [this] { return std::make_unique<AAX_VPrivateDataAccess> (host.unknown()); };
     expectForwarding<AAX_VPrivateDataAccess> (host, makeWrapper, privateDataTable());
 
     AAX_VPrivateDataAccess withoutHost (nullptr);

@@ -52,8 +52,7 @@ std::map<int32_t, AAX_CPropertyValue> hostValuesAfter (FakeHost& host, AAX_EProp
 TEST_F (AAX_VPropertyMapTest, ForwardsEachOperationToItsHostSlotOrGivesItsFixedResult)
 {
     auto& hostMap = host.newPropertyMap();
-    const auto makeWrapper = [&hostMap]
-    { return AAX_VPropertyMap::Acquire (hostMap.asUnknown()); };
+    const auto makeWrapper = [&hostMap] { return AAX_VPropertyMap::Acquire (hostMap.asUnknown()); };
     expectForwarding<AAX_VPropertyMap> (host, makeWrapper, propertyMapTable());
 }
 
@@ -122,8 +121,7 @@ TEST_F (AAX_VPropertyMapTest, StemFormatStandsForInputAndOutputAndAnswersTheFirs
                            Case { AAX_SUCCESS, AAX_ERROR_NULL_ARGUMENT, AAX_ERROR_NULL_ARGUMENT },
                            Case { AAX_ERROR_INVALID_ARGUMENT, AAX_ERROR_NULL_ARGUMENT, AAX_ERROR_INVALID_ARGUMENT } })
     {
-        host.prepareNewPropertyMap = [c] (FakePropertyMap& map)
-        { map.addPropertyResults = { { AAX_eProperty_InputStemFormat, c.input }, { AAX_eProperty_OutputStemFormat, c.output } }; };
+        host.prepareNewPropertyMap = [c] (FakePropertyMap& map) { map.addPropertyResults = { { AAX_eProperty_InputStemFormat, c.input }, { AAX_eProperty_OutputStemFormat, c.output } }; };
 
         // Each half is sent, whatever the other answered.
         std::map<int32_t, AAX_CPropertyValue> taken;

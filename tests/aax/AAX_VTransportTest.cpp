@@ -48,8 +48,7 @@ TEST_F (AAX_VTransportTest, ForwardsEachOperationToItsHostSlotOrGivesItsFixedRes
     auto profiles = standardProfiles();
     profiles.push_back (HostProfile::only ({ IID_IAAXTransportV1, IID_IAAXTransportV3, IID_IAAXTransportV5 }));
 
-    const auto makeWrapper = [this]
-    { return std::make_unique<AAX_VTransport> (host.unknown()); };
+    const auto makeWrapper = [this] { return std::make_unique<AAX_VTransport> (host.unknown()); };
     expectForwarding<AAX_VTransport> (host, makeWrapper, transportTable(), profiles);
 }
 

@@ -43,8 +43,7 @@ TEST_F (AAX_VViewContainerTest, ForwardsEachOperationToItsHostSlotOrGivesItsFixe
     auto profiles = standardProfiles();
     profiles.push_back (HostProfile::only ({ IID_IAAXViewContainerV1, IID_IAAXViewContainerV3 }));
 
-    const auto makeWrapper = [this]
-    { return std::make_unique<AAX_VViewContainer> (host.viewContainer.asUnknown()); };
+    const auto makeWrapper = [this] { return std::make_unique<AAX_VViewContainer> (host.viewContainer.asUnknown()); };
     expectForwarding<AAX_VViewContainer> (host, makeWrapper, viewContainerTable(), profiles);
 }
 

@@ -174,10 +174,8 @@ TEST_F (AaxModuleEffectTest, AnInstanceReleasedWithoutUninitializeLeavesNothingB
     EXPECT_EQ (module->CanUnloadNow (nullptr), 0);
 
     const auto& events = hostSide.automation.events;
-    const auto registered = std::count_if (events.begin(), events.end(), [] (const Event& e)
-                                           { return e.kind == "register"; });
-    const auto unregistered = std::count_if (events.begin(), events.end(), [] (const Event& e)
-                                             { return e.kind == "unregister"; });
+    const auto registered = std::count_if (events.begin(), events.end(), [] (const Event& e) { return e.kind == "register"; });
+    const auto unregistered = std::count_if (events.begin(), events.end(), [] (const Event& e) { return e.kind == "unregister"; });
     EXPECT_EQ (registered, 16);
     EXPECT_EQ (unregistered, 16);
 
@@ -221,14 +219,10 @@ TEST_F (AaxModuleEffectTest, AValueOrChangeThatIsNotFiniteLeavesTheParameterWher
     // Every call through which a host sets or confirms a value, the ones JUCE's processor
     // overrides included: the value read back is JUCE's own parameter.
     const std::pair<const char*, std::function<AAX_Result (AAX_IACFEffectParameters_V4&, double)>> calls[] = {
-        { "SetParameterNormalizedValue", [] (auto& effect, double value)
-          { return effect.SetParameterNormalizedValue ("ts9DriveKnob", value); } },
-        { "SetParameterNormalizedRelative", [] (auto& effect, double delta)
-          { return effect.SetParameterNormalizedRelative ("ts9DriveKnob", delta); } },
-        { "UpdateParameterNormalizedValue", [] (auto& effect, double value)
-          { return effect.UpdateParameterNormalizedValue ("ts9DriveKnob", value, AAX_eUpdateSource_Unspecified); } },
-        { "UpdateParameterNormalizedRelative", [] (auto& effect, double delta)
-          { return effect.UpdateParameterNormalizedRelative ("ts9DriveKnob", delta); } },
+        { "SetParameterNormalizedValue", [] (auto& effect, double value) { return effect.SetParameterNormalizedValue ("ts9DriveKnob", value); } },
+        { "SetParameterNormalizedRelative", [] (auto& effect, double delta) { return effect.SetParameterNormalizedRelative ("ts9DriveKnob", delta); } },
+        { "UpdateParameterNormalizedValue", [] (auto& effect, double value) { return effect.UpdateParameterNormalizedValue ("ts9DriveKnob", value, AAX_eUpdateSource_Unspecified); } },
+        { "UpdateParameterNormalizedRelative", [] (auto& effect, double delta) { return effect.UpdateParameterNormalizedRelative ("ts9DriveKnob", delta); } },
     };
 
     const auto instance = makeInstance();

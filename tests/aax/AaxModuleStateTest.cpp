@@ -51,8 +51,7 @@ protected:
 
     static const ChunkRecord& chunkOf (const std::vector<EffectInstance::SavedChunk>& chunks, AAX_CTypeID identifier)
     {
-        const auto found = std::find_if (chunks.begin(), chunks.end(), [identifier] (const auto& chunk)
-                                         { return chunk.identifier == identifier; });
+        const auto found = std::find_if (chunks.begin(), chunks.end(), [identifier] (const auto& chunk) { return chunk.identifier == identifier; });
         EXPECT_NE (found, chunks.end());
         EXPECT_EQ (found->result, AAX_SUCCESS);
         return found->record;

@@ -98,10 +98,8 @@ TEST (CACFUnknown, LastReleaseRunsTheHookThenDeletesTheObject)
     std::vector<std::string> events;
     TestHostFacingObject* object = nullptr;
     ITestService* service = newObjectWithOneReference (object);
-    object->onReleaseHook = [&events]
-    { events.push_back ("release hook"); };
-    object->onDestruction = [&events]
-    { events.push_back ("destroyed"); };
+    object->onReleaseHook = [&events] { events.push_back ("release hook"); };
+    object->onDestruction = [&events] { events.push_back ("destroyed"); };
 
     EXPECT_EQ (service->AddRef(), 2u);
     EXPECT_EQ (service->Release(), 1u);
@@ -119,19 +117,18 @@ TEST (CACFUnknown, ReferencesFromSeveralThreadsDeleteTheObjectExactlyOnce)
 
     TestHostFacingObject* object = nullptr;
     ITestService* service = newObjectWithOneReference (object);
-    object->onDestruction = [&destructions]
-    { ++destructions; };
+    object->onDestruction = [&destructions] { ++destructions; };
 
     std::vector<std::thread> threads;
 
     for (int t = 0; t < threadCount; ++t)
-        threads.emplace_back ([service]
-                              {
-                                  for (int i = 0; i < referencesPerThread; ++i)
-                                  {
-                                      service->AddRef();
-                                      service->Release();
-                                  } });
+        threads.emplace_back ([service] {
+            for (int i = 0; i < referencesPerThread; ++i)
+            {
+                service->AddRef();
+                service->Release();
+            }
+        });
 
     for (auto& thread : threads)
         thread.join();

@@ -13,8 +13,7 @@ class EffectFixture : public FakeHostFixture
 protected:
     void SetUp() override
     {
-        host.automation.confirmTo = [this] (AAX_CParamID identifier, double value)
-        { effect->UpdateParameterNormalizedValue (identifier, value, AAX_eUpdateSource_Unspecified); };
+        host.automation.confirmTo = [this] (AAX_CParamID identifier, double value) { effect->UpdateParameterNormalizedValue (identifier, value, AAX_eUpdateSource_Unspecified); };
     }
 
     void TearDown() override

@@ -48,8 +48,7 @@ protected:
     void openMenuOf (const juce::String& slotButtonId)
     {
         window->click (centreOf (slotButtonId), juce::ModifierKeys::rightButtonModifier);
-        ASSERT_TRUE (MessageLoop::pumpUntil ([this]
-                                             { return menuBox() != nullptr; }));
+        ASSERT_TRUE (MessageLoop::pumpUntil ([this] { return menuBox() != nullptr; }));
     }
 
     juce::StringArray rowTexts()
@@ -78,8 +77,7 @@ protected:
     {
         auto& button = row (text);
         window->click (editor->getLocalPoint (&button, button.getLocalBounds().getCentre()));
-        ASSERT_TRUE (MessageLoop::pumpUntil ([this]
-                                             { return menuBox() == nullptr; }));
+        ASSERT_TRUE (MessageLoop::pumpUntil ([this] { return menuBox() == nullptr; }));
     }
 
     void openMenuAndChoose (const juce::String& slotButtonId, const juce::String& text)
@@ -181,8 +179,7 @@ TEST_F (EditorABMenuWindowTest, ARightClickOnASlotOpensItsMenuUnderTheButtonFadi
         // Escape puts it away (JUCE's box ignores it at first while the pointer is on the button).
         window->moveMouse (bareBackground);
         window->pressKey (juce::KeyPress (juce::KeyPress::escapeKey));
-        ASSERT_TRUE (MessageLoop::pumpUntil ([this]
-                                             { return menuBox() == nullptr; }));
+        ASSERT_TRUE (MessageLoop::pumpUntil ([this] { return menuBox() == nullptr; }));
     }
 }
 
@@ -350,6 +347,5 @@ TEST_F (EditorABMenuWindowTest, ClosingTheWindowWithTheMenuOpenLeavesARowThatDoe
     reset->onClick();
     EXPECT_FLOAT_EQ (plainValue (processor, "ts9DriveKnob"), 9.0f);
     EXPECT_EQ (nameOfSlot (1), "User/Beta");
-    EXPECT_TRUE (MessageLoop::pumpUntil ([&box]
-                                         { return box == nullptr; }));
+    EXPECT_TRUE (MessageLoop::pumpUntil ([&box] { return box == nullptr; }));
 }

@@ -165,8 +165,7 @@ TEST_F (EditorInputWindowTest, TypingIntoANameDialogTypesTheLetterAndSwitchesNot
 {
     show();
     juce::String typed;
-    KamDialog::showPresetNameDialog (editor.get(), "Save Preset", "Name", {}, [&] (int, const juce::String& text)
-                                     { typed = text; });
+    KamDialog::showPresetNameDialog (editor.get(), "Save Preset", "Name", {}, [&] (int, const juce::String& text) { typed = text; });
 
     window->pressKey (juce::KeyPress ('a'));
     window->pressKey (juce::KeyPress ('b'));
@@ -184,8 +183,7 @@ TEST_F (EditorInputWindowTest, NoShortcutActsBehindAnOpenQuestion)
     // its answer act on something else than it asked about.
     show();
     std::vector<int> answers;
-    KamDialog::showConfirmDialog (editor.get(), "Delete", "Delete User/Alpha?", "Delete", "Cancel", [&] (int result)
-                                  { answers.push_back (result); });
+    KamDialog::showConfirmDialog (editor.get(), "Delete", "Delete User/Alpha?", "Delete", "Cancel", [&] (int result) { answers.push_back (result); });
 
     for (const auto& key : { juce::KeyPress ('a'), juce::KeyPress ('b'), juce::KeyPress ('c'), juce::KeyPress ('i'),
                              juce::KeyPress (juce::KeyPress::rightKey, juce::ModifierKeys::shiftModifier, 0) })
@@ -200,8 +198,7 @@ TEST_F (EditorInputWindowTest, NoShortcutActsBehindAnOpenQuestion)
 
     // The answer is the question's; then the keys work again.
     window->pressKey (juce::KeyPress (juce::KeyPress::returnKey));
-    ASSERT_TRUE (MessageLoop::pumpUntil ([&]
-                                         { return editor->getDialogHostCount() == 0; }));
+    ASSERT_TRUE (MessageLoop::pumpUntil ([&] { return editor->getDialogHostCount() == 0; }));
     EXPECT_EQ (answers, std::vector<int> { 1 });
 
     window->pressKey (juce::KeyPress ('a'));
@@ -212,8 +209,7 @@ TEST_F (EditorInputWindowTest, BypassAutomationLeavesTheKeyboardInTheNameBeingTy
 {
     show();
     juce::String typed;
-    KamDialog::showPresetNameDialog (editor.get(), "Save Preset", "Name", {}, [&] (int, const juce::String& text)
-                                     { typed = text; });
+    KamDialog::showPresetNameDialog (editor.get(), "Save Preset", "Name", {}, [&] (int, const juce::String& text) { typed = text; });
 
     window->pressKey (juce::KeyPress ('a'));
 
@@ -454,8 +450,7 @@ TEST_F (EditorInputWindowTest, TheChannelButtonFlipsTheModeAndReadsItAfterThePos
 
     window->click (centreOf ("channelModeButton"));
     EXPECT_TRUE (isOn ("channelMode"));
-    EXPECT_TRUE (MessageLoop::pumpUntil ([&]
-                                         { return button.getButtonText() == "DUAL MONO"; }));
+    EXPECT_TRUE (MessageLoop::pumpUntil ([&] { return button.getButtonText() == "DUAL MONO"; }));
 }
 
 TEST_F (EditorInputWindowTest, TheSwitchesFlashOnClicksButNotOnAutomationOrSlotSwitches)

@@ -68,8 +68,7 @@ protected:
 
     bool browserGoes()
     {
-        return MessageLoop::pumpUntil ([this]
-                                       { return box() == nullptr; });
+        return MessageLoop::pumpUntil ([this] { return box() == nullptr; });
     }
 
     /** The browser's visible rows as "key" (presets, headers) or the kind's number (the rest). */
@@ -347,8 +346,7 @@ TEST_F (EditorPresetsWindowTest, APresetGoneBehindTheWindowsBackFallsBackToOneTh
     show();
 
     // Each preset is chosen in the browser after its file went.
-    const auto chooseGone = [this] (const juce::File& file, const juce::String& name)
-    {
+    const auto chooseGone = [this] (const juce::File& file, const juce::String& name) {
         letTheFlashEnd();
         setPlain (processor, "ts9DriveKnob", 8.0f);
         openBrowser();
@@ -440,8 +438,7 @@ TEST_F (EditorPresetsWindowTest, AnExistingNameInAnyCaseAsksBeforeItIsOverwritte
     show();
     setPlain (processor, "ts9DriveKnob", 8.0f);
 
-    const auto saveAs = [this] (const juce::String& name)
-    {
+    const auto saveAs = [this] (const juce::String& name) {
         openBrowser();
         clickSavePreset();
         ASSERT_TRUE (browserGoes());
@@ -456,8 +453,7 @@ TEST_F (EditorPresetsWindowTest, AnExistingNameInAnyCaseAsksBeforeItIsOverwritte
 
     saveAs ("Crunch");
     window->pressKey (juce::KeyPress (juce::KeyPress::escapeKey));
-    ASSERT_TRUE (MessageLoop::pumpUntil ([this]
-                                         { return editor->getDialogHostCount() == 0; }));
+    ASSERT_TRUE (MessageLoop::pumpUntil ([this] { return editor->getDialogHostCount() == 0; }));
     EXPECT_EQ (existing.loadFileAsString(), before);
 
     saveAs ("CRUNCH");
@@ -635,8 +631,7 @@ TEST_F (EditorPresetsWindowTest, ADeleteAnswersForThePresetItAskedAbout)
 
     // The host switches the slot while the question is open: the window shows User/Beta.
     processor.switchToA();
-    ASSERT_TRUE (MessageLoop::pumpUntil ([this]
-                                         { return display() == " Beta "; }));
+    ASSERT_TRUE (MessageLoop::pumpUntil ([this] { return display() == " Beta "; }));
 
     answer ("Delete");
     EXPECT_FALSE (alpha.exists());
@@ -664,8 +659,7 @@ TEST_F (EditorPresetsWindowTest, AFactoryPresetIsNeverDeleted)
     openBrowser();
     processor.setSlotPresetNames ("Factory/Default", "Factory/Default");
     processor.requestUiUpdate();
-    ASSERT_TRUE (MessageLoop::pumpUntil ([this]
-                                         { return display() == " Default "; }));
+    ASSERT_TRUE (MessageLoop::pumpUntil ([this] { return display() == " Default "; }));
     clickDeletePreset();
     EXPECT_EQ (dialogText(), "Delete Preset|Factory presets cannot be deleted.");
     EXPECT_TRUE (factoryDefault.existsAsFile());
@@ -680,8 +674,7 @@ TEST_F (EditorPresetsWindowTest, TheKeyboardStaysInEachPresetDialogWhereReturnAn
 
     // Tab and Shift+Tab round the open dialog: the focus stays in it, never on one of its
     // buttons (nothing would show which) nor on the window's own controls behind the dim.
-    const auto tabAround = [this]
-    {
+    const auto tabAround = [this] {
         auto* host = editor->getTopDialogHost();
         ASSERT_NE (host, nullptr);
 
@@ -694,15 +687,12 @@ TEST_F (EditorPresetsWindowTest, TheKeyboardStaysInEachPresetDialogWhereReturnAn
         }
     };
 
-    const auto press = [this] (int keyCode)
-    {
+    const auto press = [this] (int keyCode) {
         window->pressKey (juce::KeyPress (keyCode));
-        return MessageLoop::pumpUntil ([this]
-                                       { return editor->getDialogHostCount() == 0; });
+        return MessageLoop::pumpUntil ([this] { return editor->getDialogHostCount() == 0; });
     };
 
-    const auto answerTheDeleteQuestion = [&] (int keyCode)
-    {
+    const auto answerTheDeleteQuestion = [&] (int keyCode) {
         openBrowser();
         clickDeletePreset();
         ASSERT_TRUE (browserGoes());
@@ -743,52 +733,50 @@ TEST_F (EditorPresetsWindowTest, ANameInAnyScriptDrawsEveryCharacterInTheDisplay
 
     // Every picture is taken as a user comes to it, with the user's preset of that name the one
     // the slot shows, and the pointer away from the top bar and the browser.
-    const auto showPreset = [this] (const juce::String& leaf)
-    {
+    const auto showPreset = [this] (const juce::String& leaf) {
         PresetFiles::keepOnlyTheDefault (library());
         add ("User/" + leaf);
         processor.setSlotPresetName (0, "User/" + leaf);
         processor.requestUiUpdate();
-        EXPECT_TRUE (MessageLoop::pumpUntil ([&]
-                                             { return display() == " " + leaf + " "; }));
+        EXPECT_TRUE (MessageLoop::pumpUntil ([&] { return display() == " " + leaf + " "; }));
         window->moveMouse (bareBackground);
     };
 
-    EXPECT_TRUE (PixelProbe::drawsEveryCharacter (name, otherScripts, [&] (const juce::String& leaf)
-                                                  {
-                                                      showPreset (leaf);
-                                                      return PixelProbe::snapshotOf (control<BarButton> ("presetDisplayButton")); }));
+    EXPECT_TRUE (PixelProbe::drawsEveryCharacter (name, otherScripts, [&] (const juce::String& leaf) {
+        showPreset (leaf);
+        return PixelProbe::snapshotOf (control<BarButton> ("presetDisplayButton"));
+    }));
 
-    EXPECT_TRUE (PixelProbe::drawsEveryCharacter (name, otherScripts, [&] (const juce::String& leaf)
-                                                  {
-                                                      showPreset (leaf);
-                                                      openBrowser();
-                                                      // The row as the open browser paints it.
-                                                      auto& list = *dynamic_cast<juce::ListBox*> (browser()->getChildComponent (0));
-                                                      const auto row = visibleRows().indexOf ("User/" + leaf);
-                                                      juce::Image picture (juce::Image::ARGB, list.getVisibleRowWidth(), list.getRowHeight(), true);
-                                                      juce::Graphics g (picture);
-                                                      browser()->paintListBoxItem (row, g, picture.getWidth(), picture.getHeight(), list.isRowSelected (row));
+    EXPECT_TRUE (PixelProbe::drawsEveryCharacter (name, otherScripts, [&] (const juce::String& leaf) {
+        showPreset (leaf);
+        openBrowser();
+        // The row as the open browser paints it.
+        auto& list = *dynamic_cast<juce::ListBox*> (browser()->getChildComponent (0));
+        const auto row = visibleRows().indexOf ("User/" + leaf);
+        juce::Image picture (juce::Image::ARGB, list.getVisibleRowWidth(), list.getRowHeight(), true);
+        juce::Graphics g (picture);
+        browser()->paintListBoxItem (row, g, picture.getWidth(), picture.getHeight(), list.isRowSelected (row));
 
-                                                      // Closed by P, which may open it again once its short block has passed.
-                                                      window->pressKey (juce::KeyPress ('p'));
-                                                      EXPECT_TRUE (browserGoes());
-                                                      step (BravikPorviscoAudioProcessorEditor::presetReopenBlockMs + 1);
-                                                      return picture; }));
+        // Closed by P, which may open it again once its short block has passed.
+        window->pressKey (juce::KeyPress ('p'));
+        EXPECT_TRUE (browserGoes());
+        step (BravikPorviscoAudioProcessorEditor::presetReopenBlockMs + 1);
+        return picture;
+    }));
 
-    EXPECT_TRUE (PixelProbe::drawsEveryCharacter (name, otherScripts, [&] (const juce::String& leaf)
-                                                  {
-                                                      showPreset (leaf);
-                                                      openBrowser();
-                                                      clickSavePreset();
-                                                      EXPECT_TRUE (browserGoes());
-                                                      EXPECT_EQ (nameField().getText(), leaf);
+    EXPECT_TRUE (PixelProbe::drawsEveryCharacter (name, otherScripts, [&] (const juce::String& leaf) {
+        showPreset (leaf);
+        openBrowser();
+        clickSavePreset();
+        EXPECT_TRUE (browserGoes());
+        EXPECT_EQ (nameField().getText(), leaf);
 
-                                                      // The caret blinks on its own timer: it is no glyph.
-                                                      nameField().setCaretVisible (false);
-                                                      const auto picture = PixelProbe::snapshotOf (nameField());
-                                                      answer ("CANCEL");
-                                                      return picture; }));
+        // The caret blinks on its own timer: it is no glyph.
+        nameField().setCaretVisible (false);
+        const auto picture = PixelProbe::snapshotOf (nameField());
+        answer ("CANCEL");
+        return picture;
+    }));
 }
 
 //==============================================================================
@@ -814,8 +802,7 @@ TEST_F (EditorPresetsWindowTest, ClosingTheWindowWithTheBrowserOpenLeavesNothing
 
     window.reset();
     editor.reset();
-    EXPECT_TRUE (MessageLoop::pumpUntil ([&openBox]
-                                         { return openBox == nullptr; }));
+    EXPECT_TRUE (MessageLoop::pumpUntil ([&openBox] { return openBox == nullptr; }));
 
     // A new window starts with the browser closed and no hover lock.
     editor = std::make_unique<BravikPorviscoAudioProcessorEditor> (processor);

@@ -13,21 +13,21 @@ class AudioThread
 {
 public:
     explicit AudioThread (BravikPorviscoAudioProcessor& processorToPlay)
-        : thread ([this, &processorToPlay]
-                  {
-                      juce::AudioBuffer<float> buffer (2, 512);
-                      juce::MidiBuffer midi;
+        : thread ([this, &processorToPlay] {
+              juce::AudioBuffer<float> buffer (2, 512);
+              juce::MidiBuffer midi;
 
-                      for (int block = 0; ! stopping; ++block)
-                      {
-                          for (int ch = 0; ch < 2; ++ch)
-                              for (int i = 0; i < 512; ++i)
-                                  buffer.setSample (ch, i, 0.3f * std::sin (0.03f * (float) (block * 512 + i)));
+              for (int block = 0; ! stopping; ++block)
+              {
+                  for (int ch = 0; ch < 2; ++ch)
+                      for (int i = 0; i < 512; ++i)
+                          buffer.setSample (ch, i, 0.3f * std::sin (0.03f * (float) (block * 512 + i)));
 
-                          processorToPlay.processBlock (buffer, midi);
-                          ++blocksPlayed;
-                          std::this_thread::sleep_for (std::chrono::milliseconds (10));
-                      } })
+                  processorToPlay.processBlock (buffer, midi);
+                  ++blocksPlayed;
+                  std::this_thread::sleep_for (std::chrono::milliseconds (10));
+              }
+          })
     {
     }
 
@@ -91,10 +91,8 @@ TEST_F (EditorShutdownWindowTest, AnOpenDialogGoesWithTheWindowAndNeverAnswers)
 {
     show();
     std::vector<int> answers;
-    KamDialog::showConfirmDialog (editor.get(), "Overwrite", "Overwrite User/Alpha?", "Overwrite", "Cancel", [&] (int result)
-                                  { answers.push_back (result); });
-    KamDialog::showPresetNameDialog (editor.get(), "Save Preset", "Name", "Alpha", [&] (int result, const juce::String&)
-                                     { answers.push_back (result); });
+    KamDialog::showConfirmDialog (editor.get(), "Overwrite", "Overwrite User/Alpha?", "Overwrite", "Cancel", [&] (int result) { answers.push_back (result); });
+    KamDialog::showPresetNameDialog (editor.get(), "Save Preset", "Name", "Alpha", [&] (int result, const juce::String&) { answers.push_back (result); });
 
     // Return on a dialog answers a moment later, posted: the window goes first.
     ASSERT_NE (editor->getTopDialogHost(), nullptr);

@@ -297,8 +297,7 @@ TEST_F (EditorTest, HearsAClickOnEveryBarButtonItHolds)
 
     click (display);
     const auto& children = window.getChildren();
-    EXPECT_TRUE (std::any_of (children.begin(), children.end(), [] (auto* child)
-                              { return dynamic_cast<juce::CallOutBox*> (child) != nullptr; }));
+    EXPECT_TRUE (std::any_of (children.begin(), children.end(), [] (auto* child) { return dynamic_cast<juce::CallOutBox*> (child) != nullptr; }));
 }
 
 //==============================================================================
@@ -601,8 +600,7 @@ TEST_F (EditorTest, CallsPostedForLaterGoWithTheWindowThoughNothingRunsAfterIt)
     // reports.
     open().handleCommandMessage (InfoKeyListener::togglePresetBrowserCommand);
     const auto& children = editor->getChildren();
-    ASSERT_TRUE (std::any_of (children.begin(), children.end(), [] (auto* child)
-                              { return dynamic_cast<juce::CallOutBox*> (child) != nullptr; }));
+    ASSERT_TRUE (std::any_of (children.begin(), children.end(), [] (auto* child) { return dynamic_cast<juce::CallOutBox*> (child) != nullptr; }));
     editor.reset();
 }
 
@@ -625,22 +623,19 @@ TEST (EditorBuiltOffTheMessageThreadTest, LeavesEveryParameterAsItWas)
     std::unique_ptr<BravikPorviscoAudioProcessorEditor> editor;
 
     // Runs the step on a thread of its own under the lock, as the host's thread does.
-    const auto onHostThread = [] (std::function<void()> step)
-    {
+    const auto onHostThread = [] (std::function<void()> step) {
         std::atomic<bool> done { false };
-        std::thread host ([&]
-                          {
-                              const juce::MessageManagerLock lock;
-                              step();
-                              done = true; });
-        const auto finished = MessageLoop::pumpUntil ([&]
-                                                      { return done.load(); });
+        std::thread host ([&] {
+            const juce::MessageManagerLock lock;
+            step();
+            done = true;
+        });
+        const auto finished = MessageLoop::pumpUntil ([&] { return done.load(); });
         host.join();
         return finished;
     };
 
-    ASSERT_TRUE (onHostThread ([&]
-                               { editor = std::make_unique<BravikPorviscoAudioProcessorEditor> (processor); }));
+    ASSERT_TRUE (onHostThread ([&] { editor = std::make_unique<BravikPorviscoAudioProcessorEditor> (processor); }));
     MessageLoop::pumpFor (100);
 
     for (auto* parameter : processor.getParameters())
@@ -649,7 +644,6 @@ TEST (EditorBuiltOffTheMessageThreadTest, LeavesEveryParameterAsItWas)
     EXPECT_NEAR (EditorTestSupport::control<juce::Slider> (*editor, "lpfKnob").getValue(), 7353.9, 0.1);
 
     // And it goes the same way.
-    EXPECT_TRUE (onHostThread ([&]
-                               { editor.reset(); }));
+    EXPECT_TRUE (onHostThread ([&] { editor.reset(); }));
     MessageLoop::pumpFor (50);
 }

@@ -36,8 +36,7 @@ protected:
     bool displayReads (const juce::String& text)
     {
         auto& display = control<BarButton> ("presetDisplayButton");
-        return MessageLoop::pumpUntil ([&]
-                                       { return display.getButtonText() == text; });
+        return MessageLoop::pumpUntil ([&] { return display.getButtonText() == text; });
     }
 
     juce::Timer& timer() { return *editor; }
@@ -118,10 +117,8 @@ TEST_F (EditorWindowTest, OnAMonoBusRealClicksPassTheChannelButtonBy)
 
     // Stereo again: the next poll gives the button back its clicks.
     ASSERT_TRUE (processor.setBusesLayout (layoutOfWidth (2)));
-    ASSERT_TRUE (MessageLoop::pumpUntil ([&]
-                                         { return button.getButtonText() == "DUAL MONO"; }));
+    ASSERT_TRUE (MessageLoop::pumpUntil ([&] { return button.getButtonText() == "DUAL MONO"; }));
     window.click (centre);
-    EXPECT_TRUE (MessageLoop::pumpUntil ([&]
-                                         { return button.getButtonText() == "STEREO"; }));
+    EXPECT_TRUE (MessageLoop::pumpUntil ([&] { return button.getButtonText() == "STEREO"; }));
     EXPECT_EQ (plainValue (processor, "channelMode"), 0.0f);
 }

@@ -15,8 +15,7 @@ std::vector<float> listOf (const CompareSlotMirror::Baseline& baseline) { return
 
 size_t trackedIndexOf (const char* id)
 {
-    return (size_t) std::distance (ParameterIds::tracked.begin(), std::find_if (ParameterIds::tracked.begin(), ParameterIds::tracked.end(), [id] (const char* tracked)
-                                                                                { return juce::String (tracked) == id; }));
+    return (size_t) std::distance (ParameterIds::tracked.begin(), std::find_if (ParameterIds::tracked.begin(), ParameterIds::tracked.end(), [id] (const char* tracked) { return juce::String (tracked) == id; }));
 }
 
 float normalisedValueOf (BravikPorviscoAudioProcessor& processor, const char* id) { return processor.parameterState.getParameter (id)->getValue(); }
@@ -149,8 +148,7 @@ TEST (CompareSlotMirrorTest, TheDisplayShowsTheLeafNameAndMarksADirtySlot)
         SCOPED_TRACE (row.name);
         processor.setSlotMeta (0, row.name, row.dirty, true, listOf (baselineOf (0.0f)));
         mirror.reload (0);
-        EXPECT_EQ (mirror.getDisplayText (0, [&row] (const juce::String& text)
-                                          { return row.room == 0 || text.length() <= row.room; }),
+        EXPECT_EQ (mirror.getDisplayText (0, [&row] (const juce::String& text) { return row.room == 0 || text.length() <= row.room; }),
                    row.shown);
     }
 }

@@ -42,8 +42,7 @@ protected:
 
     static bool goes (juce::Component::SafePointer<juce::CallOutBox>& box)
     {
-        return MessageLoop::pumpUntil ([&box]
-                                       { return box == nullptr; });
+        return MessageLoop::pumpUntil ([&box] { return box == nullptr; });
     }
 
     Form form;
@@ -74,8 +73,7 @@ TEST_F (OpenCalloutWindowTest, ABoxThatGoesByItselfIsForgottenBeforeItsListenerH
     ASSERT_TRUE (window.isActive());
     OpenCallout callout (ears);
     bool forgotten = false;
-    ears.onDeleted = [&] (juce::Component&)
-    { forgotten = callout.get() == nullptr; };
+    ears.onDeleted = [&] (juce::Component&) { forgotten = callout.get() == nullptr; };
 
     juce::Component::SafePointer<juce::CallOutBox> box (&launchBox());
     callout.hold (*box);

@@ -128,8 +128,7 @@ TEST_F (PresetListTest, ALoadFallsBackToTheDefaultsThenToTheFirstPresetLeft)
     const auto factoryDefault = library.factoryFolder.getChildFile ("Default.kam");
     const auto userDefault = library.userFolder.getChildFile ("Default.kam");
 
-    const auto expectTarget = [&] (const juce::String& requested, const juce::String& name, const juce::File& file)
-    {
+    const auto expectTarget = [&] (const juce::String& requested, const juce::String& name, const juce::File& file) {
         const auto target = list.findLoadTarget (requested);
         ASSERT_TRUE (target.has_value()) << requested;
         EXPECT_EQ (target->name, name) << requested;

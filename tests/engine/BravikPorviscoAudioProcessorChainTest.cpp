@@ -190,8 +190,7 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, DelayAndPhaseFlipActOnTheWetSigna
     constexpr int delaySamples = 96; // 2 ms at 48 kHz
     const auto input = makeSweep (2, 4096, rate, 0.5f);
 
-    const auto renderWith = [&] (float delayMs, bool flipped)
-    {
+    const auto renderWith = [&] (float delayMs, bool flipped) {
         BravikPorviscoAudioProcessor instance;
         setPlainValue (instance, ParameterIds::globalMix, 50.0f);
         setPlainValue (instance, ParameterIds::msDelayForPhase, delayMs);
@@ -277,8 +276,7 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, NonFiniteValuesNeverLatchIntoTheC
         hostile.setSample (i % 2, i, (i / 7) % 3 == 0 ? notANumber : (i / 7) % 3 == 1 ? std::numeric_limits<float>::max()
                                                                                       : -infinity);
 
-    const auto storeInEveryParameter = [this] (float value)
-    {
+    const auto storeInEveryParameter = [this] (float value) {
         for (const auto* id : ParameterIds::rawOrder)
             processor.parameterState.getRawParameterValue (id)->store (value);
     };
@@ -408,7 +406,7 @@ namespace
 {
 /** Calls the function with the file name and the parameter tree of every factory preset, and
     returns how many there were. */
-template <typename Function>
+template<typename Function>
 int forEachFactoryPreset (Function&& function)
 {
     int count = 0;
@@ -481,8 +479,7 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, EveryFactoryPresetStaysFiniteAndU
     constexpr double rate = 48000.0;
     const auto input = sweepWithBurst (2, rate);
 
-    const auto presetsTried = forEachFactoryPreset ([&] (const juce::ValueTree& state)
-    {
+    const auto presetsTried = forEachFactoryPreset ([&] (const juce::ValueTree& state) {
         BravikPorviscoAudioProcessor instance;
         instance.parameterState.replaceState (state);
         instance.prepareToPlay (rate, 512);
@@ -513,10 +510,8 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, EveryFactoryPresetRendersTheSameB
         SCOPED_TRACE (numChannels);
         const auto input = sweepWithBurst (numChannels, rate);
 
-        forEachFactoryPreset ([&] (const juce::ValueTree& state)
-        {
-            const auto renderOnPath = [&] (const char* choice)
-            {
+        forEachFactoryPreset ([&] (const juce::ValueTree& state) {
+            const auto renderOnPath = [&] (const char* choice) {
                 const ScopedSimdChoice path (choice);
                 BravikPorviscoAudioProcessor instance;
                 instance.parameterState.replaceState (state.createCopy());

@@ -138,24 +138,22 @@ TEST_F (BravikPorviscoAudioProcessorConcurrencyTest, ReadersNeverSeeOneSlotsPara
     // However slowly the reader runs on a busy machine, it checks often while the slots switch.
     constexpr int fewestChecks = 20;
 
-    runWhile ([this]
-              {
-                  for (int i = 0; i < rounds || checks < fewestChecks; ++i)
-                  {
-                      processor.switchToB();
-                      processor.switchToA();
-                  } },
-              { [this]
-                {
-                    while (! finished)
-                    {
-                        const auto a = pairInSlot (0), b = pairInSlot (1);
-                        mixedUp += (a != 0) + (b != 1) + (hostChunkKeepsTheSlotsApart() ? 0 : 1);
-                        ++checks;
-                    }
-                },
-                [this]
-                { renderAndAutomate(); } });
+    runWhile ([this] {
+        for (int i = 0; i < rounds || checks < fewestChecks; ++i)
+        {
+            processor.switchToB();
+            processor.switchToA();
+        }
+    },
+              { [this] {
+                   while (! finished)
+                   {
+                       const auto a = pairInSlot (0), b = pairInSlot (1);
+                       mixedUp += (a != 0) + (b != 1) + (hostChunkKeepsTheSlotsApart() ? 0 : 1);
+                       ++checks;
+                   }
+               },
+                [this] { renderAndAutomate(); } });
 
     EXPECT_EQ (mixedUp, 0) << "of " << checks << " checks";
     EXPECT_GE (checks, fewestChecks);
@@ -169,30 +167,28 @@ TEST_F (BravikPorviscoAudioProcessorConcurrencyTest, SwitchCopyStoreSaveAndResto
     juce::MemoryBlock blockOfB;
     ASSERT_TRUE (processor.getSlotBlock (1, blockOfB));
 
-    runWhile ([this, &blockOfB]
-              {
-                  for (int i = 0; i < rounds; ++i)
-                  {
-                      processor.switchToB();
-                      processor.copySlot (1, 0);
-                      processor.switchToA();
-                      processor.storeSlotBlock (i % 2, blockOfB);
-                  } },
-              { [this]
-                {
-                    while (! finished)
-                    {
-                        // The interim host chunk carries only the live parameters: restore what was saved.
-                        juce::MemoryBlock chunk;
-                        processor.getStateInformation (chunk);
-                        processor.setStateInformation (chunk.getData(), (int) chunk.getSize());
+    runWhile ([this, &blockOfB] {
+        for (int i = 0; i < rounds; ++i)
+        {
+            processor.switchToB();
+            processor.copySlot (1, 0);
+            processor.switchToA();
+            processor.storeSlotBlock (i % 2, blockOfB);
+        }
+    },
+              { [this] {
+                   while (! finished)
+                   {
+                       // The interim host chunk carries only the live parameters: restore what was saved.
+                       juce::MemoryBlock chunk;
+                       processor.getStateInformation (chunk);
+                       processor.setStateInformation (chunk.getData(), (int) chunk.getSize());
 
-                        mixedUp += (pairInSlot (0) < 0) + (pairInSlot (1) < 0);
-                        ++checks;
-                    }
-                },
-                [this]
-                { renderAndAutomate(); } });
+                       mixedUp += (pairInSlot (0) < 0) + (pairInSlot (1) < 0);
+                       ++checks;
+                   }
+               },
+                [this] { renderAndAutomate(); } });
 
     EXPECT_EQ (mixedUp, 0) << "of " << checks << " checks";
     EXPECT_GT (checks, 10);
@@ -229,26 +225,25 @@ TEST_F (BravikPorviscoAudioProcessorConcurrencyTest, ASlotsContentsAreReadTogeth
 
     processor.setStateInformation (projects[0].getData(), (int) projects[0].getSize());
 
-    runWhile ([&]
-              {
-                  // The gaps between the parts of one read are short: it takes many reads to hit one.
-                  for (int i = 0; i < 10000; ++i)
-                  {
-                      BravikPorviscoAudioProcessor::SlotContents slot;
+    runWhile ([&] {
+        // The gaps between the parts of one read are short: it takes many reads to hit one.
+        for (int i = 0; i < 10000; ++i)
+        {
+            BravikPorviscoAudioProcessor::SlotContents slot;
 
-                      if (! processor.getSlotContents (0, slot))
-                          continue;
+            if (! processor.getSlotContents (0, slot))
+                continue;
 
-                      const auto p = pairOf (SlotStateBlock::decode (slot.block, BravikPorviscoAudioProcessor::stateType));
-                      const auto together = p >= 0 && slot.name == names[p] && slot.dirty == (p == 1) && slot.hasBaseline && slot.baseline[5] == baselines[p];
-                      mixedUp += together ? 0 : 1;
-                      ++checks;
-                  } },
-              { [&]
-                {
-                    for (int i = 0; ! finished; ++i)
-                        processor.setStateInformation (projects[i % 2].getData(), (int) projects[i % 2].getSize());
-                } });
+            const auto p = pairOf (SlotStateBlock::decode (slot.block, BravikPorviscoAudioProcessor::stateType));
+            const auto together = p >= 0 && slot.name == names[p] && slot.dirty == (p == 1) && slot.hasBaseline && slot.baseline[5] == baselines[p];
+            mixedUp += together ? 0 : 1;
+            ++checks;
+        }
+    },
+              { [&] {
+                  for (int i = 0; ! finished; ++i)
+                      processor.setStateInformation (projects[i % 2].getData(), (int) projects[i % 2].getSize());
+              } });
 
     EXPECT_EQ (mixedUp, 0) << "of " << checks << " checks";
     EXPECT_GT (checks, 10);

@@ -40,31 +40,31 @@ TEST (BravikPorviscoAudioProcessorStressTest, HostWindowAndAudioWorkAtOnceWithTh
     std::atomic<bool> finished { false };
     std::atomic<int> blocks { 0 }, saves { 0 };
 
-    std::thread audio ([&]
-                       {
-                           juce::AudioBuffer<float> buffer (2, 256);
-                           juce::MidiBuffer midi;
-                           auto& parameters = processor.getParameters();
+    std::thread audio ([&] {
+        juce::AudioBuffer<float> buffer (2, 256);
+        juce::MidiBuffer midi;
+        auto& parameters = processor.getParameters();
 
-                           for (int i = 0; ! finished; ++i)
-                           {
-                               auto* parameter = parameters[i % parameters.size()];
-                               automate (*parameter, (float) ((i * 7) % 100) / 100.0f);
+        for (int i = 0; ! finished; ++i)
+        {
+            auto* parameter = parameters[i % parameters.size()];
+            automate (*parameter, (float) ((i * 7) % 100) / 100.0f);
 
-                               buffer.clear();
-                               buffer.setSample (0, 0, 0.5f);
-                               processor.processBlock (buffer, midi);
-                               ++blocks;
-                           } });
+            buffer.clear();
+            buffer.setSample (0, 0, 0.5f);
+            processor.processBlock (buffer, midi);
+            ++blocks;
+        }
+    });
 
-    std::thread host ([&]
-                      {
-                          while (! finished)
-                          {
-                              juce::MemoryBlock chunk;
-                              processor.getStateInformation (chunk);
-                              saves += chunk.isEmpty() ? 0 : 1;
-                          } });
+    std::thread host ([&] {
+        while (! finished)
+        {
+            juce::MemoryBlock chunk;
+            processor.getStateInformation (chunk);
+            saves += chunk.isEmpty() ? 0 : 1;
+        }
+    });
 
     juce::MemoryBlock chunk, block;
     const auto end = juce::Time::getMillisecondCounter() + 2000;

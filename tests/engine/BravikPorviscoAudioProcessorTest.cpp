@@ -55,8 +55,7 @@ TEST_F (BravikPorviscoAudioProcessorTest, PublishesItsIdentity)
     EXPECT_EQ (processor.getBypassParameter(), nullptr);
     EXPECT_EQ (juce::String (JucePlugin_Manufacturer), "kamVOX");
     EXPECT_EQ (juce::String (JucePlugin_VersionString), "1.2.0");
-    const auto fourCharCode = [] (const char* code)
-    { return (int) juce::ByteOrder::bigEndianInt (code); };
+    const auto fourCharCode = [] (const char* code) { return (int) juce::ByteOrder::bigEndianInt (code); };
     EXPECT_EQ (JucePlugin_ManufacturerCode, fourCharCode ("KMVX"));
     EXPECT_EQ (JucePlugin_PluginCode, fourCharCode ("QDX2"));
 }
@@ -106,8 +105,7 @@ TEST_F (BravikPorviscoAudioProcessorTest, FilterFrequenciesPutOneKilohertzAtMidT
 
 TEST_F (BravikPorviscoAudioProcessorTest, ChoiceTextsAreTheModesNames)
 {
-    const auto choicesOf = [this] (const char* id)
-    { return dynamic_cast<juce::AudioParameterChoice*> (processor.parameterState.getParameter (id))->choices; };
+    const auto choicesOf = [this] (const char* id) { return dynamic_cast<juce::AudioParameterChoice*> (processor.parameterState.getParameter (id))->choices; };
 
     EXPECT_EQ (choicesOf (ParameterIds::limiterButton), juce::StringArray ("Off", "Safe", "Aggro"));
     EXPECT_EQ (choicesOf (ParameterIds::channelMode), juce::StringArray ("Stereo", "Dual Mono"));
@@ -127,10 +125,10 @@ TEST_F (BravikPorviscoAudioProcessorTest, UiUpdateRequestsFromManyThreadsCoalesc
 
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t)
-        threads.emplace_back ([this]
-                              {
-                                  for (int i = 0; i < 1000; ++i)
-                                      processor.requestUiUpdate(); });
+        threads.emplace_back ([this] {
+            for (int i = 0; i < 1000; ++i)
+                processor.requestUiUpdate();
+        });
     for (auto& thread : threads)
         thread.join();
 
@@ -141,8 +139,7 @@ TEST_F (BravikPorviscoAudioProcessorTest, UiUpdateRequestsFromManyThreadsCoalesc
     processor.requestUiUpdate();
     EXPECT_EQ (countAfterDelivery (counter, 2), 2);
 
-    std::thread ([this]
-                 { processor.requestUiUpdate(); })
+    std::thread ([this] { processor.requestUiUpdate(); })
         .join();
     EXPECT_EQ (countAfterDelivery (counter, 3), 3);
 
@@ -157,8 +154,7 @@ TEST (BravikPorviscoAudioProcessorLifetimeTest, DeletingWithAnUpdatePendingSends
         BravikPorviscoAudioProcessor processor;
         processor.addChangeListener (&counter);
         processor.requestUiUpdate();
-        std::thread ([&processor]
-                     { processor.requestUiUpdate(); })
+        std::thread ([&processor] { processor.requestUiUpdate(); })
             .join();
     }
 

@@ -79,8 +79,7 @@ TEST (DirtyComparisonTest, NumericRuleMatchesTheTextRuleForEveryTrackedParameter
     std::uniform_real_distribution<float> nearby (-0.002f, 0.002f);
     int compared = 0, differing = 0;
 
-    const auto check = [&] (const juce::RangedAudioParameter& parameter, float a, float b)
-    {
+    const auto check = [&] (const juce::RangedAudioParameter& parameter, float a, float b) {
         const auto expected = sameText (parameter, a, b);
         ASSERT_EQ (sameNumber (parameter, a, b), expected) << parameter.paramID << " " << a << " " << b;
         ++compared;

@@ -104,10 +104,10 @@ TEST_F (DirtyTrackerTest, ACheckThatAWriteOvertakesNeverReachesTheFlag)
     tracker.captureBaseline (0, 1000);
     std::atomic<bool> finished { false };
 
-    std::thread checks ([&]
-                        {
-                            while (! finished)
-                                tracker.parameterChanged ("ts9DriveKnob", 2000); });
+    std::thread checks ([&] {
+        while (! finished)
+            tracker.parameterChanged ("ts9DriveKnob", 2000);
+    });
 
     int staleFlags = 0;
 

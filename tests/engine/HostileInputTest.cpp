@@ -65,13 +65,13 @@ TEST (HostileInputTest, EveryReproducerIsRefusedOnASmallStackAndChangesNothing)
     setPlainValue (processor, "ts9DriveKnob", 7.5f);
     const auto before = savedState (processor);
 
-    runOnSmallStack ([&]
-                     {
-                         for (const auto& input : HostileInputs::all())
-                         {
-                             EXPECT_TRUE (isRefused (processor, input)) << input.name;
-                             EXPECT_EQ (savedState (processor), before) << input.name;
-                         } });
+    runOnSmallStack ([&] {
+        for (const auto& input : HostileInputs::all())
+        {
+            EXPECT_TRUE (isRefused (processor, input)) << input.name;
+            EXPECT_EQ (savedState (processor), before) << input.name;
+        }
+    });
 
     expectNoStateChangeLeftOpen (processor);
 }
@@ -80,13 +80,13 @@ TEST (HostileInputTest, TheNestingLimitLeavesRoomOnASmallStack)
 {
     // The deepest text that is still read goes through the parser, the tree and back out, and
     // one level more is refused, on the stack a host's restore thread may have.
-    runOnSmallStack ([]
-                     {
-                         const auto atTheLimit = UntrustedXml::parse (HostileInputs::nestedElements (32));
-                         ASSERT_NE (atTheLimit, nullptr);
-                         EXPECT_TRUE (juce::ValueTree::fromXml (*atTheLimit).isValid());
-                         EXPECT_EQ (UntrustedXml::parse (HostileInputs::nestedElements (33)), nullptr);
+    runOnSmallStack ([] {
+        const auto atTheLimit = UntrustedXml::parse (HostileInputs::nestedElements (32));
+        ASSERT_NE (atTheLimit, nullptr);
+        EXPECT_TRUE (juce::ValueTree::fromXml (*atTheLimit).isValid());
+        EXPECT_EQ (UntrustedXml::parse (HostileInputs::nestedElements (33)), nullptr);
 
-                         const auto block = binaryXmlOfText ("<PORVISCOParamsV3_RESET>" + HostileInputs::nestedElements (31) + "</PORVISCOParamsV3_RESET>");
-                         EXPECT_TRUE (BravikPorviscoAudioProcessor::isValidStateBlock (block)); });
+        const auto block = binaryXmlOfText ("<PORVISCOParamsV3_RESET>" + HostileInputs::nestedElements (31) + "</PORVISCOParamsV3_RESET>");
+        EXPECT_TRUE (BravikPorviscoAudioProcessor::isValidStateBlock (block));
+    });
 }

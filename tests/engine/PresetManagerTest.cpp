@@ -60,8 +60,7 @@ juce::String presetText (std::initializer_list<std::pair<const char*, const char
 juce::MemoryBlock utf16 (const juce::String& text, bool bigEndian)
 {
     juce::MemoryOutputStream out;
-    const auto write = [&] (juce::juce_wchar c)
-    { bigEndian ? out.writeShortBigEndian ((short) c) : out.writeShort ((short) c); };
+    const auto write = [&] (juce::juce_wchar c) { bigEndian ? out.writeShortBigEndian ((short) c) : out.writeShort ((short) c); };
 
     write (0xfeff);
 
@@ -136,8 +135,7 @@ protected:
     juce::CriticalSection wholeStateLock;
     juce::StringArray loadedNames;
     PresetManager manager { processor.parameterState, "PORVISCO", &applyingState, &ignoreParamChanges,
-                            [this] (const juce::String& name)
-                            { loadedNames.add (name); },
+                            [this] (const juce::String& name) { loadedNames.add (name); },
                             wholeStateLock };
 };
 
@@ -356,8 +354,7 @@ TEST_F (PresetManagerTest, NeverListsOrOpensAFifoASocketOrADevice)
         EXPECT_FALSE (manager.getPresetNames().contains ("User/" + juce::String (name))) << name;
 
         // A load that blocked on the FIFO would never return: a writer then lets it go, and the test fails.
-        auto load = std::async (std::launch::async, [&]
-                                { return manager.loadPresetFile (user.getChildFile (juce::String (name) + ".kam")); });
+        auto load = std::async (std::launch::async, [&] { return manager.loadPresetFile (user.getChildFile (juce::String (name) + ".kam")); });
 
         if (load.wait_for (std::chrono::seconds (10)) != std::future_status::ready)
         {
@@ -516,8 +513,7 @@ TEST_F (PresetManagerTest, ReadsNoFileAboveOneMebibyte)
     const auto text = presetText ({ { "ts9DriveKnob", "8.0" } });
     constexpr int limit = 1024 * 1024;
 
-    const auto padded = [&] (int totalBytes)
-    { return bytesOf (text + juce::String::repeatedString (" ", totalBytes - (int) text.getNumBytesAsUTF8())); };
+    const auto padded = [&] (int totalBytes) { return bytesOf (text + juce::String::repeatedString (" ", totalBytes - (int) text.getNumBytesAsUTF8())); };
 
     manager.loadPresetFile (writeFile ("User/Too Large.kam", padded (limit + 1)));
     EXPECT_EQ (valueOf ("ts9DriveKnob"), 5.0f);
@@ -561,19 +557,19 @@ TEST_F (PresetManagerTest, LoadReplacesTheStateUnderTheLockAndFlagsThenReportsTh
     std::atomic<bool> lockReleasedByOtherThread { false };
     int changes = 0, changesWithFlagsAndLock = 0;
 
-    ParameterListener listener ([&]
-                                {
-                                    ++changes;
-                                    changesWithFlagsAndLock += (applyingState > 0 && ignoreParamChanges > 0 && lockReleasedByOtherThread) ? 1 : 0; });
+    ParameterListener listener ([&] {
+        ++changes;
+        changesWithFlagsAndLock += (applyingState > 0 && ignoreParamChanges > 0 && lockReleasedByOtherThread) ? 1 : 0;
+    });
     processor.parameterState.addParameterListener ("ts9DriveKnob", &listener);
 
     juce::WaitableEvent lockTaken;
-    std::thread otherThread ([&]
-                             {
-                                 const juce::ScopedLock sl (wholeStateLock);
-                                 lockTaken.signal();
-                                 juce::Thread::sleep (100);
-                                 lockReleasedByOtherThread = true; });
+    std::thread otherThread ([&] {
+        const juce::ScopedLock sl (wholeStateLock);
+        lockTaken.signal();
+        juce::Thread::sleep (100);
+        lockReleasedByOtherThread = true;
+    });
     lockTaken.wait();
 
     manager.loadPresetFile (file);

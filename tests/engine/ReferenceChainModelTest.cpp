@@ -101,8 +101,7 @@ struct ParameterSnapshot
 
     static ParameterSnapshot readFrom (BravikPorviscoAudioProcessor& processor)
     {
-        auto raw = [&] (const char* id)
-        { return processor.parameterState.getRawParameterValue (id)->load(); };
+        auto raw = [&] (const char* id) { return processor.parameterState.getRawParameterValue (id)->load(); };
 
         namespace id = ParameterIds;
         return { raw (id::inputGain), raw (id::outputGain), raw (id::ts9DriveKnob), raw (id::ts9ToneKnob), raw (id::ts9BiteKnob),
@@ -524,8 +523,7 @@ private:
         if (limiterMode == 0)
             return;
 
-        auto clip = [] (float x)
-        { return std::clamp (x, -clipLevel, clipLevel); };
+        auto clip = [] (float x) { return std::clamp (x, -clipLevel, clipLevel); };
 
         if (linked)
         {

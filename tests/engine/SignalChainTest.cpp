@@ -116,44 +116,31 @@ TEST (SignalChainTest, EachSmootherRampsOverItsLength)
     };
 
     const Case cases[] {
-        { "high-pass", [] (ChainSettings& s)
-          { s.highPassHz = 500.0f; },
+        { "high-pass", [] (ChainSettings& s) { s.highPassHz = 500.0f; },
           &ChainControls::hpfSmoother, 882 },
-        { "low-pass", [] (ChainSettings& s)
-          { s.lowPassHz = 5000.0f; },
+        { "low-pass", [] (ChainSettings& s) { s.lowPassHz = 5000.0f; },
           &ChainControls::lpfSmoother, 882 },
-        { "placement", [] (ChainSettings& s)
-          { s.filtersPostPedal = true; },
+        { "placement", [] (ChainSettings& s) { s.filtersPostPedal = true; },
           &ChainControls::placementSmoother, 882 },
-        { "drive", [] (ChainSettings& s)
-          { s.drive = 9.0f; },
+        { "drive", [] (ChainSettings& s) { s.drive = 9.0f; },
           &ChainControls::driveSmoother, 881 },
-        { "tone", [] (ChainSettings& s)
-          { s.tone = 1.0f; },
+        { "tone", [] (ChainSettings& s) { s.tone = 1.0f; },
           &ChainControls::toneSmoother, 881 },
-        { "bite", [] (ChainSettings& s)
-          { s.bite = 7.0f; },
+        { "bite", [] (ChainSettings& s) { s.bite = 7.0f; },
           &ChainControls::biteSmoother, 881 },
-        { "level", [] (ChainSettings& s)
-          { s.levelDb = -6.0f; },
+        { "level", [] (ChainSettings& s) { s.levelDb = -6.0f; },
           &ChainControls::levelSmoother, 881 },
-        { "input gain", [] (ChainSettings& s)
-          { s.inputGainDb = 6.0f; },
+        { "input gain", [] (ChainSettings& s) { s.inputGainDb = 6.0f; },
           &ChainControls::inputGainSmoother, 881 },
-        { "output gain", [] (ChainSettings& s)
-          { s.outputGainDb = -6.0f; },
+        { "output gain", [] (ChainSettings& s) { s.outputGainDb = -6.0f; },
           &ChainControls::outputGainSmoother, 881 },
-        { "mix", [] (ChainSettings& s)
-          { s.mixPercent = 30.0f; },
+        { "mix", [] (ChainSettings& s) { s.mixPercent = 30.0f; },
           &ChainControls::mixSmoother, 881 },
-        { "bypass", [] (ChainSettings& s)
-          { s.bypass = true; },
+        { "bypass", [] (ChainSettings& s) { s.bypass = true; },
           &ChainControls::wetEnableSmoother, 881 },
-        { "polarity", [] (ChainSettings& s)
-          { s.polarityFlipped = true; },
+        { "polarity", [] (ChainSettings& s) { s.polarityFlipped = true; },
           &ChainControls::polaritySmoother, 2205 },
-        { "delay", [] (ChainSettings& s)
-          { s.delayMs = 3.0f; },
+        { "delay", [] (ChainSettings& s) { s.delayMs = 3.0f; },
           &ChainControls::delaySmoother, 1014 },
     };
 
@@ -229,10 +216,8 @@ TEST (SignalChainTest, ChannelModeHandsTheGainStatesOver)
 
     const auto compRelease = chain.compressor.compRelease;
     const auto limiterRelease = chain.limiter.limiterRelease;
-    const auto afterOneSilentSample = [] (float gain, float release)
-    { return gain * release + (1.0f - release) * 1.0f; };
-    const auto oneSilentFrame = [&]
-    {
+    const auto afterOneSilentSample = [] (float gain, float release) { return gain * release + (1.0f - release) * 1.0f; };
+    const auto oneSilentFrame = [&] {
         juce::AudioBuffer<float> silence (2, 1);
         silence.clear();
         chain.process (silence.getArrayOfWritePointers(), 2, 1, settings);

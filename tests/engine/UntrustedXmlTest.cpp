@@ -177,8 +177,7 @@ TEST (UntrustedXmlTest, MeasuresNestingWhereTheParserRecursesAndNowhereElse)
 
 TEST (UntrustedXmlTest, RefusesTextNestedDeeperThanTheLimitHoweverItIsWritten)
 {
-    const auto deep = [] (const char* open, const char* close, int depth)
-    { return "<r>" + juce::String::repeatedString (open, depth) + juce::String::repeatedString (close, depth) + "</r>"; };
+    const auto deep = [] (const char* open, const char* close, int depth) { return "<r>" + juce::String::repeatedString (open, depth) + juce::String::repeatedString (close, depth) + "</r>"; };
 
     // Each way of writing the levels: plain, with attributes, with comments and text between
     // them, with a gap after '<', and through the parser's recovery from a broken tag (which

@@ -20,8 +20,7 @@ namespace ControlChunkFuzzTarget
     without tearing down. */
 inline TestEffect& fuzzedEffect()
 {
-    static auto* effect = []
-    {
+    static auto* effect = [] {
         auto* made = new TestEffect();
         made->parameterIDs = { "bypassOn", "inputGain", "outputGain", "ts9DriveKnob", "ts9ToneKnob", "ts9BiteKnob", "ts9LevelKnob", "limiterButton",
                                "channelMode", "hpfHz", "lpfHz", "filterButton", "wetPolarity", "msDelayForPhase", "globalMix", cDefaultMasterBypassID };

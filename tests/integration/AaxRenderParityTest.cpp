@@ -60,8 +60,7 @@ TEST_P (AaxRenderParity, BothHostsRenderAFactoryPresetSampleForSample)
     EXPECT_GT (largestDifference (aaxOutput, read (input)), 0.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P (FactoryPresets, AaxRenderParity, ::testing::ValuesIn (factoryPresetNames()), [] (const auto& preset)
-                          { return testNameOf (preset.param); });
+INSTANTIATE_TEST_SUITE_P (FactoryPresets, AaxRenderParity, ::testing::ValuesIn (factoryPresetNames()), [] (const auto& preset) { return testNameOf (preset.param); });
 
 TEST_F (AaxRenderTest, TheMasterBypassPassesTheInputThroughUnchanged)
 {

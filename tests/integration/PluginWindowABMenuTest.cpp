@@ -80,8 +80,7 @@ TEST (PluginWindowABMenuTest, OpeningSwitchingLoadingPastingAndClosingOverAndOve
 {
     Instance instance;
 
-    const auto round = [&] (int i)
-    {
+    const auto round = [&] (int i) {
         instance.openWindow();
         instance.click (slotB);
         instance.click (slotA);

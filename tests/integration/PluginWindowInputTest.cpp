@@ -199,8 +199,7 @@ TEST_F (PluginWindowInputTest, APresetIsSteppedToThenSavedUnderATypedNameAndDele
     ASSERT_TRUE (factory.contains ("Default"));
     ASSERT_TRUE (presetsFolder().getChildFile ("User").findChildFiles (juce::File::findFiles, false).isEmpty());
 
-    const auto slotName = [this]
-    {
+    const auto slotName = [this] {
         const auto chunk = host.savedChunk();
         return chunk != nullptr ? chunk->getStringAttribute ("slotPresetA") : juce::String ("no chunk");
     };

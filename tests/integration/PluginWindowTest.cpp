@@ -57,8 +57,7 @@ std::vector<juce::Colour> outputMeterPixels (const juce::Image& window)
 
 TEST_F (PluginWindowTest, OpensPaintedAndClosesAgainAndAgainWithAudioPlayingWithoutGrowingTheHeap)
 {
-    const auto openPaintAndClose = [this]
-    {
+    const auto openPaintAndClose = [this] {
         const auto editor = openEditor();
         ASSERT_NE (editor, nullptr);
         const PluginWindow window (*editor, "PORVISCO");
@@ -67,10 +66,10 @@ TEST_F (PluginWindowTest, OpensPaintedAndClosesAgainAndAgainWithAudioPlayingWith
         // On the screen: the whole window, with the pedal's light enclosure painted, as soon as
         // a busy machine gets round to it.
         juce::Image image;
-        const auto painted = MessageLoop::pumpUntil ([&window, &image]
-                                                     {
-                                                         image = WindowCapture::capture (window);
-                                                         return image.isValid() && image.getPixelAt (140, 470).getBrightness() > 0.6f; },
+        const auto painted = MessageLoop::pumpUntil ([&window, &image] {
+            image = WindowCapture::capture (window);
+            return image.isValid() && image.getPixelAt (140, 470).getBrightness() > 0.6f;
+        },
                                                      5000);
         ASSERT_TRUE (image.isValid());
         EXPECT_EQ (image.getBounds(), juce::Rectangle<int> (0, 0, 512, 528));

@@ -50,27 +50,27 @@ void runAudioThread (BravikPorviscoAudioProcessor& processor, int numChannels, i
     const int blockSizes[] { 256, 1, 64, 1000, 2048, 17, 256, 0, 300 };
     const auto& parameters = processor.getParameters();
 
-    std::thread ([&]
-                 {
-                     for (int block = 0; block < numBlocks; ++block)
-                     {
-                         const auto size = blockSizes[block % (int) std::size (blockSizes)];
-                         buffer.setSize (numChannels, size, false, false, true);
+    std::thread ([&] {
+        for (int block = 0; block < numBlocks; ++block)
+        {
+            const auto size = blockSizes[block % (int) std::size (blockSizes)];
+            buffer.setSize (numChannels, size, false, false, true);
 
-                         for (int ch = 0; ch < numChannels; ++ch)
-                             buffer.copyFrom (ch, 0, source, ch, 0, size);
+            for (int ch = 0; ch < numChannels; ++ch)
+                buffer.copyFrom (ch, 0, source, ch, 0, size);
 
-                         const AudioThreadGuard guard;
-                         automate (*parameters[(2 * block) % parameters.size()]);
-                         automate (*parameters[(2 * block + 1) % parameters.size()]);
-                         processor.processBlock (buffer, midi);
-                         const auto counts = guard.getCounts();
+            const AudioThreadGuard guard;
+            automate (*parameters[(2 * block) % parameters.size()]);
+            automate (*parameters[(2 * block + 1) % parameters.size()]);
+            processor.processBlock (buffer, midi);
+            const auto counts = guard.getCounts();
 
-                         SCOPED_TRACE (testing::Message() << "block " << block << " of " << size << " samples");
-                         EXPECT_EQ (counts.allocations, 0);
-                         EXPECT_EQ (counts.frees, 0);
-                         EXPECT_EQ (counts.locks, 2 * juceListenerLocksPerChange);
-                     } })
+            SCOPED_TRACE (testing::Message() << "block " << block << " of " << size << " samples");
+            EXPECT_EQ (counts.allocations, 0);
+            EXPECT_EQ (counts.frees, 0);
+            EXPECT_EQ (counts.locks, 2 * juceListenerLocksPerChange);
+        }
+    })
         .join();
 }
 } // namespace
@@ -126,23 +126,23 @@ TEST (BravikPorviscoAudioProcessorRealTimeTest, DirtyTrackingOnTheAudioThreadNei
 
     AudioThreadGuard::Counts counts;
 
-    std::thread ([&]
-                 {
-                     for (const auto value : { 0.9f, 0.1f, 0.5f })
-                     {
-                         drive.setValue (value); // what the host's automation writes
-                         const AudioThreadGuard guard;
+    std::thread ([&] {
+        for (const auto value : { 0.9f, 0.1f, 0.5f })
+        {
+            drive.setValue (value); // what the host's automation writes
+            const AudioThreadGuard guard;
 
-                         if (tracker.parameterChanged (driveId, juce::Time::getMillisecondCounter()))
-                         {
-                             processor.requestUiUpdate();
-                             ++flips;
-                         }
+            if (tracker.parameterChanged (driveId, juce::Time::getMillisecondCounter()))
+            {
+                processor.requestUiUpdate();
+                ++flips;
+            }
 
-                         counts.allocations += guard.getCounts().allocations;
-                         counts.frees += guard.getCounts().frees;
-                         counts.locks += guard.getCounts().locks;
-                     } })
+            counts.allocations += guard.getCounts().allocations;
+            counts.frees += guard.getCounts().frees;
+            counts.locks += guard.getCounts().locks;
+        }
+    })
         .join();
 
     expectNothingDone (counts);
@@ -174,13 +174,13 @@ TEST (BravikPorviscoAudioProcessorRealTimeTest, DirtyFlipsFromHostAutomationTake
         const auto expectedMessages = messages.count + 1;
         AudioThreadGuard::Counts counts;
 
-        std::thread ([&]
-                     {
-                         block.clear();
-                         const AudioThreadGuard guard;
-                         drive.setValueNotifyingHost (flip % 2 == 1 ? away : baseline);
-                         processor.processBlock (block, midi);
-                         counts = guard.getCounts(); })
+        std::thread ([&] {
+            block.clear();
+            const AudioThreadGuard guard;
+            drive.setValueNotifyingHost (flip % 2 == 1 ? away : baseline);
+            processor.processBlock (block, midi);
+            counts = guard.getCounts();
+        })
             .join();
 
         SCOPED_TRACE (testing::Message() << "flip " << flip);

@@ -76,65 +76,48 @@ const juce::Colour charcoal (0xff2d2d2d), grey (0xff4c4c4c), darkGrey (0xff38383
     white (0xffffffff), black (0xff000000);
 
 const auto plain = [] (BarButton&) {};
-const auto tinted = [] (BarButton& b)
-{ b.setHoverTintBackground (true); };
-const auto filled = [] (BarButton& b)
-{ b.setFilledStyle(); };
+const auto tinted = [] (BarButton& b) { b.setHoverTintBackground (true); };
+const auto filled = [] (BarButton& b) { b.setFilledStyle(); };
 
 // Every scheme and state that changes a colour, at rest and at full hover (a press looks like a
 // full hover: it starts the same fade).
 const LookCase lookCases[] = {
     { "plain", plain, 0.0f, grey, nearBlack, grey },
     { "plain, hovered: outline", plain, 1.0f, grey, nearBlack, white },
-    { "plain, active", [] (BarButton& b)
-      { b.setActive (true); },
+    { "plain, active", [] (BarButton& b) { b.setActive (true); },
       0.0f, grey, offWhite, grey },
-    { "plain, toggled on", [] (BarButton& b)
-      { b.setToggleState (true, juce::dontSendNotification); },
+    { "plain, toggled on", [] (BarButton& b) { b.setToggleState (true, juce::dontSendNotification); },
       0.0f, grey, offWhite, grey },
-    { "plain, light text forced", [] (BarButton& b)
-      { b.setForceLightText (true); },
+    { "plain, light text forced", [] (BarButton& b) { b.setForceLightText (true); },
       0.0f, grey, offWhite, grey },
-    { "plain, outline off, hovered", [] (BarButton& b)
-      { b.disableHoverOutline(); },
+    { "plain, outline off, hovered", [] (BarButton& b) { b.disableHoverOutline(); },
       1.0f, grey, nearBlack, grey },
-    { "plain, disabled and active, hovered: dark text, outline still fades in", [] (BarButton& b)
-      { b.setActive (true); b.setEnabled (false); },
+    { "plain, disabled and active, hovered: dark text, outline still fades in", [] (BarButton& b) { b.setActive (true); b.setEnabled (false); },
       1.0f, grey, nearBlack, white },
     { "tinted", tinted, 0.0f, darkGrey, nearBlack, darkGrey },
     { "tinted, hovered: no outline", tinted, 1.0f, grey, nearBlack, grey },
-    { "tinted, light text forced, hovered", [] (BarButton& b)
-      { b.setHoverTintBackground (true); b.setForceLightText (true); },
+    { "tinted, light text forced, hovered", [] (BarButton& b) { b.setHoverTintBackground (true); b.setForceLightText (true); },
       1.0f, grey, offWhite, grey },
-    { "tinted, disabled and active, hovered: untinted, dark text", [] (BarButton& b)
-      { b.setHoverTintBackground (true); b.setActive (true); b.setEnabled (false); },
+    { "tinted, disabled and active, hovered: untinted, dark text", [] (BarButton& b) { b.setHoverTintBackground (true); b.setActive (true); b.setEnabled (false); },
       1.0f, darkGrey, nearBlack, darkGrey },
     { "filled", filled, 0.0f, charcoal, white, charcoal },
     { "filled, hovered: grey, no outline", filled, 1.0f, grey, white, grey },
-    { "filled, light custom, auto contrast", [] (BarButton& b)
-      { b.setFilledStyle(); b.setCustomColours (lightGrey, white); b.setAutoContrastText (true); },
+    { "filled, light custom, auto contrast", [] (BarButton& b) { b.setFilledStyle(); b.setCustomColours (lightGrey, white); b.setAutoContrastText (true); },
       0.0f, lightGrey, black, lightGrey },
-    { "filled, light custom, auto contrast, hovered: towards white", [] (BarButton& b)
-      { b.setFilledStyle(); b.setCustomColours (lightGrey, white); b.setAutoContrastText (true); },
+    { "filled, light custom, auto contrast, hovered: towards white", [] (BarButton& b) { b.setFilledStyle(); b.setCustomColours (lightGrey, white); b.setAutoContrastText (true); },
       1.0f, white, black, white },
-    { "filled, dark custom, auto contrast, hovered", [] (BarButton& b)
-      { b.setFilledStyle(); b.setCustomColours (charcoal, black); b.setAutoContrastText (true); },
+    { "filled, dark custom, auto contrast, hovered", [] (BarButton& b) { b.setFilledStyle(); b.setCustomColours (charcoal, black); b.setAutoContrastText (true); },
       1.0f, grey, white, grey },
-    { "filled, custom text without auto contrast", [] (BarButton& b)
-      { b.setFilledStyle(); b.setCustomColours (lightGrey, charcoal); },
+    { "filled, custom text without auto contrast", [] (BarButton& b) { b.setFilledStyle(); b.setCustomColours (lightGrey, charcoal); },
       0.0f, lightGrey, charcoal, lightGrey },
-    { "filled, role colours, hovered: towards pink", [] (BarButton& b)
-      { b.setFilledStyle(); b.enableRoleColours(); b.setAutoContrastText (true); },
+    { "filled, role colours, hovered: towards pink", [] (BarButton& b) { b.setFilledStyle(); b.enableRoleColours(); b.setAutoContrastText (true); },
       1.0f, pink, white, pink },
-    { "filled, shortcut switch on, hovered: light pink, accent text beats auto contrast", [] (BarButton& b)
-      { b.setFilledStyle(); b.enableRoleColours(); b.setAutoContrastText (true);
+    { "filled, shortcut switch on, hovered: light pink, accent text beats auto contrast", [] (BarButton& b) { b.setFilledStyle(); b.enableRoleColours(); b.setAutoContrastText (true);
         b.getProperties().set ("role", "shortcut"); b.setCustomColours (pink, white); },
       1.0f, lightPink, white, lightPink },
-    { "filled, pink but no shortcut role, hovered: no accent", [] (BarButton& b)
-      { b.setFilledStyle(); b.enableRoleColours(); b.setCustomColours (pink, black); },
+    { "filled, pink but no shortcut role, hovered: no accent", [] (BarButton& b) { b.setFilledStyle(); b.enableRoleColours(); b.setCustomColours (pink, black); },
       1.0f, pink, black, pink },
-    { "filled, forced light text beats auto contrast", [] (BarButton& b)
-      { b.setFilledStyle(); b.setCustomColours (lightGrey, black); b.setAutoContrastText (true); b.setForceLightText (true); },
+    { "filled, forced light text beats auto contrast", [] (BarButton& b) { b.setFilledStyle(); b.setCustomColours (lightGrey, black); b.setAutoContrastText (true); b.setForceLightText (true); },
       0.0f, lightGrey, white, lightGrey },
 };
 } // namespace

@@ -19,8 +19,7 @@ struct Form : public juce::Component
     {
         addAndMakeVisible (button);
         button.setBounds (20, 20, 120, 40);
-        button.onClick = [this]
-        { ++clicks; };
+        button.onClick = [this] { ++clicks; };
         setWantsKeyboardFocus (true);
         setSize (200, 100);
     }
@@ -41,8 +40,7 @@ const juce::Point<int> onButton { 80, 40 }, offButton { 180, 85 };
 // Lets the button's own timer run until its fade is over.
 bool fadeEnds (BarButton& button)
 {
-    return MessageLoop::pumpUntil ([&button]
-                                   { return ! button.isHoverFading(); });
+    return MessageLoop::pumpUntil ([&button] { return ! button.isHoverFading(); });
 }
 } // namespace
 
@@ -62,8 +60,7 @@ TEST (BarButtonWindowTest, ThePointerFadesTheHoverOnTheButtonsOwnTimerAtTheClock
     EXPECT_EQ (button.getHoverAmount(), 0.0f);
 
     clock.advance (33);
-    ASSERT_TRUE (MessageLoop::pumpUntil ([&button]
-                                         { return button.getHoverAmount() > 0.0f; }));
+    ASSERT_TRUE (MessageLoop::pumpUntil ([&button] { return button.getHoverAmount() > 0.0f; }));
     EXPECT_NEAR (button.getHoverAmount(), 0.22f, 1.0e-6f);
 
     // At 150 ms the fade ends and the timer stops.
@@ -116,8 +113,7 @@ TEST (BarButtonWindowTest, TellsTheClicksOfThePointerFromTogglesAnnouncedByCode)
     auto& button = form.button;
     button.setClickingTogglesState (true);
     juce::Array<bool> byPointer;
-    button.onClick = [&]
-    { byPointer.add (button.isHandlingPointer()); };
+    button.onClick = [&] { byPointer.add (button.isHandlingPointer()); };
 
     TestWindow window (form);
     ASSERT_TRUE (window.isActive());
@@ -138,8 +134,7 @@ TEST (BarButtonWindowTest, AButtonMayGoInItsOwnClick)
     auto doomed = std::make_unique<BarButton> ("OK", fontBold (20.0f));
     form.addAndMakeVisible (*doomed);
     doomed->setBounds (form.button.getBounds());
-    doomed->onClick = [&doomed]
-    { doomed.reset(); };
+    doomed->onClick = [&doomed] { doomed.reset(); };
 
     TestWindow window (form);
     ASSERT_TRUE (window.isActive());
@@ -155,8 +150,7 @@ TEST (BarButtonWindowTest, ARightClickGoesToItsHookAloneAndLeavesTheButtonAsItWa
     button.setClickingTogglesState (true);
 
     juce::Array<juce::Point<int>> rightClicks;
-    button.onRightClick = [&rightClicks] (const juce::MouseEvent& e)
-    {
+    button.onRightClick = [&rightClicks] (const juce::MouseEvent& e) {
         EXPECT_TRUE (e.mods.isPopupMenu());
         rightClicks.add (e.getPosition());
     };

@@ -118,14 +118,12 @@ TEST (FallbackTypefaceTest, AMixedLineLaysOutOneGlyphPerCharacterRunByRun)
 TEST (FallbackTypefaceTest, EveryCharacterOfAMixedNameDrawsAGlyphWhereThePlainFontDrawsBoxes)
 {
     for (const auto& c : fallbackFonts)
-        EXPECT_TRUE (PixelProbe::drawsEveryCharacter (mixedName, missingFromMontserrat.substring (0, 3), [&c] (const juce::String& text)
-                                                      { return pictureOf (c.getter (17.0f), text); }))
+        EXPECT_TRUE (PixelProbe::drawsEveryCharacter (mixedName, missingFromMontserrat.substring (0, 3), [&c] (const juce::String& text) { return pictureOf (c.getter (17.0f), text); }))
             << c.name;
 
     // The check itself: the embedded face alone draws its box for each of them, though the
     // same texts were just drawn with fallback (JUCE keeps laid-out text by font, and must not
     // hand one font's layout to the other).
     for (const auto character : missingFromMontserrat.substring (0, 3))
-        EXPECT_FALSE (PixelProbe::drawsEveryCharacter (mixedName, juce::String::charToString (character), [] (const juce::String& text)
-                                                       { return pictureOf (fontMedium (17.0f), text); }));
+        EXPECT_FALSE (PixelProbe::drawsEveryCharacter (mixedName, juce::String::charToString (character), [] (const juce::String& text) { return pictureOf (fontMedium (17.0f), text); }));
 }

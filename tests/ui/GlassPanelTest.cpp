@@ -149,15 +149,12 @@ TEST (GlassPanelTest, EachLayerShowsOnlyWhereItBelongs)
     const auto withoutShade = snapshotOfPanel (noShade);
     const auto withoutOutline = snapshotOfPanel (noOutline);
 
-    const auto pixel = [] (const juce::Image& image, int y)
-    { return PixelProbe::storedPixel (image, 180, y); };
-    const auto same = [&] (const juce::Image& other, int y)
-    { return pixel (with, y).getNativeARGB() == pixel (other, y).getNativeARGB(); };
+    const auto pixel = [] (const juce::Image& image, int y) { return PixelProbe::storedPixel (image, 180, y); };
+    const auto same = [&] (const juce::Image& other, int y) { return pixel (with, y).getNativeARGB() == pixel (other, y).getNativeARGB(); };
 
     // Outside its band a layer changes nothing; inside, it shows except within 20 rows of the end
     // where it fades out, too faint there to survive rounding.
-    const auto expectBand = [&] (const char* layer, const juce::Image& without, int y, int top, int bottom, int faint)
-    {
+    const auto expectBand = [&] (const char* layer, const juce::Image& without, int y, int top, int bottom, int faint) {
         if (y < top || y > bottom)
         {
             EXPECT_TRUE (same (without, y)) << layer << ", row " << y;
@@ -176,15 +173,13 @@ TEST (GlassPanelTest, EachLayerShowsOnlyWhereItBelongs)
     }
 
     // The highlight fades from the top down; the shade grows towards the bottom.
-    const auto lift = [&] (int y)
-    { return pixel (with, y).getRed() - pixel (withoutHighlight, y).getRed(); };
+    const auto lift = [&] (int y) { return pixel (with, y).getRed() - pixel (withoutHighlight, y).getRed(); };
     EXPECT_GE (lift (22), 15);
 
     for (int y = 23; y < 132; ++y)
         EXPECT_LE (lift (y), lift (y - 1)) << y;
 
-    const auto shade = [&] (int y)
-    { return pixel (with, y).getAlpha() - pixel (withoutShade, y).getAlpha(); };
+    const auto shade = [&] (int y) { return pixel (with, y).getAlpha() - pixel (withoutShade, y).getAlpha(); };
     EXPECT_GE (shade (257), 3);
     EXPECT_GE (shade (257), shade (180));
     EXPECT_GE (shade (180), 0);
@@ -195,8 +190,7 @@ TEST (GlassPanelTest, ShadowsDarkenThePanelBelowItsTop)
     const auto with = snapshotOfPanel (defaultPanelStyle());
     const auto without = snapshotOfPanel (withoutShadows (defaultPanelStyle()));
 
-    const auto gain = [&] (int y)
-    { return alphaAt (with, 180, y) - alphaAt (without, 180, y); };
+    const auto gain = [&] (int y) { return alphaAt (with, 180, y) - alphaAt (without, 180, y); };
 
     // The wide layer is moved 16 pixels down and blurred by 52: it reaches full strength only well
     // below the top, while at the top edge little of it shows.

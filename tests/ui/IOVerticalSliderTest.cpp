@@ -241,8 +241,7 @@ TEST (IOVerticalSliderTest, TheTextFieldShowsTheValueThenFadesBackToTheCaption)
 TEST (IOVerticalSliderTest, AGainOfMinusZeroReadsZero)
 {
     GainSlider gain;
-    gain.slider.textFromValueFunction = [] (double value)
-    { return juce::String (value, 1) + " dB"; };
+    gain.slider.textFromValueFunction = [] (double value) { return juce::String (value, 1) + " dB"; };
 
     gain.slider.setValue (-0.04);
     EXPECT_EQ (gain.slider.getShownValueText(), "0.0 dB");
@@ -254,8 +253,7 @@ TEST (IOVerticalSliderTest, AGainOfMinusZeroReadsZero)
 TEST (IOVerticalSliderTest, TheThumbSitsOnTheTrackEndsAndTheCaptionInItsBox)
 {
     GainSlider gain;
-    const auto thumbAt = [&] (double value)
-    {
+    const auto thumbAt = [&] (double value) {
         gain.slider.setValue (value);
         return PixelProbe::snapshotOf (gain.slider);
     };

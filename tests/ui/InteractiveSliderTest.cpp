@@ -102,10 +102,8 @@ TEST (InteractiveSliderTest, ADragIsOneGestureWhateverShiftDoes)
 {
     Knob knob;
     int starts = 0, ends = 0;
-    knob.slider.onDragStart = [&]
-    { ++starts; };
-    knob.slider.onDragEnd = [&]
-    { ++ends; };
+    knob.slider.onDragStart = [&] { ++starts; };
+    knob.slider.onDragEnd = [&] { ++ends; };
 
     knob.mouse.press (knob.centre);
     knob.mouse.drag (knob.centre + juce::Point<float> (50.0f, 0.0f), shift);

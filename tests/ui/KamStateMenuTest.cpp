@@ -15,8 +15,7 @@ struct Menu
 
     KamStateMenu::Action record (const juce::String& action)
     {
-        return [this, action]
-        { ran.add (action); };
+        return [this, action] { ran.add (action); };
     }
 
     BarButton& row (int index) { return dynamic_cast<BarButton&> (*menu->getChildComponent (index)); }
@@ -80,8 +79,7 @@ TEST (KamStateMenuTest, ARowRunsItsActionOnceAndThenSendsTheBoxAway)
         ASSERT_TRUE (box.isVisible());
 
         m.row (index).triggerClick();
-        ASSERT_TRUE (MessageLoop::pumpUntil ([&box]
-                                             { return ! box.isVisible(); }));
+        ASSERT_TRUE (MessageLoop::pumpUntil ([&box] { return ! box.isVisible(); }));
         EXPECT_EQ (m.ran, juce::StringArray (juce::StringArray ({ "copy to other", "copy state", "paste state", "reset" })[index]));
     }
 }
@@ -91,8 +89,7 @@ TEST (KamStateMenuTest, AnActionThatClosesTheWindowTakesTheMenuWithIt)
     // The action deletes the menu, and with it the row and the action being run.
     std::unique_ptr<KamStateMenu> menu;
     bool ran = false;
-    auto closeWindow = [&menu, &ran]
-    {
+    auto closeWindow = [&menu, &ran] {
         menu.reset();
         ran = true;
     };

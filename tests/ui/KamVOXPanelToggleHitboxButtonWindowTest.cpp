@@ -15,14 +15,12 @@ TEST (KamVOXPanelToggleHitboxButtonWindowTest, ThePointerFadesItsShadeInAndOutAn
     form.addAndMakeVisible (button);
     button.setBounds (16, 0, 128, 64);
     auto clicks = 0;
-    button.onClick = [&clicks]
-    { ++clicks; };
+    button.onClick = [&clicks] { ++clicks; };
 
     TestWindow window (form);
     ASSERT_TRUE (window.isActive());
 
-    const auto fadeFor = [&clock, &button] (juce::uint32 ms)
-    {
+    const auto fadeFor = [&clock, &button] (juce::uint32 ms) {
         clock.advance (ms);
         button.tick (AnimationClock::now());
         return button.getHoverAmount();

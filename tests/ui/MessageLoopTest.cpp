@@ -6,24 +6,20 @@
 TEST (MessageLoopTest, PumpingRunsPostedCallsAndTimers)
 {
     auto posted = false, timed = false;
-    juce::MessageManager::callAsync ([&posted]
-                                     { posted = true; });
-    juce::Timer::callAfterDelay (30, [&timed]
-                                 { timed = true; });
+    juce::MessageManager::callAsync ([&posted] { posted = true; });
+    juce::Timer::callAfterDelay (30, [&timed] { timed = true; });
 
     MessageLoop::pumpFor (5);
     EXPECT_TRUE (posted);
 
-    EXPECT_TRUE (MessageLoop::pumpUntil ([&timed]
-                                         { return timed; },
+    EXPECT_TRUE (MessageLoop::pumpUntil ([&timed] { return timed; },
                                          2000));
 }
 
 TEST (MessageLoopTest, PumpUntilGivesUpAfterItsTime)
 {
     const auto start = juce::Time::getMillisecondCounter();
-    EXPECT_FALSE (MessageLoop::pumpUntil ([]
-                                          { return false; },
+    EXPECT_FALSE (MessageLoop::pumpUntil ([] { return false; },
                                           100));
 
     const auto elapsed = juce::Time::getMillisecondCounter() - start;

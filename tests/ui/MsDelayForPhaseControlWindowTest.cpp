@@ -118,8 +118,7 @@ TEST_F (MsDelayForPhaseControlWindowTest, ADragCountsWholePixels)
 {
     // A pointer that reports fractions of a pixel (a touch pad, a scaled display), handed to the
     // window's peer as a platform would: 0.6 pixels up is the next whole pixel, one step.
-    const auto send = [this] (float pixelsUp, juce::ModifierKeys buttons)
-    {
+    const auto send = [this] (float pixelsUp, juce::ModifierKeys buttons) {
         form.getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, onControl.toFloat() - juce::Point<float> (0.0f, pixelsUp),
                                           buttons, juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
                                           juce::Time::currentTimeMillis());

@@ -11,8 +11,7 @@ namespace
 // Pumps until every call of the holder has run, or two seconds have passed.
 bool runOut (const PendingCalls& calls)
 {
-    return MessageLoop::pumpUntil ([&calls]
-                                   { return calls.size() == 0; });
+    return MessageLoop::pumpUntil ([&calls] { return calls.size() == 0; });
 }
 } // namespace
 
@@ -23,14 +22,11 @@ TEST (PendingCallsTest, RunsEachCallOnceOnALaterPassInTheOrderTheyFallDue)
     const auto start = juce::Time::getMillisecondCounter();
     juce::uint32 lateCallAt = 0;
 
-    calls.post ([&]
-                { ran.add ("late");
+    calls.post ([&] { ran.add ("late");
                   lateCallAt = juce::Time::getMillisecondCounter(); },
                 40);
-    calls.post ([&]
-                { ran.add ("first"); });
-    calls.post ([&]
-                { ran.add ("second"); });
+    calls.post ([&] { ran.add ("first"); });
+    calls.post ([&] { ran.add ("second"); });
 
     // Nothing runs inside post.
     EXPECT_TRUE (ran.isEmpty());
@@ -49,12 +45,11 @@ TEST (PendingCallsTest, ACallPostedByACallRunsOnALaterPass)
     PendingCalls calls;
     int runs = 0;
 
-    calls.post ([&]
-                {
-                    ++runs;
-                    calls.post ([&]
-                                { ++runs; });
-                    EXPECT_EQ (runs, 1); });
+    calls.post ([&] {
+        ++runs;
+        calls.post ([&] { ++runs; });
+        EXPECT_EQ (runs, 1);
+    });
 
     ASSERT_TRUE (runOut (calls));
     EXPECT_EQ (runs, 2);
@@ -65,16 +60,13 @@ TEST (PendingCallsTest, WhatHasNotRunGoesWithTheHolderOrItsClear)
     auto ran = 0;
     {
         PendingCalls calls;
-        calls.post ([&]
-                    { ++ran; });
-        calls.post ([&]
-                    { ++ran; },
+        calls.post ([&] { ++ran; });
+        calls.post ([&] { ++ran; },
                     20);
     }
 
     PendingCalls cleared;
-    cleared.post ([&]
-                  { ++ran; });
+    cleared.post ([&] { ++ran; });
     cleared.clear();
     EXPECT_EQ (cleared.size(), 0);
 
@@ -91,16 +83,15 @@ TEST (PendingCallsTest, ACallThatDropsTheOthersStopsTheOnesDueWithIt)
         auto calls = std::make_unique<PendingCalls>();
         juce::StringArray ran;
 
-        calls->post ([&]
-                     {
-                         ran.add ("drops");
+        calls->post ([&] {
+            ran.add ("drops");
 
-                         if (deletesHolder)
-                             calls.reset();
-                         else
-                             calls->clear(); });
-        calls->post ([&]
-                     { ran.add ("dropped"); });
+            if (deletesHolder)
+                calls.reset();
+            else
+                calls->clear();
+        });
+        calls->post ([&] { ran.add ("dropped"); });
 
         MessageLoop::pumpFor (60);
         EXPECT_EQ (ran, juce::StringArray ("drops")) << (deletesHolder ? "deleted" : "cleared");

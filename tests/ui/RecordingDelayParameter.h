@@ -11,17 +11,13 @@ struct RecordingDelayParameter
     explicit RecordingDelayParameter (MsDelayForPhaseControl& control, float initialValue = 0.0f)
         : value (initialValue)
     {
-        control.setCallbacks ([this]
-                              { return value; },
-                              [this] (float ms)
-                              {
+        control.setCallbacks ([this] { return value; },
+                              [this] (float ms) {
                                   value = ms;
                                   calls.push_back ("set " + juce::String (ms, 2));
                               },
-                              [this]
-                              { calls.push_back ("begin"); },
-                              [this]
-                              { calls.push_back ("end"); });
+                              [this] { calls.push_back ("begin"); },
+                              [this] { calls.push_back ("end"); });
     }
 
     /** The calls so far; forgets them. */

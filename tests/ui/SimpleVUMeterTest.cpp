@@ -20,10 +20,8 @@ struct Meter
     {
         meter.setBounds (0, 0, 8, 176);
         meter.setVisible (true);
-        meter.setSources ([this]
-                          { return level.load(); },
-                          [this]
-                          { return running.load(); });
+        meter.setSources ([this] { return level.load(); },
+                          [this] { return running.load(); });
     }
 
     float tickAfter (juce::uint32 ms)
@@ -87,8 +85,7 @@ TEST (SimpleVUMeterTest, TheFirstTickMeasuresFromSetSourcesAndLongGapsCountAsAQu
 
     // The millisecond counter wraps: the difference still counts.
     clock.setNow (0xffffffffu - 5);
-    m.meter.setSources ([]
-                        { return 1.0f; },
+    m.meter.setSources ([] { return 1.0f; },
                         nullptr);
     EXPECT_NEAR (m.tickAfter (16), 0.274, 0.0005);
 }
@@ -146,8 +143,7 @@ TEST (SimpleVUMeterTest, QuietLevelsCountAsSilenceFromTheThirdTickWithoutAudio)
     EXPECT_EQ (m.meter.getGatedLevel(), 0.0004f);
 
     // Without an activity source there is no gate.
-    m.meter.setSources ([]
-                        { return 0.0004f; },
+    m.meter.setSources ([] { return 0.0004f; },
                         nullptr);
     for (int i = 0; i < 5; ++i)
         m.tickAfter (16);
@@ -184,8 +180,7 @@ TEST (SimpleVUMeterTest, ClearedSourcesStopTheMeterUntilSetAgain)
     m.meter.clearSources();
     EXPECT_EQ (m.tickAfter (16), shown);
 
-    m.meter.setSources ([]
-                        { return 1.0f; },
+    m.meter.setSources ([] { return 1.0f; },
                         nullptr);
     EXPECT_EQ (m.meter.getShownLevel(), 0.0f);
     EXPECT_NEAR (m.tickAfter (16), 0.274, 0.0005);

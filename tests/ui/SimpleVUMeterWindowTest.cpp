@@ -33,16 +33,14 @@ TEST (SimpleVUMeterWindowTest, RepaintsOnlyOnAVisibleChange)
     AnimationClock::Manual clock (1000);
     std::atomic<float> level { 0.5f };
     MeterStage stage;
-    stage.meter.setSources ([&level]
-                            { return level.load(); },
+    stage.meter.setSources ([&level] { return level.load(); },
                             nullptr);
 
     TestWindow window (stage);
     ASSERT_TRUE (window.isActive());
 
     // Paints caused by the next ticks, 16 ms apart.
-    const auto paintsFromTicks = [&] (int ticks)
-    {
+    const auto paintsFromTicks = [&] (int ticks) {
         MessageLoop::pumpFor (50);
         stage.paints = 0;
 
@@ -67,10 +65,8 @@ TEST (SimpleVUMeterWindowTest, RepaintsOnlyOnAVisibleChange)
 
     // From a fresh start towards 0.0075 the bar reaches 0.0021, 0.0035 and 0.0046 on the first
     // three ticks: the first paints, the second is within 0.002 of it, the third is not.
-    const auto restartAt = [&] (float newLevel)
-    {
-        stage.meter.setSources ([&level]
-                                { return level.load(); },
+    const auto restartAt = [&] (float newLevel) {
+        stage.meter.setSources ([&level] { return level.load(); },
                                 nullptr);
         level = newLevel;
     };

@@ -34,8 +34,7 @@ juce::Image imageOf (const Bytes& bytes, int width, int height)
 // samples around it, edge samples repeated, scaled by the published table entry.
 void blurLineDirectly (Bytes& bytes, int first, int count, int step, int radius)
 {
-    const Bytes line = [&]
-    {
+    const Bytes line = [&] {
         Bytes copy;
         for (int i = 0; i < count; ++i)
             copy.push_back (bytes[(size_t) (first + i * step)]);

@@ -12,8 +12,7 @@ struct Form : public juce::Component
         addAndMakeVisible (button);
         field.setBounds (10, 10, 200, 30);
         button.setBounds (10, 60, 100, 30);
-        button.onClick = [this]
-        { ++clicks; };
+        button.onClick = [this] { ++clicks; };
         setWantsKeyboardFocus (true);
         setSize (300, 120);
     }

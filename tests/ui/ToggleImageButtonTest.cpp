@@ -117,8 +117,7 @@ TEST (ToggleImageButtonTest, ItsCaptionShowsInWhiteOverAnImageOnly)
     button.setOffImage (solid (juce::Colours::black));
     button.setNoImageFallback (true);
 
-    const auto brightest = [&button]
-    {
+    const auto brightest = [&button] {
         const auto image = PixelProbe::snapshotOf (button);
         auto result = 0;
 
@@ -143,6 +142,5 @@ TEST (ToggleImageButtonTest, AClickTogglesItAndItNeverTakesTheFocus)
     EXPECT_FALSE (button.getWantsKeyboardFocus());
 
     button.triggerClick();
-    EXPECT_TRUE (MessageLoop::pumpUntil ([&button]
-                                         { return button.getToggleState(); }));
+    EXPECT_TRUE (MessageLoop::pumpUntil ([&button] { return button.getToggleState(); }));
 }

@@ -55,6 +55,5 @@ TEST (TransparentCalloutLookAndFeelWindowTest, ALaunchedBoxStaysOpenAndShowsOnly
 
     box->setLookAndFeel (nullptr);
     box->dismiss();
-    EXPECT_TRUE (MessageLoop::pumpUntil ([&box]
-                                         { return box == nullptr; }));
+    EXPECT_TRUE (MessageLoop::pumpUntil ([&box] { return box == nullptr; }));
 }

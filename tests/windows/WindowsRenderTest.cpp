@@ -86,5 +86,4 @@ TEST_P (WindowsRender, TheAaxModuleRendersAFactoryPresetAsTheWindowsBundle)
     EXPECT_GT (largestDifference (aaxOutput, read (input)), 0.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P (FactoryPresets, WindowsRender, ::testing::ValuesIn (factoryPresetNames()), [] (const auto& preset)
-                          { return testNameOf (preset.param); });
+INSTANTIATE_TEST_SUITE_P (FactoryPresets, WindowsRender, ::testing::ValuesIn (factoryPresetNames()), [] (const auto& preset) { return testNameOf (preset.param); });

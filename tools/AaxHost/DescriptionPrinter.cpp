@@ -100,8 +100,7 @@ void printComponent (std::ostream& out, size_t number, const ModuleDescription::
     if (! component.processProcs.empty())
     {
         const auto& properties = component.processProcs.front().properties;
-        const auto format = [&properties] (int32_t property)
-        { return properties.count (property) != 0 ? stemFormatName (properties.at (property)) : std::string ("?"); };
+        const auto format = [&properties] (int32_t property) { return properties.count (property) != 0 ? stemFormatName (properties.at (property)) : std::string ("?"); };
         out << ": " << format (AAX_eProperty_InputStemFormat) << " to " << format (AAX_eProperty_OutputStemFormat);
     }
 

@@ -22,8 +22,7 @@ EffectInstance::EffectInstance (FakeHost& host, const ModuleDescription::Effect&
     hostSide.controller.inputStemFormat = stemFormat;
     hostSide.controller.outputStemFormat = stemFormat;
     hostSide.automation.confirmation = FakeAutomationDelegate::Confirmation::later;
-    hostSide.automation.confirmTo = [this] (AAX_CParamID identifier, double value)
-    { parameters->UpdateParameterNormalizedValue (identifier, value, AAX_eUpdateSource_Parameter); };
+    hostSide.automation.confirmTo = [this] (AAX_CParamID identifier, double value) { parameters->UpdateParameterNormalizedValue (identifier, value, AAX_eUpdateSource_Parameter); };
 
     initialized = parameters->Initialize (hostSide.unknown());
     hostSide.handOutEffect (parameters);

@@ -50,8 +50,7 @@ AAX_Result FakeAutomationDelegate::GetTouchState (AAX_CParamID identifier, AAX_C
         const auto books = keepBooks();
 
         // Touched while the last touch or release of the identifier was a touch.
-        const auto last = std::find_if (events.rbegin(), events.rend(), [identifier] (const Event& event)
-                                        { return event.identifier == identifier && (event.kind == "touch" || event.kind == "release"); });
+        const auto last = std::find_if (events.rbegin(), events.rend(), [identifier] (const Event& event) { return event.identifier == identifier && (event.kind == "touch" || event.kind == "release"); });
         *touched = (last != events.rend() && last->kind == "touch") ? 1 : 0;
     }
 

@@ -32,8 +32,7 @@ acfResult FakeComponentFactory::CreateInstance (const acfCLSID& clsid, IACFUnkno
         return host.hostServices.giveInterface (iid, interfacePointer);
     }
 
-    const auto create = [this, &iid, interfacePointer] (const char* className, FakeHostObject& made)
-    {
+    const auto create = [this, &iid, interfacePointer] (const char* className, FakeHostObject& made) {
         creations.push_back (std::string (className) + ": " + hostInterfaceName (iid));
         return made.giveInterface (iid, interfacePointer);
     };

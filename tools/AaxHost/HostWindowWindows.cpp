@@ -11,8 +11,7 @@ constexpr auto className = L"PorviscoAaxHostWindow";
 
 void registerClassOnce()
 {
-    static const auto registered = []
-    {
+    static const auto registered = [] {
         WNDCLASSEXW windowClass {};
         windowClass.cbSize = sizeof (windowClass);
         windowClass.lpfnWndProc = DefWindowProcW;

@@ -100,10 +100,10 @@ int withInstance (const std::string& modulePath, AAX_CSampleRate sampleRate, AAX
 
 int params (const std::string& modulePath)
 {
-    return withInstance (modulePath, defaultSampleRate, AAX_eStemFormat_Stereo, [] (EffectInstance& instance, const ModuleDescription::Effect&)
-                         {
-                             printParameters (std::cout, instance.describeParameters());
-                             return 0; });
+    return withInstance (modulePath, defaultSampleRate, AAX_eStemFormat_Stereo, [] (EffectInstance& instance, const ModuleDescription::Effect&) {
+        printParameters (std::cout, instance.describeParameters());
+        return 0;
+    });
 }
 
 std::vector<uint8_t> readFile (const std::string& path)
@@ -211,21 +211,21 @@ int render (const std::vector<std::string>& args)
 
     const auto stemFormat = numChannels == 1 ? AAX_eStemFormat_Mono : AAX_eStemFormat_Stereo;
 
-    return withInstance (args[2], audio.sampleRate, stemFormat, [&] (EffectInstance& instance, const ModuleDescription::Effect& effect)
-                         {
-                             if (const auto error = options.setUp (instance); ! error.empty())
-                                 return fail (error);
+    return withInstance (args[2], audio.sampleRate, stemFormat, [&] (EffectInstance& instance, const ModuleDescription::Effect& effect) {
+        if (const auto error = options.setUp (instance); ! error.empty())
+            return fail (error);
 
-                             const auto* component = effect.componentFor (stemFormat);
+        const auto* component = effect.componentFor (stemFormat);
 
-                             if (component == nullptr)
-                                 return fail ("the effect has no component for " + std::to_string (numChannels) + " channels");
+        if (component == nullptr)
+            return fail ("the effect has no component for " + std::to_string (numChannels) + " channels");
 
-                             AlgorithmRunner runner (instance, *component, numChannels);
-                             runner.process (audio.channels, blockSize);
-                             audio.write (args[4]);
-                             std::cout << "rendered " << audio.channels[0].size() << " samples in blocks of " << blockSize << "\nwrote " << args[4] << "\n";
-                             return 0; });
+        AlgorithmRunner runner (instance, *component, numChannels);
+        runner.process (audio.channels, blockSize);
+        audio.write (args[4]);
+        std::cout << "rendered " << audio.channels[0].size() << " samples in blocks of " << blockSize << "\nwrote " << args[4] << "\n";
+        return 0;
+    });
 }
 
 int state (const std::vector<std::string>& args)
@@ -235,35 +235,37 @@ int state (const std::vector<std::string>& args)
     if (! options.parse (args, 3, { "--save" }))
         return fail (usage);
 
-    return withInstance (args[2], defaultSampleRate, AAX_eStemFormat_Stereo, [&] (EffectInstance& instance, const ModuleDescription::Effect&)
-                         {
-                             if (const auto error = options.setUp (instance); ! error.empty())
-                                 return fail (error);
+    return withInstance (args[2], defaultSampleRate, AAX_eStemFormat_Stereo, [&] (EffectInstance& instance, const ModuleDescription::Effect&) {
+        if (const auto error = options.setUp (instance); ! error.empty())
+            return fail (error);
 
-                             // The host confirms what the set-up requested before it saves.
-                             instance.confirmValueRequests();
-                             const auto chunks = instance.saveChunks();
-                             printChunks (std::cout, chunks, instance.describeParameters());
-                             auto saved = true;
+        // The host confirms what the set-up requested before it saves.
+        instance.confirmValueRequests();
+        const auto chunks = instance.saveChunks();
+        printChunks (std::cout, chunks, instance.describeParameters());
+        auto saved = true;
 
-                             for (const auto& chunk : chunks)
-                             {
-                                 AAX_CBoolean equal = 0;
-                                 const auto compared = instance.effect().CompareActiveChunk (chunk.record.get(), &equal);
-                                 std::cout << "compare '" << ChunkRecord::textOf (chunk.identifier) << "': " << (compared != AAX_SUCCESS ? "failed" : equal != 0 ? "equal" : "unequal") << "\n";
-                                 saved = saved && chunk.result == AAX_SUCCESS;
-                             }
+        for (const auto& chunk : chunks)
+        {
+            AAX_CBoolean equal = 0;
+            const auto compared = instance.effect().CompareActiveChunk (chunk.record.get(), &equal);
+            std::cout << "compare '" << ChunkRecord::textOf (chunk.identifier) << "': " << (compared != AAX_SUCCESS ? "failed" : equal != 0 ? "equal"
+                                                                                                                                            : "unequal")
+                      << "\n";
+            saved = saved && chunk.result == AAX_SUCCESS;
+        }
 
-                             if (options.own.count ("--save") != 0)
-                             {
-                                 const std::filesystem::path folder (options.own["--save"]);
-                                 std::filesystem::create_directories (folder);
+        if (options.own.count ("--save") != 0)
+        {
+            const std::filesystem::path folder (options.own["--save"]);
+            std::filesystem::create_directories (folder);
 
-                                 for (const auto& chunk : chunks)
-                                     writeFile (folder / (ChunkRecord::textOf (chunk.identifier) + ".chunk"), chunk.record.data());
-                             }
+            for (const auto& chunk : chunks)
+                writeFile (folder / (ChunkRecord::textOf (chunk.identifier) + ".chunk"), chunk.record.data());
+        }
 
-                             return saved ? 0 : fail ("the effect did not save every chunk"); });
+        return saved ? 0 : fail ("the effect did not save every chunk");
+    });
 }
 
 /** Opens the instance's GUI in a window of the size it asks for, then in a second window, then
@@ -288,8 +290,7 @@ int showWindows (EffectInstance& instance, const ModuleDescription::Effect& effe
         // The second window stands for the view being opened again elsewhere.
         const HostWindow windows[] { { width, height }, { width, height } };
 
-        const auto give = [&] (IACFUnknown* container, const std::string& step)
-        {
+        const auto give = [&] (IACFUnknown* container, const std::string& step) {
             gui.gui().SetViewContainer (container);
             std::cout << step << ": window 1 holds " << windows[0].describeChildren() << "; window 2 holds " << windows[1].describeChildren() << "\n";
         };

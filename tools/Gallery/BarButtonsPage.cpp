@@ -100,26 +100,22 @@ juce::Image renderBarButtons()
         std::function<std::unique_ptr<juce::Component>()> make;
     };
 
-    const auto disabled = [] (std::unique_ptr<BarButton> button)
-    {
+    const auto disabled = [] (std::unique_ptr<BarButton> button) {
         button->setEnabled (false);
         return button;
     };
 
-    const auto customColours = [] (std::unique_ptr<BarButton> button, juce::Colour background, juce::Colour text)
-    {
+    const auto customColours = [] (std::unique_ptr<BarButton> button, juce::Colour background, juce::Colour text) {
         button->setCustomColours (background, text);
         return button;
     };
 
-    const auto active = [] (std::unique_ptr<BarButton> button)
-    {
+    const auto active = [] (std::unique_ptr<BarButton> button) {
         button->setActive (true);
         return button;
     };
 
-    const auto toggledOn = [] (std::unique_ptr<BarButton> button)
-    {
+    const auto toggledOn = [] (std::unique_ptr<BarButton> button) {
         button->setToggleState (true, juce::dontSendNotification);
         return button;
     };
@@ -128,50 +124,30 @@ juce::Image renderBarButtons()
     const auto panel = CellBackdrop::panel;
 
     const Cell cells[] = {
-        { "top bar: at rest", top, []
-          { return in (State::atRest, topBarButton ("A", 34)); } },
-        { "top bar: hovered (tinted)", top, []
-          { return in (State::hovered, topBarButton ("A", 34)); } },
-        { "top bar: pressed (as hovered)", top, []
-          { return in (State::pressed, topBarButton ("A", 34)); } },
-        { "top bar: active slot", top, [active]
-          { return active (topBarButton ("A", 34)); } },
+        { "top bar: at rest", top, [] { return in (State::atRest, topBarButton ("A", 34)); } },
+        { "top bar: hovered (tinted)", top, [] { return in (State::hovered, topBarButton ("A", 34)); } },
+        { "top bar: pressed (as hovered)", top, [] { return in (State::pressed, topBarButton ("A", 34)); } },
+        { "top bar: active slot", top, [active] { return active (topBarButton ("A", 34)); } },
 
-        { "plain: at rest", panel, []
-          { return in (State::atRest, panelButton ("CANCEL")); } },
-        { "plain: hovered (outline)", panel, []
-          { return in (State::hovered, panelButton ("CANCEL")); } },
-        { "plain: toggled on", panel, [toggledOn]
-          { return toggledOn (panelButton ("CANCEL")); } },
-        { "plain: disabled, hovered (outline only)", panel, [disabled]
-          { return in (State::hovered, disabled (panelButton ("CANCEL"))); } },
+        { "plain: at rest", panel, [] { return in (State::atRest, panelButton ("CANCEL")); } },
+        { "plain: hovered (outline)", panel, [] { return in (State::hovered, panelButton ("CANCEL")); } },
+        { "plain: toggled on", panel, [toggledOn] { return toggledOn (panelButton ("CANCEL")); } },
+        { "plain: disabled, hovered (outline only)", panel, [disabled] { return in (State::hovered, disabled (panelButton ("CANCEL"))); } },
 
-        { "filled: at rest", panel, []
-          { return in (State::atRest, filledButton ("STEREO")); } },
-        { "filled: hovered", panel, []
-          { return in (State::hovered, filledButton ("STEREO")); } },
-        { "filled, light, auto contrast", panel, [customColours]
-          { return customColours (filledButton ("SAFE"), colourLightGrey(), juce::Colours::white); } },
-        { "filled, light, auto contrast: hovered", panel, [customColours]
-          { return in (State::hovered, customColours (filledButton ("SAFE"), colourLightGrey(), juce::Colours::white)); } },
+        { "filled: at rest", panel, [] { return in (State::atRest, filledButton ("STEREO")); } },
+        { "filled: hovered", panel, [] { return in (State::hovered, filledButton ("STEREO")); } },
+        { "filled, light, auto contrast", panel, [customColours] { return customColours (filledButton ("SAFE"), colourLightGrey(), juce::Colours::white); } },
+        { "filled, light, auto contrast: hovered", panel, [customColours] { return in (State::hovered, customColours (filledButton ("SAFE"), colourLightGrey(), juce::Colours::white)); } },
 
-        { "role colours: at rest", panel, []
-          { return in (State::atRest, filledButton ("MANUAL", true)); } },
-        { "role colours: hovered", panel, []
-          { return in (State::hovered, filledButton ("MANUAL", true)); } },
-        { "shortcut switch on", panel, []
-          { return in (State::atRest, shortcutsSwitch (true)); } },
-        { "shortcut switch on: hovered (accent)", panel, []
-          { return in (State::hovered, shortcutsSwitch (true)); } },
+        { "role colours: at rest", panel, [] { return in (State::atRest, filledButton ("MANUAL", true)); } },
+        { "role colours: hovered", panel, [] { return in (State::hovered, filledButton ("MANUAL", true)); } },
+        { "shortcut switch on", panel, [] { return in (State::atRest, shortcutsSwitch (true)); } },
+        { "shortcut switch on: hovered (accent)", panel, [] { return in (State::hovered, shortcutsSwitch (true)); } },
 
-        { "custom text: AGGRO", panel, [customColours]
-          { return customColours (filledButton ("AGGRO"), colourLightGrey(), colourCharcoal()); } },
-        { "dimmed custom colours: MONO", panel, [customColours]
-          { auto b = customColours (filledButton ("MONO"), colourCharcoal().withAlpha ((juce::uint8) 0x8c), colourMidGrey()); b->setAutoContrastText (false); return b; } },
-        { "shortcut switch off", panel, []
-          { return in (State::atRest, shortcutsSwitch (false)); } },
-        { "corners: \"<\" display \">\" as one bar, \">\" hovered", top, []
-          { return std::make_unique<PresetBar>(); } },
+        { "custom text: AGGRO", panel, [customColours] { return customColours (filledButton ("AGGRO"), colourLightGrey(), colourCharcoal()); } },
+        { "dimmed custom colours: MONO", panel, [customColours] { auto b = customColours (filledButton ("MONO"), colourCharcoal().withAlpha ((juce::uint8) 0x8c), colourMidGrey()); b->setAutoContrastText (false); return b; } },
+        { "shortcut switch off", panel, [] { return in (State::atRest, shortcutsSwitch (false)); } },
+        { "corners: \"<\" display \">\" as one bar, \">\" hovered", top, [] { return std::make_unique<PresetBar>(); } },
     };
 
     ContactSheet sheet ("BarButton: plain and filled schemes, at rest, hovered, pressed, active, disabled", 4, cellSize);

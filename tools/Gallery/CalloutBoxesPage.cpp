@@ -15,17 +15,16 @@ void addCalloutBox (ContactSheet& sheet, const juce::String& caption, juce::Look
 {
     const juce::Point<int> windowOrigin (-56, 0);
 
-    PaintedComponent window ({ 400, 240 }, [windowOrigin] (juce::Graphics& g, juce::Rectangle<float>)
-                             { paintEditorBackdrop (g, windowOrigin); });
+    PaintedComponent window ({ 400, 240 }, [windowOrigin] (juce::Graphics& g, juce::Rectangle<float>) { paintEditorBackdrop (g, windowOrigin); });
 
-    PaintedComponent content ({ 240, 150 }, [] (juce::Graphics& g, juce::Rectangle<float> bounds)
-                              {
-                                  auto style = defaultPanelStyle();
-                                  style.cornerRadius = 12.0f;
-                                  drawGlassPanel (g, bounds, style);
-                                  g.setColour (juce::Colours::white);
-                                  g.setFont (fontMedium (16.0f));
-                                  g.drawText ("the box's content", bounds, juce::Justification::centred, false); });
+    PaintedComponent content ({ 240, 150 }, [] (juce::Graphics& g, juce::Rectangle<float> bounds) {
+        auto style = defaultPanelStyle();
+        style.cornerRadius = 12.0f;
+        drawGlassPanel (g, bounds, style);
+        g.setColour (juce::Colours::white);
+        g.setFont (fontMedium (16.0f));
+        g.drawText ("the box's content", bounds, juce::Justification::centred, false);
+    });
 
     const auto target = EditorLayout::presetDisplay.toNearestInt() + windowOrigin;
     juce::CallOutBox box (content, target, &window);

@@ -24,8 +24,7 @@ void ContactSheet::add (const juce::String& caption, juce::Component& component)
 {
     const auto snapshot = component.createComponentSnapshot (component.getLocalBounds());
 
-    add (caption, [snapshot] (juce::Graphics& g, juce::Rectangle<int> cell)
-         { g.drawImageAt (snapshot, cell.getCentreX() - snapshot.getWidth() / 2, cell.getCentreY() - snapshot.getHeight() / 2); });
+    add (caption, [snapshot] (juce::Graphics& g, juce::Rectangle<int> cell) { g.drawImageAt (snapshot, cell.getCentreX() - snapshot.getWidth() / 2, cell.getCentreY() - snapshot.getHeight() / 2); });
 }
 
 juce::Image ContactSheet::render() const

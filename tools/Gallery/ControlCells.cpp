@@ -12,20 +12,20 @@
 
 void addControlCell (ContactSheet& sheet, juce::Point<int> cellSize, const juce::String& caption, juce::Component& control, CellBackdrop backdrop)
 {
-    PaintedComponent cell ({ cellSize.x, cellSize.y }, [backdrop] (juce::Graphics& g, juce::Rectangle<float> bounds)
-                           {
-                               if (backdrop == CellBackdrop::topBar)
-                               {
-                                   // The stretch of the bar around the preset display.
-                                   paintEditorBackdrop (g, bounds.getCentre().toInt() - juce::Point<int> (256, 32));
-                                   return;
-                               }
+    PaintedComponent cell ({ cellSize.x, cellSize.y }, [backdrop] (juce::Graphics& g, juce::Rectangle<float> bounds) {
+        if (backdrop == CellBackdrop::topBar)
+        {
+            // The stretch of the bar around the preset display.
+            paintEditorBackdrop (g, bounds.getCentre().toInt() - juce::Point<int> (256, 32));
+            return;
+        }
 
-                               // The pedal under the mixing panel's glass.
-                               paintEditorBackdrop (g, bounds.getCentre().toInt() - juce::Point<int> (256, 200));
-                               auto style = defaultPanelStyle();
-                               style.cornerRadius = 12.0f;
-                               drawGlassPanel (g, bounds.reduced (4.0f), style); });
+        // The pedal under the mixing panel's glass.
+        paintEditorBackdrop (g, bounds.getCentre().toInt() - juce::Point<int> (256, 200));
+        auto style = defaultPanelStyle();
+        style.cornerRadius = 12.0f;
+        drawGlassPanel (g, bounds.reduced (4.0f), style);
+    });
 
     cell.addAndMakeVisible (control);
     control.setCentrePosition (cell.getLocalBounds().getCentre());
@@ -47,18 +47,15 @@ void runHoverFade (Control& control, AdvanceTo advanceTo)
 
 void showHovered (BarButton& button)
 {
-    runHoverFade (button, [&button] (juce::uint32 ms)
-                  { button.tickHover (ms); });
+    runHoverFade (button, [&button] (juce::uint32 ms) { button.tickHover (ms); });
 }
 
 void showHovered (KamVOXPanelToggleHitboxButton& button)
 {
-    runHoverFade (button, [&button] (juce::uint32 ms)
-                  { button.tick (ms); });
+    runHoverFade (button, [&button] (juce::uint32 ms) { button.tick (ms); });
 }
 
 void showHovered (MsDelayForPhaseControl& control)
 {
-    runHoverFade (control, [&control] (juce::uint32 ms)
-                  { control.tick (ms); });
+    runHoverFade (control, [&control] (juce::uint32 ms) { control.tick (ms); });
 }

@@ -56,8 +56,7 @@ juce::Image renderDelayControl()
 {
     ContactSheet sheet ("The delay control (MsDelayForPhaseControl) on the mixing panel", 4, cellSize);
 
-    const auto add = [&sheet] (const juce::String& caption, juce::Component& control)
-    { addControlCell (sheet, cellSize, caption, control, CellBackdrop::panel); };
+    const auto add = [&sheet] (const juce::String& caption, juce::Component& control) { addControlCell (sheet, cellSize, caption, control, CellBackdrop::panel); };
 
     PhaseRow atZero (false, 0.0f), flipped (true, 1.25f);
     add ("beside the phase button, at 0", atZero);

@@ -29,8 +29,7 @@ juce::Image renderFonts()
     for (const auto& sample : samples)
     {
         sheet.add (juce::String (sample.getter) + " (" + juce::String (sample.height, 0) + ")",
-                   [sample] (juce::Graphics& g, juce::Rectangle<int> cell)
-                   {
+                   [sample] (juce::Graphics& g, juce::Rectangle<int> cell) {
                        g.setColour (juce::Colours::white);
                        g.setFont (sample.font (sample.height));
                        g.drawText (juce::String::fromUTF8 ("PORVISCO  Factory/Default *  1.25ms  120hz  100%  kamVOX  |  \xc3\xbc"

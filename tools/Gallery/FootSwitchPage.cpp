@@ -15,10 +15,8 @@ juce::Image renderFootSwitch()
 
     // As the window sets it up: one image for both states, drawn only while held down, so at rest
     // the switch painted into the background shows. The last cell shows the other options.
-    const auto addSwitch = [&] (ContactSheet& sheet, const juce::String& caption, bool held, bool onlyWhenDown)
-    {
-        PaintedComponent window (cell.withZeroOrigin(), [&cell] (juce::Graphics& g, juce::Rectangle<float>)
-                                 { paintEditorBackdrop (g, -cell.getPosition()); });
+    const auto addSwitch = [&] (ContactSheet& sheet, const juce::String& caption, bool held, bool onlyWhenDown) {
+        PaintedComponent window (cell.withZeroOrigin(), [&cell] (juce::Graphics& g, juce::Rectangle<float>) { paintEditorBackdrop (g, -cell.getPosition()); });
 
         ToggleImageButton bypass ("bypassOn");
         bypass.setOnImage (switchImage);

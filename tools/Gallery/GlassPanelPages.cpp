@@ -34,10 +34,10 @@ juce::Image renderGlassPanels()
 
     for (const auto& [caption, style, size] : panels)
     {
-        sheet.add (caption, [style = style, size = size] (juce::Graphics& g, juce::Rectangle<int> cell)
-                   {
-                       paintEditorBackdrop (g, { -90, -140 });
-                       drawGlassPanel (g, cell.withSizeKeepingCentre (size.x, size.y).toFloat(), style); });
+        sheet.add (caption, [style = style, size = size] (juce::Graphics& g, juce::Rectangle<int> cell) {
+            paintEditorBackdrop (g, { -90, -140 });
+            drawGlassPanel (g, cell.withSizeKeepingCentre (size.x, size.y).toFloat(), style);
+        });
     }
 
     return sheet.render();

@@ -18,8 +18,7 @@ namespace
 struct OpenInfoPanel : public PaintedComponent
 {
     OpenInfoPanel()
-        : PaintedComponent ({ 256, 376 }, [] (juce::Graphics& g, juce::Rectangle<float>)
-                            { paintEditorBackdrop (g); })
+        : PaintedComponent ({ 256, 376 }, [] (juce::Graphics& g, juce::Rectangle<float>) { paintEditorBackdrop (g); })
     {
         addAndMakeVisible (panel);
         panel.setBounds (EditorLayout::infoPanel.toNearestInt());

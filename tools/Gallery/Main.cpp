@@ -32,8 +32,7 @@ int main (int argc, char* argv[])
 
     for (const auto& wanted : arguments)
     {
-        if (std::none_of (galleryPages().begin(), galleryPages().end(), [&wanted] (const GalleryPage& page)
-                          { return wanted + ".png" == page.fileName; }))
+        if (std::none_of (galleryPages().begin(), galleryPages().end(), [&wanted] (const GalleryPage& page) { return wanted + ".png" == page.fileName; }))
         {
             std::cerr << "no page named " << wanted << "\n";
             return 2;

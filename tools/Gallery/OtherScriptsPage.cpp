@@ -30,8 +30,7 @@ class WindowWithTopBar : public DialogOwnerStandIn
 {
 public:
     WindowWithTopBar()
-        : DialogOwnerStandIn ([] (juce::Graphics& g)
-                              { paintEditorBackdrop (g); })
+        : DialogOwnerStandIn ([] (juce::Graphics& g) { paintEditorBackdrop (g); })
     {
         const std::pair<BarButton*, juce::Rectangle<float>> bar[] = {
             { &previous, EditorLayout::prevPresetButton },
@@ -97,11 +96,9 @@ juce::Image renderOtherScripts()
                         { EditorLayout::windowWidth, EditorLayout::windowHeight });
 
     addBrowser (sheet);
-    addDialog (sheet, "The name prompt offering the shown preset's name", [] (juce::Component* window)
-               { KamDialog::showPresetNameDialog (window, "Save Preset", "Enter a name for the new preset", shownName, nullptr); });
-    addDialog (sheet, "A question naming it", [] (juce::Component* window)
-               { KamDialog::showConfirmDialog (window, "Delete Preset", "Are you sure you want to permanently delete\n\"User/" + shownName + "\"?",
-                                               "Delete", "Cancel", nullptr); });
+    addDialog (sheet, "The name prompt offering the shown preset's name", [] (juce::Component* window) { KamDialog::showPresetNameDialog (window, "Save Preset", "Enter a name for the new preset", shownName, nullptr); });
+    addDialog (sheet, "A question naming it", [] (juce::Component* window) { KamDialog::showConfirmDialog (window, "Delete Preset", "Are you sure you want to permanently delete\n\"User/" + shownName + "\"?",
+                                                                                                           "Delete", "Cancel", nullptr); });
 
     return sheet.render();
 }

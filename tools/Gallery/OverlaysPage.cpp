@@ -15,8 +15,7 @@ namespace
 struct WindowWithOverlay : public PaintedComponent
 {
     WindowWithOverlay()
-        : PaintedComponent ({ EditorLayout::windowWidth, 200 }, [] (juce::Graphics& g, juce::Rectangle<float>)
-                            { paintEditorBackdrop (g); })
+        : PaintedComponent ({ EditorLayout::windowWidth, 200 }, [] (juce::Graphics& g, juce::Rectangle<float>) { paintEditorBackdrop (g); })
     {
         for (auto* button : { &slotA, &slotB })
         {
@@ -55,8 +54,7 @@ juce::Image renderOverlays()
         window.overlay.setOverlayColour (juce::Colours::black);
         window.overlay.setCornerRadius (0.0f);
         window.overlay.setBounds (0, 64, EditorLayout::windowWidth, 136);
-        window.runFor (208, [&window]
-                       { window.overlay.fadeInAndHold (200, 0.72f); });
+        window.runFor (208, [&window] { window.overlay.fadeInAndHold (200, 0.72f); });
         sheet.add ("the veil while bypassed: black at 0.72 below the top bar", window);
     }
 
@@ -64,8 +62,7 @@ juce::Image renderOverlays()
         WindowWithOverlay window;
         window.overlay.setOverlayColour (juce::Colours::white);
         window.overlay.setBounds (window.slotB.getBounds());
-        window.runFor (64, [&window]
-                       { window.overlay.trigger (60, 260, 0.4f, 1); });
+        window.runFor (64, [&window] { window.overlay.trigger (60, 260, 0.4f, 1); });
         sheet.add ("a click's flash over \"B\" at its peak (0.4), in the button's shape", window);
     }
 
@@ -73,8 +70,7 @@ juce::Image renderOverlays()
         WindowWithOverlay window;
         window.overlay.setOverlayColour (juce::Colour (0xffb84444));
         window.overlay.setBounds (window.slotB.getBounds());
-        window.runFor (64, [&window]
-                       { window.overlay.trigger (60, 260, 0.4f, 2); });
+        window.runFor (64, [&window] { window.overlay.trigger (60, 260, 0.4f, 2); });
         sheet.add ("the red flash of a failed copy over \"B\", first of its two pulses", window);
     }
 

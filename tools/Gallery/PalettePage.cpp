@@ -27,8 +27,7 @@ juce::Image renderPalette()
     for (const auto& [name, colour] : colours)
     {
         sheet.add (juce::String (name) + "  " + colour.toDisplayString (true),
-                   [colour = colour] (juce::Graphics& g, juce::Rectangle<int> cell)
-                   {
+                   [colour = colour] (juce::Graphics& g, juce::Rectangle<int> cell) {
                        g.setColour (juce::Colours::white);
                        g.fillRect (cell.withWidth (cell.getWidth() / 2));
                        g.setColour (juce::Colours::black);

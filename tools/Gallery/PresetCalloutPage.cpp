@@ -42,8 +42,7 @@ std::vector<PresetMenuRow> browserRows (const juce::String& current)
 // The whole window with the browser dropped from the preset display, placed as the editor places it.
 void addBrowser (ContactSheet& sheet, const juce::String& caption, const juce::String& current, std::map<juce::String, bool> folding)
 {
-    PaintedComponent window ({ EditorLayout::windowWidth, EditorLayout::windowHeight }, [] (juce::Graphics& g, juce::Rectangle<float>)
-                             { paintEditorBackdrop (g); });
+    PaintedComponent window ({ EditorLayout::windowWidth, EditorLayout::windowHeight }, [] (juce::Graphics& g, juce::Rectangle<float>) { paintEditorBackdrop (g); });
 
     KamDialog::PresetCalloutContent content (browserRows (current), nullptr, nullptr, nullptr, ! current.startsWith ("Factory/"), &folding);
     const DroppedBrowser browser (content, window);

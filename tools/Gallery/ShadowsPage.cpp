@@ -29,16 +29,16 @@ juce::Image renderShadows()
 
     for (const auto& [caption, layers] : shadows)
     {
-        sheet.add (caption, [layers = layers] (juce::Graphics& g, juce::Rectangle<int> cell)
-                   {
-                       g.fillAll (colourLightGrey());
-                       const auto bounds = cell.reduced (80, 70).toFloat();
+        sheet.add (caption, [layers = layers] (juce::Graphics& g, juce::Rectangle<int> cell) {
+            g.fillAll (colourLightGrey());
+            const auto bounds = cell.reduced (80, 70).toFloat();
 
-                       for (const auto& layer : layers)
-                           drawShadow (g, bounds, 18.0f, layer.colour, layer.radius, layer.spread, layer.offsetY);
+            for (const auto& layer : layers)
+                drawShadow (g, bounds, 18.0f, layer.colour, layer.radius, layer.spread, layer.offsetY);
 
-                       g.setColour (colourAccentPink());
-                       g.drawRoundedRectangle (bounds, 18.0f, 1.0f); });
+            g.setColour (colourAccentPink());
+            g.drawRoundedRectangle (bounds, 18.0f, 1.0f);
+        });
     }
 
     return sheet.render();

@@ -14,10 +14,8 @@ namespace
 void settle (SimpleVUMeter& meter, AnimationClock::Manual& clock, float level)
 {
     meter.setVisible (true);
-    meter.setSources ([level]
-                      { return level; },
-                      []
-                      { return true; });
+    meter.setSources ([level] { return level; },
+                      [] { return true; });
 
     for (int i = 0; i < 100; ++i)
     {
@@ -113,10 +111,10 @@ juce::Image renderLevelMeters()
         if (level == 1.0f)
         {
             const auto top = meter.createComponentSnapshot ({ 0, 0, meter.getWidth(), 24 });
-            sheet.add ("its top, 8x", [top] (juce::Graphics& g, juce::Rectangle<int> cell)
-                       {
-                           g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
-                           g.drawImage (top, cell.withSizeKeepingCentre (top.getWidth() * 8, top.getHeight() * 8).toFloat()); });
+            sheet.add ("its top, 8x", [top] (juce::Graphics& g, juce::Rectangle<int> cell) {
+                g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
+                g.drawImage (top, cell.withSizeKeepingCentre (top.getWidth() * 8, top.getHeight() * 8).toFloat());
+            });
         }
     }
 
@@ -125,10 +123,8 @@ juce::Image renderLevelMeters()
         WindowPiece piece (meterArea.expanded (40, 20));
         SimpleVUMeter meter;
         piece.place (meter, meterArea);
-        meter.setSources ([]
-                          { return 1.0f; },
-                          []
-                          { return true; });
+        meter.setSources ([] { return 1.0f; },
+                          [] { return true; });
         clock.advance (16);
         meter.tick();
         sheet.add ("step to 1, first tick", piece);

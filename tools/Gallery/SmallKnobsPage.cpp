@@ -63,18 +63,17 @@ juce::Image renderSmallKnobs()
     ContactSheet sheet ("Small knobs (KamVOXWhiteSmallKnobVectorLNF) and their captions", 4, { 150, 110 });
 
     addSmallKnob (sheet, "hpf at 10 Hz, idle: caption", hpf, 10.0, 20000.0, 10.0, [] (SmallKnobTextOverlay&) {});
-    addSmallKnob (sheet, "mix at 50 %, dragged: value", mix, 0.0, 100.0, 50.0, [] (SmallKnobTextOverlay& o)
-                  { o.startValueDisplay(); });
-    addSmallKnob (sheet, "lpf at 20 kHz, released", lpf, 10.0, 20000.0, 20000.0, [] (SmallKnobTextOverlay& o)
-                  {
-                      o.startValueDisplay();
-                      o.releaseValueDisplay (1000); });
-    addSmallKnob (sheet, "mix 1.575 s after release", mix, 0.0, 100.0, 98.5, [] (SmallKnobTextOverlay& o)
-                  {
-                      o.startValueDisplay();
-                      o.releaseValueDisplay (1000);
-                      o.tick (2500);
-                      o.tick (2575); });
+    addSmallKnob (sheet, "mix at 50 %, dragged: value", mix, 0.0, 100.0, 50.0, [] (SmallKnobTextOverlay& o) { o.startValueDisplay(); });
+    addSmallKnob (sheet, "lpf at 20 kHz, released", lpf, 10.0, 20000.0, 20000.0, [] (SmallKnobTextOverlay& o) {
+        o.startValueDisplay();
+        o.releaseValueDisplay (1000);
+    });
+    addSmallKnob (sheet, "mix 1.575 s after release", mix, 0.0, 100.0, 98.5, [] (SmallKnobTextOverlay& o) {
+        o.startValueDisplay();
+        o.releaseValueDisplay (1000);
+        o.tick (2500);
+        o.tick (2575);
+    });
 
     return sheet.render();
 }

@@ -70,8 +70,7 @@ Mismatches countInBothModes (size_t numBuilds, Inputs inputs, SetArguments&& set
     std::array<float, chunkLength> expected {};
 
     // One run in one mode: adds each build's mismatches; true when the run met a denormal.
-    const auto run = [&] (int count, bool flushToZero, std::vector<uint64_t>& mismatches)
-    {
+    const auto run = [&] (int count, bool flushToZero, std::vector<uint64_t>& mismatches) {
 #if PORVISCO_X86_64
         const FloatingPointMode mode (flushToZero);
 #endif
@@ -162,8 +161,7 @@ std::pair<float, float> randomPair (uint32_t n)
     };
 
     const auto bits = randomBits (2 * (uint64_t) n), choice = randomBits (2 * (uint64_t) n + 1);
-    const auto special = [&] (int shift)
-    { return specials[(choice >> shift) % std::size (specials)]; };
+    const auto special = [&] (int shift) { return specials[(choice >> shift) % std::size (specials)]; };
     auto x = (uint32_t) bits, y = (uint32_t) (bits >> 32);
 
     switch (choice & 7)
@@ -249,12 +247,9 @@ Mismatches countMismatches (Function function, Inputs inputs)
 
     return countInBothModes (
         variants.size(), inputs,
-        [&] (int i, uint32_t pattern)
-        { chunk[(size_t) i] = floatOf (pattern); },
-        [&] (int i)
-        { return function == Function::tanh ? std::tanh (chunk[(size_t) i]) : std::cbrt (chunk[(size_t) i]); },
-        [&] (size_t v, const float* expected, int count)
-        { return countVariant (variants[v], function, chunk.data(), expected, count); });
+        [&] (int i, uint32_t pattern) { chunk[(size_t) i] = floatOf (pattern); },
+        [&] (int i) { return function == Function::tanh ? std::tanh (chunk[(size_t) i]) : std::cbrt (chunk[(size_t) i]); },
+        [&] (size_t v, const float* expected, int count) { return countVariant (variants[v], function, chunk.data(), expected, count); });
 }
 
 std::vector<PowCase> powCases()
@@ -265,8 +260,7 @@ std::vector<PowCase> powCases()
 
 Inputs domainOf (PowCase powCase)
 {
-    const auto chainUsesIt = (powCase.varying == PowCase::Varying::exponent && powCase.fixed == 10.0f)
-                          || (powCase.varying == PowCase::Varying::base && powCase.fixed == -0.45f);
+    const auto chainUsesIt = (powCase.varying == PowCase::Varying::exponent && powCase.fixed == 10.0f) || (powCase.varying == PowCase::Varying::base && powCase.fixed == -0.45f);
 
     if (chainUsesIt)
         return { 0, 1ull << 32 };
@@ -297,12 +291,9 @@ Mismatches countMismatches (PowCase powCase, Inputs inputs)
 
     return countInBothModes (
         1, inputs,
-        [&] (int i, uint32_t pattern)
-        { std::tie (bases[(size_t) i], exponents[(size_t) i]) = argumentsOf (powCase, pattern); },
-        [&] (int i)
-        { return std::pow (bases[(size_t) i], exponents[(size_t) i]); },
-        [&] (size_t, const float* expected, int count)
-        {
+        [&] (int i, uint32_t pattern) { std::tie (bases[(size_t) i], exponents[(size_t) i]) = argumentsOf (powCase, pattern); },
+        [&] (int i) { return std::pow (bases[(size_t) i], exponents[(size_t) i]); },
+        [&] (size_t, const float* expected, int count) {
             uint64_t mismatches = 0;
 
             for (int i = 0; i < count; ++i)

@@ -35,33 +35,33 @@ uint64_t check (const std::string& name, const std::vector<std::string>& builds,
     std::vector<std::thread> threads;
 
     for (int t = 0; t < numThreads; ++t)
-        threads.emplace_back ([&]
-                              {
-                                  for (;;)
-                                  {
-                                      uint64_t piece;
+        threads.emplace_back ([&] {
+            for (;;)
+            {
+                uint64_t piece;
 
-                                      {
-                                          const std::lock_guard<std::mutex> guard (lock);
+                {
+                    const std::lock_guard<std::mutex> guard (lock);
 
-                                          if (nextPiece == numPieces)
-                                              return;
+                    if (nextPiece == numPieces)
+                        return;
 
-                                          piece = nextPiece++;
-                                      }
+                    piece = nextPiece++;
+                }
 
-                                      const auto first = piece * pieceLength;
-                                      const auto counts = countPiece (Inputs { (uint32_t) (domain.first + first), std::min (pieceLength, domain.count - first) });
-                                      const std::lock_guard<std::mutex> guard (lock);
+                const auto first = piece * pieceLength;
+                const auto counts = countPiece (Inputs { (uint32_t) (domain.first + first), std::min (pieceLength, domain.count - first) });
+                const std::lock_guard<std::mutex> guard (lock);
 
-                                      for (size_t b = 0; b < builds.size(); ++b)
-                                      {
-                                          sum.inDefaultMode[b] += counts.inDefaultMode[b];
-                                          sum.withFlushToZero[b] += counts.withFlushToZero[b];
-                                      }
+                for (size_t b = 0; b < builds.size(); ++b)
+                {
+                    sum.inDefaultMode[b] += counts.inDefaultMode[b];
+                    sum.withFlushToZero[b] += counts.withFlushToZero[b];
+                }
 
-                                      sum.inputsRunWithFlushToZero += counts.inputsRunWithFlushToZero;
-                                  } });
+                sum.inputsRunWithFlushToZero += counts.inputsRunWithFlushToZero;
+            }
+        });
 
     for (auto& thread : threads)
         thread.join();
@@ -95,13 +95,11 @@ int main (int argc, char** argv)
 
     for (const auto function : { Function::tanh, Function::cbrt, Function::cbrtOfAtLeastOne })
         total += check (nameOf (function), variants, domainOf (function), numThreads,
-                        [function] (Inputs inputs)
-                        { return countMismatches (function, inputs); });
+                        [function] (Inputs inputs) { return countMismatches (function, inputs); });
 
     for (const auto powCase : powCases())
         total += check (nameOf (powCase), { "scalar" }, domainOf (powCase), numThreads,
-                        [powCase] (Inputs inputs)
-                        { return countMismatches (powCase, inputs); });
+                        [powCase] (Inputs inputs) { return countMismatches (powCase, inputs); });
 
     const auto seconds = std::chrono::duration<double> (std::chrono::steady_clock::now() - started).count();
     std::printf ("%llu mismatches in all, %.1f s on %d threads\n", (unsigned long long) total, seconds, numThreads);

@@ -21,26 +21,26 @@ class ParameterChurn
 {
 public:
     explicit ParameterChurn (juce::AudioPluginInstance& plugin)
-        : thread ([this, &plugin]
+        : thread ([this, &plugin] {
+              juce::Random random (0x5eed);
+
+              while (! stopping)
+              {
+                  for (auto* parameter : plugin.getParameters())
                   {
-                      juce::Random random (0x5eed);
+                      // The host's own bypass would silence what the window shows.
+                      if (parameter == plugin.getBypassParameter())
+                          continue;
 
-                      while (! stopping)
-                      {
-                          for (auto* parameter : plugin.getParameters())
-                          {
-                              // The host's own bypass would silence what the window shows.
-                              if (parameter == plugin.getBypassParameter())
-                                  continue;
+                      parameter->beginChangeGesture();
+                      parameter->setValueNotifyingHost (random.nextFloat());
+                      parameter->endChangeGesture();
+                      ++changes;
+                  }
 
-                              parameter->beginChangeGesture();
-                              parameter->setValueNotifyingHost (random.nextFloat());
-                              parameter->endChangeGesture();
-                              ++changes;
-                          }
-
-                          std::this_thread::sleep_for (std::chrono::milliseconds (2));
-                      } })
+                  std::this_thread::sleep_for (std::chrono::milliseconds (2));
+              }
+          })
     {
     }
 
@@ -201,8 +201,7 @@ struct Stress
 EditorStress::Report EditorStress::run (PluginTestHost& host, int rounds)
 {
     Stress stress { host, {} };
-    const auto say = [] (const juce::String& line)
-    { std::cout << line << std::endl; };
+    const auto say = [] (const juce::String& line) { std::cout << line << std::endl; };
 
     host.setChannels (2);
     host.prepare (48000.0, 512);

@@ -160,11 +160,9 @@ int render (PluginTestHost& host, const juce::StringArray& args)
             setupOptions.emplace_back (option, value);
     }
 
-    const auto waitsForPrepare = [afterPrepare] (const juce::String&)
-    { return afterPrepare; };
+    const auto waitsForPrepare = [afterPrepare] (const juce::String&) { return afterPrepare; };
 
-    if (const auto error = applySetupOptions (host, setupOptions, [&] (const juce::String& option)
-                                              { return ! waitsForPrepare (option); });
+    if (const auto error = applySetupOptions (host, setupOptions, [&] (const juce::String& option) { return ! waitsForPrepare (option); });
         error.isNotEmpty())
         return fail (error);
 
@@ -227,8 +225,7 @@ int snapshot (PluginTestHost& host, const juce::StringArray& args)
     if (! host.setChannels (audio.getNumChannels()))
         return fail ("the plug-in refuses " + juce::String (audio.getNumChannels()) + " channels");
 
-    if (const auto error = applySetupOptions (host, setupOptions, [] (const juce::String&)
-                                              { return true; });
+    if (const auto error = applySetupOptions (host, setupOptions, [] (const juce::String&) { return true; });
         error.isNotEmpty())
         return fail (error);
 

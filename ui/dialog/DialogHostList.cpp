@@ -37,8 +37,7 @@ void DialogHostList::remove (juce::Component* host)
     if (! onMessageThread())
     {
         auto removeOnMessageThread = [safeOwner = juce::Component::SafePointer<juce::Component> (&owner),
-                                      safeHost = juce::Component::SafePointer<juce::Component> (host)]
-        {
+                                      safeHost = juce::Component::SafePointer<juce::Component> (host)] {
             if (auto* stillThere = dynamic_cast<DialogHostOwner*> (safeOwner.getComponent()); stillThere != nullptr && safeHost != nullptr)
                 stillThere->removeDialogHost (safeHost);
         };
@@ -47,8 +46,7 @@ void DialogHostList::remove (juce::Component* host)
         return;
     }
 
-    const auto entry = std::find_if (hosts.begin(), hosts.end(), [host] (const auto& h)
-                                     { return h.get() == host; });
+    const auto entry = std::find_if (hosts.begin(), hosts.end(), [host] (const auto& h) { return h.get() == host; });
 
     if (entry == hosts.end())
         return;

@@ -15,10 +15,8 @@ using CloseFunction = std::function<void (int)>;
 
 void wireButtons (BarButton& confirm, BarButton& cancel, KamModalContent& content, juce::Component& host, const CloseFunction& close)
 {
-    confirm.onClick = [close]
-    { close (1); };
-    cancel.onClick = [close]
-    { close (0); };
+    confirm.onClick = [close] { close (1); };
+    cancel.onClick = [close] { close (0); };
     host.setLookAndFeel (&content.getDialogLookAndFeel());
 }
 
@@ -39,8 +37,7 @@ void wireTextInputContent (KamModalContent* content, juce::Component* host, Clos
     prompt->getTextEditor().grabKeyboardFocus();
 
     if (prompt->returnKeyConfirms())
-        prompt->onSubmit = [close]
-        { close (1); };
+        prompt->onSubmit = [close] { close (1); };
 }
 
 void wirePresetNameContent (KamModalContent* content, juce::Component* host, CloseFunction close)
@@ -91,23 +88,20 @@ void showConfirmDialog (juce::Component* owner, const juce::String& title, const
                         const juce::String& confirmText, const juce::String& cancelText, QuestionCallback onResult)
 {
     showModalContent (owner, std::make_unique<ConfirmContent> (title, message, confirmText, cancelText), wireConfirmContent,
-                      [onResult = std::move (onResult)] (KamModalContent*, int result)
-                      { deliverConfirmResult (onResult, result); });
+                      [onResult = std::move (onResult)] (KamModalContent*, int result) { deliverConfirmResult (onResult, result); });
 }
 
 void showPresetNameDialog (juce::Component* owner, const juce::String& title, const juce::String& message,
                            const juce::String& initialText, TextPromptCallback onResult)
 {
     showModalContent (owner, std::make_unique<PresetNameContent> (title, message, initialText), wirePresetNameContent,
-                      [onResult = std::move (onResult)] (KamModalContent* content, int result)
-                      { deliverPresetNameResult (onResult, content, result); });
+                      [onResult = std::move (onResult)] (KamModalContent* content, int result) { deliverPresetNameResult (onResult, content, result); });
 }
 
 void showTextInputDialog (juce::Component* owner, const juce::String& title, const juce::String& message,
                           const juce::String& initialText, TextPromptCallback onResult)
 {
     showModalContent (owner, std::make_unique<TextInputContent> (title, message, initialText, false), wireTextInputContent,
-                      [onResult = std::move (onResult)] (KamModalContent* content, int result)
-                      { deliverTextInputResult (onResult, content, result); });
+                      [onResult = std::move (onResult)] (KamModalContent* content, int result) { deliverTextInputResult (onResult, content, result); });
 }
 } // namespace KamDialog

@@ -48,8 +48,7 @@ void EmbeddedDialogHost::close (int result)
     if (closeFunction == nullptr || juce::MessageManager::getInstanceWithoutCreating() == nullptr)
         return;
 
-    juce::MessageManager::callAsync ([function = closeFunction, result]
-                                     { function (result); });
+    juce::MessageManager::callAsync ([function = closeFunction, result] { function (result); });
 }
 
 //==============================================================================

@@ -10,8 +10,7 @@ void KamDialogTextEditor::returnPressed()
         return;
     }
 
-    auto submit = [safeThis = juce::Component::SafePointer<KamDialogTextEditor> (this)]
-    {
+    auto submit = [safeThis = juce::Component::SafePointer<KamDialogTextEditor> (this)] {
         if (safeThis == nullptr || safeThis->onReturnPressed == nullptr)
             return;
 

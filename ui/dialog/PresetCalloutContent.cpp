@@ -103,8 +103,7 @@ void PresetCalloutContent::paintListBoxItem (int rowNumber, juce::Graphics& g, i
         g.fillRoundedRectangle (4.0f, 2.0f, (float) max0 (width - 8), (float) max0 (height - 4), kitCornerRadius);
     }
 
-    const auto drawLabel = [&g] (const juce::String& text, juce::Rectangle<float> area)
-    { g.drawText (text, area, juce::Justification::centredLeft, true); };
+    const auto drawLabel = [&g] (const juce::String& text, juce::Rectangle<float> area) { g.drawText (text, area, juce::Justification::centredLeft, true); };
 
     g.setColour (juce::Colours::white);
     g.setFont (fontMediumWithFallback (17.0f));
@@ -171,8 +170,7 @@ void PresetCalloutContent::listBoxItemClicked (int rowNumber, const juce::MouseE
             selectWithoutScrolling (rowNumber);
 
             if (onPresetChosen != nullptr)
-                chosen = [callback = onPresetChosen, key = row.key]
-                { callback (key); };
+                chosen = [callback = onPresetChosen, key = row.key] { callback (key); };
             break;
 
         case PresetMenuRow::savePreset:
@@ -218,8 +216,7 @@ void PresetCalloutContent::rebuildVisibleRows()
     list.updateContent();
     updateCalloutSize();
 
-    const auto header = std::find_if (visibleRows.begin(), visibleRows.end(), [this] (const PresetMenuRow& row)
-                                      { return row.kind == PresetMenuRow::groupHeader && row.headerName() == rememberedHeader; });
+    const auto header = std::find_if (visibleRows.begin(), visibleRows.end(), [this] (const PresetMenuRow& row) { return row.kind == PresetMenuRow::groupHeader && row.headerName() == rememberedHeader; });
 
     if (scrollToHeader && header != visibleRows.end())
         viewport.setViewPosition (rememberedPosition.x, (int) std::distance (visibleRows.begin(), header) * rowHeight);
@@ -264,10 +261,10 @@ void PresetCalloutContent::updateCalloutSize()
 
     // The box may move itself once more as it takes in the new size: put it back afterwards.
     // The box owns this content, so a call still pending goes with the box.
-    pendingCalls.post ([this, boxTarget]
-                       {
-                           if (auto* boxNow = findParentComponentOfClass<juce::CallOutBox>())
-                               boxNow->setTopLeftPosition (boxTarget); },
+    pendingCalls.post ([this, boxTarget] {
+        if (auto* boxNow = findParentComponentOfClass<juce::CallOutBox>())
+            boxNow->setTopLeftPosition (boxTarget);
+    },
                        1);
 }
 
@@ -280,8 +277,7 @@ void PresetCalloutContent::scrollToRow (int row)
 
 int PresetCalloutContent::findCurrentPresetRow() const
 {
-    const auto current = std::find_if (visibleRows.begin(), visibleRows.end(), [] (const PresetMenuRow& row)
-                                       { return row.kind == PresetMenuRow::preset && row.isCurrent; });
+    const auto current = std::find_if (visibleRows.begin(), visibleRows.end(), [] (const PresetMenuRow& row) { return row.kind == PresetMenuRow::preset && row.isCurrent; });
 
     return current != visibleRows.end() ? (int) std::distance (visibleRows.begin(), current) : -1;
 }

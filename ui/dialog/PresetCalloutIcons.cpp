@@ -41,8 +41,7 @@ void drawFolderIcon (juce::Graphics& g, juce::Rectangle<float> area, float opaci
 
 void drawTickIcon (juce::Graphics& g, juce::Rectangle<float> area)
 {
-    const auto at = [area] (float fx, float fy)
-    { return area.getRelativePoint (fx, fy); };
+    const auto at = [area] (float fx, float fy) { return area.getRelativePoint (fx, fy); };
 
     juce::Path tick;
     tick.startNewSubPath (at (0.15f, 0.55f));

@@ -50,8 +50,7 @@ void closeModalOnce (const PendingClose& close, int result)
         return;
     }
 
-    juce::MessageManager::callAsync ([close, result]
-                                     { finishModal (close, result); });
+    juce::MessageManager::callAsync ([close, result] { finishModal (close, result); });
 }
 } // namespace
 
@@ -74,8 +73,7 @@ void showModalContent (juce::Component* ownerComponent, std::unique_ptr<KamModal
     pending.host = shownHost;
     pending.onResult = std::move (onResult);
 
-    const std::function<void (int)> closeFunction = [pending] (int result)
-    { closeModalOnce (pending, result); };
+    const std::function<void (int)> closeFunction = [pending] (int result) { closeModalOnce (pending, result); };
 
     shownHost->setCloseFunction (closeFunction);
     owner->addDialogHost (std::move (host));

@@ -43,8 +43,7 @@ TextInputContent::TextInputContent (const juce::String& title, const juce::Strin
     addDialogButton (*this, cancelButton);
 
     if (returnConfirms)
-        textEditor.onReturnPressed = [this]
-        {
+        textEditor.onReturnPressed = [this] {
             if (onSubmit != nullptr)
                 onSubmit();
         };

@@ -138,8 +138,7 @@ CharacterCoverage CharacterCoverage::ofFontData (const void* data, size_t numByt
 bool CharacterCoverage::contains (juce::juce_wchar character) const noexcept
 {
     const auto c = (juce::uint32) character;
-    const auto after = std::upper_bound (ranges.begin(), ranges.end(), c, [] (juce::uint32 value, const Range& range)
-                                         { return value < range.first; });
+    const auto after = std::upper_bound (ranges.begin(), ranges.end(), c, [] (juce::uint32 value, const Range& range) { return value < range.first; });
 
     return after != ranges.begin() && c <= std::prev (after)->last;
 }
@@ -158,8 +157,7 @@ void CharacterCoverage::add (juce::uint32 first, juce::uint32 last)
 
 void CharacterCoverage::sortAndMerge()
 {
-    std::sort (ranges.begin(), ranges.end(), [] (const Range& a, const Range& b)
-               { return a.first < b.first; });
+    std::sort (ranges.begin(), ranges.end(), [] (const Range& a, const Range& b) { return a.first < b.first; });
 
     std::vector<Range> merged;
 

@@ -54,8 +54,7 @@ float FallbackTypeface::getStringWidth (const juce::String& text)
 {
     auto width = 0.0f;
 
-    forEachRun (text, [this, &width] (int face, const juce::String& run)
-                { width += faceAt (face)->getStringWidth (run); });
+    forEachRun (text, [this, &width] (int face, const juce::String& run) { width += faceAt (face)->getStringWidth (run); });
 
     return width;
 }
@@ -65,22 +64,22 @@ void FallbackTypeface::getGlyphPositions (const juce::String& text, juce::Array<
     xOffsets.add (0.0f);
     auto runStart = 0.0f;
 
-    forEachRun (text, [&] (int face, const juce::String& run)
-                {
-                    juce::Array<int> runGlyphs;
-                    juce::Array<float> runOffsets;
-                    faceAt (face)->getGlyphPositions (run, runGlyphs, runOffsets);
+    forEachRun (text, [&] (int face, const juce::String& run) {
+        juce::Array<int> runGlyphs;
+        juce::Array<float> runOffsets;
+        faceAt (face)->getGlyphPositions (run, runGlyphs, runOffsets);
 
-                    // One glyph per character, as JUCE's layout expects.
-                    const auto length = run.length();
+        // One glyph per character, as JUCE's layout expects.
+        const auto length = run.length();
 
-                    for (int i = 0; i < length; ++i)
-                    {
-                        glyphs.add (encodeGlyph (face, runGlyphs[i]));
-                        xOffsets.add (runStart + runOffsets[i + 1]);
-                    }
+        for (int i = 0; i < length; ++i)
+        {
+            glyphs.add (encodeGlyph (face, runGlyphs[i]));
+            xOffsets.add (runStart + runOffsets[i + 1]);
+        }
 
-                    runStart = xOffsets.getLast(); });
+        runStart = xOffsets.getLast();
+    });
 }
 
 bool FallbackTypeface::getOutlineForGlyph (int glyphNumber, juce::Path& path)

@@ -97,8 +97,7 @@ private:
 
     bool hasFamily (const juce::String& family) const
     {
-        return std::any_of (candidates.begin(), candidates.end(), [&family] (const Candidate& candidate)
-                            { return candidate.families[0] == family; });
+        return std::any_of (candidates.begin(), candidates.end(), [&family] (const Candidate& candidate) { return candidate.families[0] == family; });
     }
 
     // JUCE lists only TrueType and OpenType files: a family it cannot open gives nothing.

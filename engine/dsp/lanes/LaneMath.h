@@ -101,8 +101,7 @@ PORVISCO_LANE_INLINE Lanes expm1ForTanh (Lanes y) noexcept
     static constexpr Constants constants { 1.0f, 0.5f, 3.0f, 6.0f, 1.4426950216e+00f, 6.9313812256e-01f, 9.0580006145e-06f,
                                            -3.3333335072e-02f, 1.5873016091e-03f, -7.9365076090e-05f, 4.0082177293e-06f, -2.0109921195e-07f };
     const auto& [one, half, three, six, invLn2, ln2Hi, ln2Lo, q1, q2, q3, q4, q5] = fromMemory (constants);
-    const auto i = [] (int32_t value)
-    { return Ints::broadcast (value); };
+    const auto i = [] (int32_t value) { return Ints::broadcast (value); };
 
     const auto hx = y.bits() & i (0x7fffffff);
 
@@ -155,8 +154,7 @@ PORVISCO_LANE_INLINE Lanes tanhOfNumber (Lanes x) noexcept
 
     static constexpr Constants constants { 1.0f, 2.0f, -2.0f, 22.0f };
     const auto& [one, two, minusTwo, twentyTwo] = Detail::fromMemory (constants);
-    const auto i = [] (int32_t value)
-    { return Ints::broadcast (value); };
+    const auto i = [] (int32_t value) { return Ints::broadcast (value); };
 
     const auto ix = x.bits() & i (0x7fffffff);
     const auto atLeastOne = Lanes::fromBits (Ints::greater (ix, i (0x3f7fffff)));
@@ -202,8 +200,7 @@ Lanes cbrt (Lanes x) noexcept
                                            0.492659620528969547, 0.697570460207922770, 0.191502161678719066, 2.0,
                                            1.2599210498948731648, 1.5874010519681994748, 1.0 / 1.2599210498948731648, 1.0 / 1.5874010519681994748, 1.0 };
     const auto& [zero, twoToThe25, third, u0, u1, u2, two, cbrt2, cbrt4, inverseCbrt2, inverseCbrt4, one] = Detail::fromMemory (constants);
-    const auto i = [] (int32_t value)
-    { return Ints::broadcast (value); };
+    const auto i = [] (int32_t value) { return Ints::broadcast (value); };
 
     // frexpf (|x|): a subnormal is first scaled up by 2^25.
     const auto ax = x.bits() & i (0x7fffffff);
@@ -252,8 +249,7 @@ PORVISCO_LANE_INLINE Lanes cbrtOfAtLeastOne (Lanes x) noexcept
     static constexpr Constants constants { 0.333333343f, 0.492659620528969547, 0.697570460207922770, 0.191502161678719066, 2.0,
                                            1.2599210498948731648, 1.5874010519681994748, 1.0 };
     const auto& [third, u0, u1, u2, two, cbrt2, cbrt4, one] = Detail::fromMemory (constants);
-    const auto i = [] (int32_t value)
-    { return Ints::broadcast (value); };
+    const auto i = [] (int32_t value) { return Ints::broadcast (value); };
 
     // frexpf (x): xe is at least 1, so xe / 3 and xe % 3 are the floor and a remainder of 0..2.
     const auto hx = x.bits();

@@ -78,8 +78,7 @@ public:
     /** Each lane from ifSet where the 32-bit mask of the same lane is set. */
     static Sse2Doubles select (Sse2Ints<Set> mask, Sse2Doubles ifSet, Sse2Doubles otherwise) noexcept
     {
-        const auto pick = [] (__m128i m, __m128d a, __m128d b)
-        {
+        const auto pick = [] (__m128i m, __m128d a, __m128d b) {
             const auto wide = _mm_castsi128_pd (m);
             return _mm_or_pd (_mm_and_pd (wide, a), _mm_andnot_pd (wide, b));
         };

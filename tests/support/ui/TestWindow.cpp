@@ -74,8 +74,7 @@ TestWindow::TestWindow (juce::Component& contentToShow)
     content.addToDesktop (0);
     content.toFront (true);
 
-    MessageLoop::pumpUntil ([this]
-                            { return isActive(); });
+    MessageLoop::pumpUntil ([this] { return isActive(); });
 
     // JUCE takes up the window's first focus-in only with the next X event, and then moves the
     // keyboard focus to the top-level component: pass the pointer over the window once, so that
@@ -147,8 +146,7 @@ void TestWindow::movePointer (juce::Point<int> position)
 
 void TestWindow::hold (juce::ModifierKeys wanted)
 {
-    const auto set = [this] (const HeldInput& item, bool down)
-    {
+    const auto set = [this] (const HeldInput& item, bool down) {
         if (item.button != 0)
             input.setButton (item.button, down);
         else

@@ -28,14 +28,12 @@ public:
 
     KamDialog::QuestionCallback question()
     {
-        return [this] (int result)
-        { record (result); };
+        return [this] (int result) { record (result); };
     }
 
     KamDialog::TextPromptCallback prompt()
     {
-        return [this] (int result, const juce::String& text)
-        { record (result, text); };
+        return [this] (int result, const juce::String& text) { record (result, text); };
     }
 
     using ResultsWithTexts = std::vector<std::pair<int, juce::String>>;

@@ -23,19 +23,16 @@ ChildType* find (juce::Component& content, const std::function<bool (ChildType&)
 
 inline juce::Label& label (juce::Component& content, const juce::String& text)
 {
-    return *find<juce::Label> (content, [&text] (juce::Label& l)
-                               { return l.getText() == text; });
+    return *find<juce::Label> (content, [&text] (juce::Label& l) { return l.getText() == text; });
 }
 
 inline BarButton& button (juce::Component& content, const juce::String& name)
 {
-    return *find<BarButton> (content, [&name] (BarButton& b)
-                             { return b.getName() == name; });
+    return *find<BarButton> (content, [&name] (BarButton& b) { return b.getName() == name; });
 }
 
 inline KamDialog::KamDialogTextEditor& field (juce::Component& content)
 {
-    return *find<KamDialog::KamDialogTextEditor> (content, [] (auto&)
-                                                  { return true; });
+    return *find<KamDialog::KamDialogTextEditor> (content, [] (auto&) { return true; });
 }
 } // namespace DialogChildren

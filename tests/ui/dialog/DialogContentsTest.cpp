@@ -99,18 +99,9 @@ TEST (DialogContentsTest, ThePromptsLayOutTheirFieldsBetweenMessageAndButtons)
         Box size;
         Layout expected;
     } cases[] = {
-        { "several lines", []
-          { return std::make_unique<TextInputContent> ("Notes", "Write it down", "", false); },
-          { 0, 0, 480, 384 },
-          { { 12, 6, p, 36 }, { 12 + p, 6, 456 - p, 36 }, { 12, 54, 456, 28 }, { 24, 94, 432, 212 }, { 102, 340, 128, 32 }, { 250, 340, 128, 32 } } },
-        { "one line", []
-          { return std::make_unique<TextInputContent> ("Notes", "Write it down", "", true); },
-          { 0, 0, 480, 384 },
-          { { 12, 6, p, 36 }, { 12 + p, 6, 456 - p, 36 }, { 12, 54, 456, 28 }, { 24, 88, 432, 32 }, { 102, 340, 128, 32 }, { 250, 340, 128, 32 } } },
-        { "preset name", []
-          { return std::make_unique<PresetNameContent> ("Notes", "Write it down", ""); },
-          { 0, 0, 480, 192 },
-          { { 12, 6, p, 36 }, { 12 + p, 6, 456 - p, 36 }, { 12, 74, 456, 16 }, { 24, 96, 432, 32 }, { 102, 148, 128, 32 }, { 250, 148, 128, 32 } } },
+        { "several lines", [] { return std::make_unique<TextInputContent> ("Notes", "Write it down", "", false); }, { 0, 0, 480, 384 }, { { 12, 6, p, 36 }, { 12 + p, 6, 456 - p, 36 }, { 12, 54, 456, 28 }, { 24, 94, 432, 212 }, { 102, 340, 128, 32 }, { 250, 340, 128, 32 } } },
+        { "one line", [] { return std::make_unique<TextInputContent> ("Notes", "Write it down", "", true); }, { 0, 0, 480, 384 }, { { 12, 6, p, 36 }, { 12 + p, 6, 456 - p, 36 }, { 12, 54, 456, 28 }, { 24, 88, 432, 32 }, { 102, 340, 128, 32 }, { 250, 340, 128, 32 } } },
+        { "preset name", [] { return std::make_unique<PresetNameContent> ("Notes", "Write it down", ""); }, { 0, 0, 480, 192 }, { { 12, 6, p, 36 }, { 12 + p, 6, 456 - p, 36 }, { 12, 74, 456, 16 }, { 24, 96, 432, 32 }, { 102, 148, 128, 32 }, { 250, 148, 128, 32 } } },
     };
 
     for (const auto& c : cases)

@@ -62,23 +62,17 @@ TEST_F (DialogsTest, AButtonAnswersInsideItsClickWhileTheDialogStillShows)
         int result;
         const char* text;
     } cases[] = {
-        { "question, confirm", [] (auto& o, auto& l)
-          { KamDialog::showConfirmDialog (&o, "Delete Preset", "Sure?", "Delete", "Cancel", l.question()); },
+        { "question, confirm", [] (auto& o, auto& l) { KamDialog::showConfirmDialog (&o, "Delete Preset", "Sure?", "Delete", "Cancel", l.question()); },
           "Delete", 1, "" },
-        { "question, cancel", [] (auto& o, auto& l)
-          { KamDialog::showConfirmDialog (&o, "Delete Preset", "Sure?", "Delete", "Cancel", l.question()); },
+        { "question, cancel", [] (auto& o, auto& l) { KamDialog::showConfirmDialog (&o, "Delete Preset", "Sure?", "Delete", "Cancel", l.question()); },
           "Cancel", 0, "" },
-        { "message", [] (auto& o, auto& l)
-          { KamDialog::showConfirmDialog (&o, "Save Failed", "Could not write the preset file.", "", "", l.question()); },
+        { "message", [] (auto& o, auto& l) { KamDialog::showConfirmDialog (&o, "Save Failed", "Could not write the preset file.", "", "", l.question()); },
           "OK", 1, "" },
-        { "name, confirm", [] (auto& o, auto& l)
-          { KamDialog::showPresetNameDialog (&o, "Save Preset", "Enter a name", "My Preset", l.prompt()); },
+        { "name, confirm", [] (auto& o, auto& l) { KamDialog::showPresetNameDialog (&o, "Save Preset", "Enter a name", "My Preset", l.prompt()); },
           "CONFIRM", 1, "My Preset" },
-        { "name, cancel", [] (auto& o, auto& l)
-          { KamDialog::showPresetNameDialog (&o, "Save Preset", "Enter a name", "My Preset", l.prompt()); },
+        { "name, cancel", [] (auto& o, auto& l) { KamDialog::showPresetNameDialog (&o, "Save Preset", "Enter a name", "My Preset", l.prompt()); },
           "CANCEL", 0, "My Preset" },
-        { "notes, confirm", [] (auto& o, auto& l)
-          { KamDialog::showTextInputDialog (&o, "Notes", "Write it down", "one\ntwo", l.prompt()); },
+        { "notes, confirm", [] (auto& o, auto& l) { KamDialog::showTextInputDialog (&o, "Notes", "Write it down", "one\ntwo", l.prompt()); },
           "CONFIRM", 1, "one\ntwo" },
     };
 
@@ -114,8 +108,7 @@ TEST_F (DialogsTest, WithoutACallbackADialogJustCloses)
 
     KamDialog::showPresetNameDialog (&owner, "Save Preset", "Enter a name", "My Preset", nullptr);
     press (field(), juce::KeyPress::returnKey);
-    EXPECT_TRUE (MessageLoop::pumpUntil ([this]
-                                         { return owner.getDialogHostCount() == 0; }));
+    EXPECT_TRUE (MessageLoop::pumpUntil ([this] { return owner.getDialogHostCount() == 0; }));
 }
 
 TEST_F (DialogsTest, TheHostAndEverythingInTheDialogTakeTheDialogsLook)
@@ -193,8 +186,7 @@ TEST (KamDialogTextEditorTest, WithoutItsOwnReturnActionReturnReachesJucesListen
 {
     KamDialog::KamDialogTextEditor field;
     auto returns = 0;
-    field.onReturnKey = [&returns]
-    { ++returns; };
+    field.onReturnKey = [&returns] { ++returns; };
 
     field.keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
     MessageLoop::pumpFor (20);
@@ -205,8 +197,7 @@ TEST (KamDialogTextEditorTest, AFieldDeletedBeforeItsPostedReturnCallsNothing)
 {
     auto field = std::make_unique<KamDialog::KamDialogTextEditor>();
     auto calls = 0;
-    field->onReturnPressed = [&calls]
-    { ++calls; };
+    field->onReturnPressed = [&calls] { ++calls; };
 
     field->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
     field.reset();

@@ -286,30 +286,12 @@ TEST_F (DialogsWindowTest, TabNeverTakesTheFocusOutOfADialogNorOntoItsButtons)
         Key answerKey;
         Answers answer;
     } cases[] = {
-        { "question, Return", [this]
-          { showQuestion(); },
-          Key (Key::returnKey),
-          { { 1, {} } } },
-        { "question, Esc", [this]
-          { showQuestion(); },
-          esc,
-          { { 0, {} } } },
-        { "name prompt, Return", [this]
-          { showNamePrompt(); },
-          Key (Key::returnKey),
-          { { 1, "My Preset" } } },
-        { "name prompt, Esc", [this]
-          { showNamePrompt(); },
-          esc,
-          {} },
-        { "notes, Ctrl+Return", [this]
-          { showNotes(); },
-          Key (Key::returnKey, ctrl, 0),
-          { { 1, "one" } } },
-        { "notes, Esc", [this]
-          { showNotes(); },
-          esc,
-          {} },
+        { "question, Return", [this] { showQuestion(); }, Key (Key::returnKey), { { 1, {} } } },
+        { "question, Esc", [this] { showQuestion(); }, esc, { { 0, {} } } },
+        { "name prompt, Return", [this] { showNamePrompt(); }, Key (Key::returnKey), { { 1, "My Preset" } } },
+        { "name prompt, Esc", [this] { showNamePrompt(); }, esc, {} },
+        { "notes, Ctrl+Return", [this] { showNotes(); }, Key (Key::returnKey, ctrl, 0), { { 1, "one" } } },
+        { "notes, Esc", [this] { showNotes(); }, esc, {} },
     };
 
     for (const auto& c : cases)
@@ -389,11 +371,11 @@ TEST_F (DialogsWindowTest, AStackedDialogTakesTheKeysAndHandsTheFocusBackWhenItC
 TEST_F (DialogsWindowTest, AnAnswerThatAsksTheNextQuestionLeavesOnlyThatOneWithTheFocus)
 {
     ASSERT_TRUE (window.isActive());
-    KamDialog::showPresetNameDialog (&owner, "Save Preset", "Enter a name", "Fat Solo", [this] (int result, const juce::String& name)
-                                     {
-                                         log.record (result, name);
-                                         KamDialog::showConfirmDialog (&owner, "Overwrite Preset", "\"" + name + "\" already exists. Overwrite it?",
-                                                                       "Overwrite", "Cancel", log.question()); });
+    KamDialog::showPresetNameDialog (&owner, "Save Preset", "Enter a name", "Fat Solo", [this] (int result, const juce::String& name) {
+        log.record (result, name);
+        KamDialog::showConfirmDialog (&owner, "Overwrite Preset", "\"" + name + "\" already exists. Overwrite it?",
+                                      "Overwrite", "Cancel", log.question());
+    });
 
     window.pressKey (Key (Key::returnKey));
     settle();

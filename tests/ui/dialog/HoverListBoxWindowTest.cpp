@@ -21,8 +21,7 @@ struct ListHolder : public juce::Component
         list.setBounds (10, 10, 200, 140);
         addAndMakeVisible (list);
         list.getViewport()->setViewPosition (0, 50);
-        list.onMouseExit = [this]
-        { ++exits; };
+        list.onMouseExit = [this] { ++exits; };
         setSize (300, 200);
     }
 

@@ -26,12 +26,9 @@ std::unique_ptr<PresetCalloutContent> makeContent (std::vector<PresetMenuRow> ro
 {
     auto content = std::make_unique<PresetCalloutContent> (
         std::move (rows),
-        [&choices] (const juce::String& key)
-        { choices.presets.add (key); },
-        [&choices]
-        { ++choices.saves; },
-        [&choices]
-        { ++choices.deletes; },
+        [&choices] (const juce::String& key) { choices.presets.add (key); },
+        [&choices] { ++choices.saves; },
+        [&choices] { ++choices.deletes; },
         canDelete, expansion);
 
     content->setSize (406, content->getHeight());
@@ -340,8 +337,7 @@ TEST (PresetCalloutContentTest, RowsPaintTheirBackgroundsTextsAndIcons)
 
         // Text in its colour; on a row without a background, nothing else left of the icons.
         const auto colours = textColoursIn (image);
-        EXPECT_GT (std::count_if (colours.begin(), colours.end(), [&c] (juce::Colour colour)
-                                  { return sameColour (colour, c.text); }),
+        EXPECT_GT (std::count_if (colours.begin(), colours.end(), [&c] (juce::Colour colour) { return sameColour (colour, c.text); }),
                    40)
             << trace;
 
@@ -386,8 +382,7 @@ TEST (PresetCalloutContentTest, TheBoxIsDismissedOnlyAfterTheClickReturns)
 
     // Its dismissal waits in the message queue: the click's handling may still use the box.
     EXPECT_TRUE (box.isVisible());
-    EXPECT_TRUE (MessageLoop::pumpUntil ([&box]
-                                         { return ! box.isVisible(); }));
+    EXPECT_TRUE (MessageLoop::pumpUntil ([&box] { return ! box.isVisible(); }));
 }
 
 TEST (PresetCalloutContentTest, RowsOutsideTheListAndMissingCallbacksAreHarmless)
@@ -419,15 +414,13 @@ TEST (PresetCalloutContentTest, ACallbackThatDeletesTheBoxLeavesTheContentAlone)
 
     std::unique_ptr<PresetCalloutContent> content;
     std::unique_ptr<juce::CallOutBox> box;
-    const auto closeAtOnce = [&]
-    {
+    const auto closeAtOnce = [&] {
         box.reset();
         content.reset();
     };
 
     content = std::make_unique<PresetCalloutContent> (
-        twoGroupsAndALoosePreset(), [&] (const juce::String&)
-        { closeAtOnce(); },
+        twoGroupsAndALoosePreset(), [&] (const juce::String&) { closeAtOnce(); },
         closeAtOnce, closeAtOnce, true, nullptr);
     content->setSize (406, content->getHeight());
     box = std::make_unique<juce::CallOutBox> (*content, juce::Rectangle<int> (56, 49, 406, 1), &editor);

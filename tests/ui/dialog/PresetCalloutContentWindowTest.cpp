@@ -26,8 +26,7 @@ protected:
         if (box != nullptr)
         {
             box->dismiss();
-            EXPECT_TRUE (MessageLoop::pumpUntil ([this]
-                                                 { return box == nullptr; }));
+            EXPECT_TRUE (MessageLoop::pumpUntil ([this] { return box == nullptr; }));
         }
     }
 
@@ -35,12 +34,9 @@ protected:
     {
         auto newContent = std::make_unique<PresetCalloutContent> (
             std::move (rows),
-            [this] (const juce::String& key)
-            { chosen.add (key); },
-            [this]
-            { chosen.add ("save"); },
-            [this]
-            { chosen.add ("delete"); },
+            [this] (const juce::String& key) { chosen.add (key); },
+            [this] { chosen.add ("save"); },
+            [this] { chosen.add ("delete"); },
             canDelete, &expansion);
 
         const auto height = newContent->getHeight();
@@ -106,8 +102,7 @@ TEST_F (PresetCalloutWindowTest, AnAnchoredBoxStaysOpenAndInPlaceUntilARowIsChos
 
     window.click (rowPoint (1));
     EXPECT_EQ (chosen, juce::StringArray ("Factory/Factory1"));
-    EXPECT_TRUE (MessageLoop::pumpUntil ([this]
-                                         { return box == nullptr && content == nullptr; }));
+    EXPECT_TRUE (MessageLoop::pumpUntil ([this] { return box == nullptr && content == nullptr; }));
 }
 
 TEST_F (PresetCalloutWindowTest, AClickOnEachKindOfRowReachesItsCallback)
@@ -149,8 +144,7 @@ TEST_F (PresetCalloutWindowTest, AClickOnEachKindOfRowReachesItsCallback)
         {
             EXPECT_EQ (list().getNumSelectedRows(), 0) << trace;
             box->dismiss();
-            ASSERT_TRUE (MessageLoop::pumpUntil ([this]
-                                                 { return box == nullptr; }));
+            ASSERT_TRUE (MessageLoop::pumpUntil ([this] { return box == nullptr; }));
         }
     }
 
@@ -166,8 +160,7 @@ TEST_F (PresetCalloutWindowTest, HoveringHighlightsPresetAndActionRowsButNotTheC
 
     const auto hoverColour = colourMidGrey().withAlpha ((juce::uint8) 0xd9);
     const auto plain = PixelProbe::snapshotOf (editor);
-    const auto plainAt = [&plain] (juce::Point<int> p)
-    { return plain.getPixelAt (p.x, p.y); };
+    const auto plainAt = [&plain] (juce::Point<int> p) { return plain.getPixelAt (p.x, p.y); };
 
     const struct
     {

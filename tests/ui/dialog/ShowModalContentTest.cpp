@@ -37,18 +37,15 @@ protected:
         content->setSize (contentSize.x, contentSize.y);
 
         if (onAnswer == nullptr)
-            onAnswer = [this] (int result)
-            { log.record (result); };
+            onAnswer = [this] (int result) { log.record (result); };
 
         KamDialog::showModalContent (
             owner.get(), std::move (content),
-            [&shown] (KamModalContent*, juce::Component* host, std::function<void (int)> close)
-            {
+            [&shown] (KamModalContent*, juce::Component* host, std::function<void (int)> close) {
                 shown->host = dynamic_cast<EmbeddedDialogHost*> (host);
                 shown->close = std::move (close);
             },
-            [onAnswer] (KamModalContent*, int result)
-            { onAnswer (result); });
+            [onAnswer] (KamModalContent*, int result) { onAnswer (result); });
 
         return *shown;
     }
@@ -114,14 +111,11 @@ TEST_F (ShowModalContentTest, WithoutAUsableOwnerOrOffTheMessageThreadNothingSho
         auto content = c.withContent ? std::make_unique<RecordingContent> (&alive) : nullptr;
         auto calls = 0;
 
-        const auto showIt = [&]
-        {
+        const auto showIt = [&] {
             KamDialog::showModalContent (
                 c.target, std::move (content),
-                [&calls] (KamModalContent*, juce::Component*, std::function<void (int)>)
-                { ++calls; },
-                [&calls] (KamModalContent*, int)
-                { ++calls; });
+                [&calls] (KamModalContent*, juce::Component*, std::function<void (int)>) { ++calls; },
+                [&calls] (KamModalContent*, int) { ++calls; });
         };
 
         if (c.fromOtherThread)
@@ -170,8 +164,7 @@ TEST_F (ShowModalContentTest, OnlyTheFirstCloseAnswersWhateverItsSource)
             if (how == "key")
                 shown.host->close (result);
             else if (how == "thread")
-                std::thread ([&shown, r = result]
-                             { shown.close (r); })
+                std::thread ([&shown, r = result] { shown.close (r); })
                     .join();
             else
                 shown.close (result);
@@ -201,8 +194,7 @@ TEST_F (ShowModalContentTest, ClosesRacingFromTwoThreadsAnswerOnce)
         log.answers.clear();
         auto& shown = show();
 
-        std::thread other ([&shown]
-                           { shown.close (0); });
+        std::thread other ([&shown] { shown.close (0); });
         shown.close (1);
         other.join();
         MessageLoop::pumpFor (5);
@@ -216,8 +208,7 @@ TEST_F (ShowModalContentTest, ClosesRacingFromTwoThreadsAnswerOnce)
 TEST_F (ShowModalContentTest, AnAnswerMayShowTheNextDialogWhichStaysAlone)
 {
     Shown* next = nullptr;
-    auto& first = show ([this, &next] (int)
-                        { next = &show(); });
+    auto& first = show ([this, &next] (int) { next = &show(); });
 
     first.close (1);
 
@@ -278,8 +269,7 @@ TEST_F (ShowModalContentTest, NoAnswerReachesTheCallerOnceTheWindowIsGone)
 
     // Nor later, through a close function kept past the window.
     shown.close (1);
-    std::thread ([&shown]
-                 { shown.close (0); })
+    std::thread ([&shown] { shown.close (0); })
         .join();
     MessageLoop::pumpFor (30);
     EXPECT_TRUE (log.answers.empty());
@@ -287,10 +277,10 @@ TEST_F (ShowModalContentTest, NoAnswerReachesTheCallerOnceTheWindowIsGone)
 
 TEST_F (ShowModalContentTest, AnAnswerThatClosesTheWindowLeavesNothingBehind)
 {
-    auto& shown = show ([this] (int result)
-                        {
-                            log.record (result);
-                            owner.reset(); });
+    auto& shown = show ([this] (int result) {
+        log.record (result);
+        owner.reset();
+    });
 
     shown.close (1);
 
@@ -303,13 +293,11 @@ TEST_F (ShowModalContentTest, AHostRemovedFromAnotherThreadGoesOnTheMessageThrea
 {
     auto& shown = show();
 
-    std::thread ([this, &shown]
-                 { owner->removeDialogHost (shown.host); })
+    std::thread ([this, &shown] { owner->removeDialogHost (shown.host); })
         .join();
     EXPECT_TRUE (shown.alive);
 
-    EXPECT_TRUE (MessageLoop::pumpUntil ([&shown]
-                                         { return ! shown.alive; }));
+    EXPECT_TRUE (MessageLoop::pumpUntil ([&shown] { return ! shown.alive; }));
     EXPECT_EQ (owner->getDialogHostCount(), 0);
 
     // A host that is not (or no longer) the owner's is left alone.
@@ -329,13 +317,11 @@ TEST_F (ShowModalContentTest, TheHostTicksItsContentEvery16MsWithTheClockSeamsTi
     auto& shown = show();
     auto& content = dynamic_cast<RecordingContent&> (*shown.host->getContent());
 
-    ASSERT_TRUE (MessageLoop::pumpUntil ([&content]
-                                         { return ! content.ticks.isEmpty(); }));
+    ASSERT_TRUE (MessageLoop::pumpUntil ([&content] { return ! content.ticks.isEmpty(); }));
     EXPECT_EQ (content.ticks.getLast(), 123456u);
 
     clock.advance (16);
     const auto before = content.ticks.size();
-    ASSERT_TRUE (MessageLoop::pumpUntil ([&content, before]
-                                         { return content.ticks.size() > before; }));
+    ASSERT_TRUE (MessageLoop::pumpUntil ([&content, before] { return content.ticks.size() > before; }));
     EXPECT_EQ (content.ticks.getLast(), 123472u);
 }

@@ -164,8 +164,7 @@ int32_t AAX_CChunkDataParser::FindName (const AAX_IString& name)
     if (mLastFoundIndex >= numRecords - 1)
         mLastFoundIndex = -1;
 
-    const auto matches = [this, &name] (int32_t index)
-    {
+    const auto matches = [this, &name] (int32_t index) {
         if (mRecords[static_cast<size_t> (index)].name != name.Get())
             return false;
 

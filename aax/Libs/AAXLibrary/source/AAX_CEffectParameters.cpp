@@ -196,8 +196,7 @@ AAX_Result AAX_CEffectParameters::GetParameterIsAutomatable (AAX_CParamID identi
     if (automatable != nullptr)
         *automatable = 0;
 
-    return answerFrom (GetParameterByID (identifier), automatable, [] (const AAX_IParameter& p)
-                       { return static_cast<AAX_CBoolean> (p.Automatable() ? 1 : 0); });
+    return answerFrom (GetParameterByID (identifier), automatable, [] (const AAX_IParameter& p) { return static_cast<AAX_CBoolean> (p.Automatable() ? 1 : 0); });
 }
 
 AAX_Result AAX_CEffectParameters::GetParameterNumberOfSteps (AAX_CParamID identifier, int32_t* numSteps) const
@@ -274,26 +273,22 @@ AAX_Result AAX_CEffectParameters::GetParameterNameOfLength (AAX_CParamID identif
 
 AAX_Result AAX_CEffectParameters::GetParameterDefaultNormalizedValue (AAX_CParamID identifier, double* value) const
 {
-    return answerFrom (GetParameterByID (identifier), value, [] (const AAX_IParameter& p)
-                       { return p.GetNormalizedDefaultValue(); });
+    return answerFrom (GetParameterByID (identifier), value, [] (const AAX_IParameter& p) { return p.GetNormalizedDefaultValue(); });
 }
 
 AAX_Result AAX_CEffectParameters::SetParameterDefaultNormalizedValue (AAX_CParamID identifier, double value)
 {
-    return actOn (GetParameterByID (identifier), [value] (AAX_IParameter& p)
-                  { p.SetNormalizedDefaultValue (value); });
+    return actOn (GetParameterByID (identifier), [value] (AAX_IParameter& p) { p.SetNormalizedDefaultValue (value); });
 }
 
 AAX_Result AAX_CEffectParameters::GetParameterType (AAX_CParamID identifier, int32_t* type) const
 {
-    return answerFrom (GetParameterByID (identifier), type, [] (const AAX_IParameter& p)
-                       { return p.GetType(); });
+    return answerFrom (GetParameterByID (identifier), type, [] (const AAX_IParameter& p) { return p.GetType(); });
 }
 
 AAX_Result AAX_CEffectParameters::GetParameterOrientation (AAX_CParamID identifier, int32_t* orientation) const
 {
-    return answerFrom (GetParameterByID (identifier), orientation, [] (const AAX_IParameter& p)
-                       { return p.GetOrientation(); });
+    return answerFrom (GetParameterByID (identifier), orientation, [] (const AAX_IParameter& p) { return p.GetOrientation(); });
 }
 
 AAX_Result AAX_CEffectParameters::GetParameter (AAX_CParamID identifier, AAX_IParameter** parameter)
@@ -382,33 +377,28 @@ AAX_Result AAX_CEffectParameters::GetParameterValueString (AAX_CParamID identifi
 
 AAX_Result AAX_CEffectParameters::GetParameterNormalizedValue (AAX_CParamID identifier, double* value) const
 {
-    return answerFrom (GetParameterByID (identifier), value, [] (const AAX_IParameter& p)
-                       { return p.GetNormalizedValue(); });
+    return answerFrom (GetParameterByID (identifier), value, [] (const AAX_IParameter& p) { return p.GetNormalizedValue(); });
 }
 
 AAX_Result AAX_CEffectParameters::SetParameterNormalizedValue (AAX_CParamID identifier, double value)
 {
     // A request: the host confirms it through UpdateParameterNormalizedValue().
-    return actOn (GetParameterByID (identifier), [value] (AAX_IParameter& p)
-                  { p.SetNormalizedValue (value); });
+    return actOn (GetParameterByID (identifier), [value] (AAX_IParameter& p) { p.SetNormalizedValue (value); });
 }
 
 AAX_Result AAX_CEffectParameters::SetParameterNormalizedRelative (AAX_CParamID identifier, double delta)
 {
-    return moveRelatively (*this, identifier, delta, [this, identifier] (double value)
-                           { return SetParameterNormalizedValue (identifier, value); });
+    return moveRelatively (*this, identifier, delta, [this, identifier] (double value) { return SetParameterNormalizedValue (identifier, value); });
 }
 
 AAX_Result AAX_CEffectParameters::TouchParameter (AAX_CParamID identifier)
 {
-    return actOn (GetParameterByID (identifier), [] (AAX_IParameter& p)
-                  { p.Touch(); });
+    return actOn (GetParameterByID (identifier), [] (AAX_IParameter& p) { p.Touch(); });
 }
 
 AAX_Result AAX_CEffectParameters::ReleaseParameter (AAX_CParamID identifier)
 {
-    return actOn (GetParameterByID (identifier), [] (AAX_IParameter& p)
-                  { p.Release(); });
+    return actOn (GetParameterByID (identifier), [] (AAX_IParameter& p) { p.Release(); });
 }
 
 AAX_Result AAX_CEffectParameters::UpdateParameterTouch (AAX_CParamID, AAX_CBoolean)
@@ -437,8 +427,7 @@ AAX_Result AAX_CEffectParameters::UpdateParameterNormalizedValue (AAX_CParamID i
 
 AAX_Result AAX_CEffectParameters::UpdateParameterNormalizedRelative (AAX_CParamID identifier, double delta)
 {
-    return moveRelatively (*this, identifier, delta, [this, identifier] (double value)
-                           { return UpdateParameterNormalizedValue (identifier, value, AAX_eUpdateSource_Unspecified); });
+    return moveRelatively (*this, identifier, delta, [this, identifier] (double value) { return UpdateParameterNormalizedValue (identifier, value, AAX_eUpdateSource_Unspecified); });
 }
 
 AAX_Result AAX_CEffectParameters::GenerateCoefficients()
@@ -524,10 +513,10 @@ AAX_Result AAX_CEffectParameters::SetChunk (AAX_CTypeID chunkID, const AAX_SPlug
     parser.LoadChunk (chunk);
 
     // Each value goes to the host as a request; a parameter without its record keeps its value.
-    return ForEachChunkedParameter (*this, "SetChunk", std::nullopt, [&parser] (AAX_IParameter& parameter)
-                                    {
-                                        AAX_RestoreParameterFromRecord (parser, parameter);
-                                        return true; });
+    return ForEachChunkedParameter (*this, "SetChunk", std::nullopt, [&parser] (AAX_IParameter& parameter) {
+        AAX_RestoreParameterFromRecord (parser, parameter);
+        return true;
+    });
 }
 
 AAX_Result AAX_CEffectParameters::CompareActiveChunk (const AAX_SPlugInChunk* chunk, AAX_CBoolean* isEqual) const
@@ -550,10 +539,10 @@ AAX_Result AAX_CEffectParameters::CompareActiveChunk (const AAX_SPlugInChunk* ch
     parser.LoadChunk (chunk);
     auto allMatch = true;
 
-    const auto result = ForEachChunkedParameter (*this, "CompareActiveChunk", missingParameterOnCompare, [&parser, &allMatch] (const AAX_IParameter& parameter)
-                                                 {
-                                                     allMatch = AAX_ParameterMatchesRecord (parser, parameter);
-                                                     return allMatch; });
+    const auto result = ForEachChunkedParameter (*this, "CompareActiveChunk", missingParameterOnCompare, [&parser, &allMatch] (const AAX_IParameter& parameter) {
+        allMatch = AAX_ParameterMatchesRecord (parser, parameter);
+        return allMatch;
+    });
 
     if (result == AAX_SUCCESS && allMatch)
         *isEqual = 1;
@@ -565,10 +554,10 @@ AAX_CChunkDataParser AAX_CEffectParameters::BuildChunkData() const
 {
     AAX_CChunkDataParser parser;
 
-    ForEachChunkedParameter (*this, "BuildChunkData", missingParameterOnBuild, [&parser] (const AAX_IParameter& parameter)
-                             {
-                                 AAX_AddParameterRecord (parser, parameter);
-                                 return true; });
+    ForEachChunkedParameter (*this, "BuildChunkData", missingParameterOnBuild, [&parser] (const AAX_IParameter& parameter) {
+        AAX_AddParameterRecord (parser, parameter);
+        return true;
+    });
 
     return parser;
 }

@@ -45,16 +45,11 @@ void AAX_AddParameterRecord (AAX_CChunkDataParser& parser, const AAX_IParameter&
 {
     const auto* const name = parameter.Identifier();
 
-    std::visit (Overloaded { [&] (float value)
-                             { parser.AddDouble (name, value); },
-                             [&] (int32_t value)
-                             { parser.AddInt32 (name, value); },
-                             [&] (bool value)
-                             { parser.AddInt32 (name, value ? 1 : 0); },
-                             [&] (double value)
-                             { parser.AddDouble (name, value); },
-                             [&] (const AAX_CString& value)
-                             { parser.AddString (name, value); },
+    std::visit (Overloaded { [&] (float value) { parser.AddDouble (name, value); },
+                             [&] (int32_t value) { parser.AddInt32 (name, value); },
+                             [&] (bool value) { parser.AddInt32 (name, value ? 1 : 0); },
+                             [&] (double value) { parser.AddDouble (name, value); },
+                             [&] (const AAX_CString& value) { parser.AddString (name, value); },
                              [] (std::monostate) {} },
                 valueOf (parameter));
 }
@@ -66,28 +61,23 @@ void AAX_RestoreParameterFromRecord (AAX_CChunkDataParser& parser, AAX_IParamete
     double storedDouble = 0.0;
     AAX_CString storedText;
 
-    std::visit (Overloaded { [&] (float)
-                             {
-                                 if (parser.FindDouble (name, &storedDouble))
-                                     parameter.SetValueWithFloat (static_cast<float> (storedDouble));
-                             },
-                             [&] (int32_t)
-                             {
+    std::visit (Overloaded { [&] (float) {
+                                if (parser.FindDouble (name, &storedDouble))
+                                    parameter.SetValueWithFloat (static_cast<float> (storedDouble));
+                            },
+                             [&] (int32_t) {
                                  if (parser.FindInt32 (name, &storedInt32))
                                      parameter.SetValueWithInt32 (storedInt32);
                              },
-                             [&] (bool)
-                             {
+                             [&] (bool) {
                                  if (parser.FindInt32 (name, &storedInt32))
                                      parameter.SetValueWithBool (storedInt32 != 0);
                              },
-                             [&] (double)
-                             {
+                             [&] (double) {
                                  if (parser.FindDouble (name, &storedDouble))
                                      parameter.SetValueWithDouble (storedDouble);
                              },
-                             [&] (const AAX_CString&)
-                             {
+                             [&] (const AAX_CString&) {
                                  if (parser.FindString (name, &storedText))
                                      parameter.SetValueWithString (storedText);
                              },
@@ -102,17 +92,11 @@ bool AAX_ParameterMatchesRecord (AAX_CChunkDataParser& parser, const AAX_IParame
     double storedDouble = 0.0;
     AAX_CString storedText;
 
-    return std::visit (Overloaded { [&] (float value)
-                                    { return parser.FindDouble (name, &storedDouble) && static_cast<float> (storedDouble) == value; },
-                                    [&] (int32_t value)
-                                    { return parser.FindInt32 (name, &storedInt32) && storedInt32 == value; },
-                                    [&] (bool value)
-                                    { return parser.FindInt32 (name, &storedInt32) && (storedInt32 != 0) == value; },
-                                    [&] (double value)
-                                    { return parser.FindDouble (name, &storedDouble) && static_cast<float> (storedDouble) == static_cast<float> (value); },
-                                    [&] (const AAX_CString& value)
-                                    { return parser.FindString (name, &storedText) && ! (storedText != value.Get()); },
-                                    [] (std::monostate)
-                                    { return true; } },
+    return std::visit (Overloaded { [&] (float value) { return parser.FindDouble (name, &storedDouble) && static_cast<float> (storedDouble) == value; },
+                                    [&] (int32_t value) { return parser.FindInt32 (name, &storedInt32) && storedInt32 == value; },
+                                    [&] (bool value) { return parser.FindInt32 (name, &storedInt32) && (storedInt32 != 0) == value; },
+                                    [&] (double value) { return parser.FindDouble (name, &storedDouble) && static_cast<float> (storedDouble) == static_cast<float> (value); },
+                                    [&] (const AAX_CString& value) { return parser.FindString (name, &storedText) && ! (storedText != value.Get()); },
+                                    [] (std::monostate) { return true; } },
                        valueOf (parameter));
 }
