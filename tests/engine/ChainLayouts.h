@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <type_traits>
+
 /** The lane layouts the stage tests run in: plain arrays everywhere and SSE2 registers on x86-64,
     each for one and two channels. (The AVX2 layouts run through the whole chain in the reference
     model test, on processors that have AVX2.) */
@@ -25,6 +28,16 @@ struct ChainLayoutNames
     static std::string GetName (int index)
     {
         return std::string (index < 2 ? "Portable" : "Sse2") + (Layout::channels == 1 ? "OneChannel" : "TwoChannels");
+    }
+};
+
+/** Names the typed tests' lane types after their kind and width. */
+struct LaneTypeNames
+{
+    template<typename Lanes>
+    static std::string GetName (int)
+    {
+        return (std::is_same_v<Lanes, ArrayLanes<Lanes::size>> ? "Array" : "Sse2") + std::to_string (Lanes::size);
     }
 };
 

@@ -22,15 +22,6 @@ using LaneTypes = ::testing::Types<ArrayLanes<4>, ArrayLanes<8>
                                    Sse2Lanes<InstructionSets::Sse2>
 #endif
                                    >;
-struct LaneTypeNames
-{
-    template<typename Lanes>
-    static std::string GetName (int index)
-    {
-        return (index < 2 ? "Array" : "Sse2") + std::to_string (Lanes::size);
-    }
-};
-
 TYPED_TEST_SUITE (LanesTest, LaneTypes, LaneTypeNames);
 
 template<typename Layout>

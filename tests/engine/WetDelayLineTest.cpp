@@ -19,15 +19,6 @@ using LaneTypes = ::testing::Types<ArrayLanes<8>
 #endif
                                    >;
 
-struct LaneTypeNames
-{
-    template<typename Lanes>
-    static std::string GetName (int index)
-    {
-        return (index == 0 ? "Array" : "Sse2") + std::to_string (Lanes::size);
-    }
-};
-
 TYPED_TEST_SUITE (WetDelayLineTest, LaneTypes, LaneTypeNames);
 } // namespace
 

@@ -83,6 +83,28 @@ const Constants& fromMemory (const Constants& constants) noexcept
 #endif
 }
 
+/** cbrtf's root of a mantissa xm (0.5..1), times the factor of its exponent's remainder: the
+    library's polynomial guess and its one rational step, in its order. */
+template<typename Lanes>
+PORVISCO_LANE_INLINE Lanes cbrtOfMantissa (typename Lanes::Doubles xm, typename Lanes::Doubles factor) noexcept
+{
+    using Doubles = typename Lanes::Doubles;
+    using D = Constant<Doubles, double>;
+
+    struct Constants
+    {
+        D u0, u1, u2, two;
+    };
+
+    static constexpr Constants constants { 0.492659620528969547, 0.697570460207922770, 0.191502161678719066, 2.0 };
+    const auto& [u0, u1, u2, two] = fromMemory (constants);
+
+    const auto u = Lanes::fromDoubles (Doubles (u0) + (Doubles (u1) - Doubles (u2) * xm) * xm);
+    const auto t2 = (u * u * u).toDoubles();
+    const auto ud = u.toDoubles();
+    return Lanes::fromDoubles (ud * (t2 + Doubles (two) * xm) / (Doubles (two) * t2 + xm) * factor);
+}
+
 /** expm1f for the arguments tanhOfNumber gives it past the library's own tiny case: +-2|x| with
     2^-26 <= |x| <= 22, that is -2 < y <= -2^-25 or 2 <= y <= 44. Of the library's
     reconstructions these reach k = 0, -1, -3..-2, 3..22, 23..56 and 57..63; its overflow,
@@ -193,13 +215,12 @@ Lanes cbrt (Lanes x) noexcept
     struct Constants
     {
         C zero, twoToThe25, third;
-        D u0, u1, u2, two, cbrt2, cbrt4, inverseCbrt2, inverseCbrt4, one;
+        D cbrt2, cbrt4, inverseCbrt2, inverseCbrt4, one;
     };
 
     static constexpr Constants constants { 0.0f, 3.3554432000e+07f, 0.333333343f,
-                                           0.492659620528969547, 0.697570460207922770, 0.191502161678719066, 2.0,
                                            1.2599210498948731648, 1.5874010519681994748, 1.0 / 1.2599210498948731648, 1.0 / 1.5874010519681994748, 1.0 };
-    const auto& [zero, twoToThe25, third, u0, u1, u2, two, cbrt2, cbrt4, inverseCbrt2, inverseCbrt4, one] = Detail::fromMemory (constants);
+    const auto& [zero, twoToThe25, third, cbrt2, cbrt4, inverseCbrt2, inverseCbrt4, one] = Detail::fromMemory (constants);
     const auto i = [] (int32_t value) { return Ints::broadcast (value); };
 
     // frexpf (|x|): a subnormal is first scaled up by 2^25.
@@ -209,10 +230,6 @@ Lanes cbrt (Lanes x) noexcept
     const auto xe = Ints::select (subnormal, i (-25), i (0)) + hx.template shiftedRight<23>() - i (126);
     const auto xm = Lanes::fromBits ((hx & i (0x007fffff)) | i (0x3f000000)).toDoubles();
 
-    const auto u = Lanes::fromDoubles (Doubles (u0) + (Doubles (u1) - Doubles (u2) * xm) * xm);
-    const auto t2 = (u * u * u).toDoubles();
-    const auto ud = u.toDoubles();
-
     // factor[2 + xe % 3], with xe / 3 rounded towards zero; xe lies in -151..128.
     const auto xeThird = (Lanes::fromInts (xe) * third).truncated();
     const auto remainder = xe - (xeThird + xeThird + xeThird);
@@ -220,7 +237,7 @@ Lanes cbrt (Lanes x) noexcept
                                          Doubles::select (Ints::equal (remainder, i (2)), cbrt4,
                                                           Doubles::select (Ints::equal (remainder, i (-1)), inverseCbrt2,
                                                                            Doubles::select (Ints::equal (remainder, i (-2)), inverseCbrt4, one))));
-    const auto ym = Lanes::fromDoubles (ud * (t2 + Doubles (two) * xm) / (Doubles (two) * t2 + xm) * factor);
+    const auto ym = Detail::cbrtOfMantissa<Lanes> (xm, factor);
 
     // ldexpf (x > 0 ? ym : -ym, xe / 3): ym lies in 0.5..1.6, so the result is always normal.
     const auto signedRoot = Lanes::select (Lanes::greater (x, zero), ym, ym.negated());
@@ -243,12 +260,11 @@ PORVISCO_LANE_INLINE Lanes cbrtOfAtLeastOne (Lanes x) noexcept
     struct Constants
     {
         Detail::Constant<Lanes> third;
-        D u0, u1, u2, two, cbrt2, cbrt4, one;
+        D cbrt2, cbrt4, one;
     };
 
-    static constexpr Constants constants { 0.333333343f, 0.492659620528969547, 0.697570460207922770, 0.191502161678719066, 2.0,
-                                           1.2599210498948731648, 1.5874010519681994748, 1.0 };
-    const auto& [third, u0, u1, u2, two, cbrt2, cbrt4, one] = Detail::fromMemory (constants);
+    static constexpr Constants constants { 0.333333343f, 1.2599210498948731648, 1.5874010519681994748, 1.0 };
+    const auto& [third, cbrt2, cbrt4, one] = Detail::fromMemory (constants);
     const auto i = [] (int32_t value) { return Ints::broadcast (value); };
 
     // frexpf (x): xe is at least 1, so xe / 3 and xe % 3 are the floor and a remainder of 0..2.
@@ -256,14 +272,10 @@ PORVISCO_LANE_INLINE Lanes cbrtOfAtLeastOne (Lanes x) noexcept
     const auto xe = hx.template shiftedRight<23>() - i (126);
     const auto xm = Lanes::fromBits ((hx & i (0x007fffff)) | i (0x3f000000)).toDoubles();
 
-    const auto u = Lanes::fromDoubles (Doubles (u0) + (Doubles (u1) - Doubles (u2) * xm) * xm);
-    const auto t2 = (u * u * u).toDoubles();
-    const auto ud = u.toDoubles();
-
     const auto xeThird = (Lanes::fromInts (xe) * third).truncated();
     const auto remainder = xe - (xeThird + xeThird + xeThird);
     const auto factor = Doubles::select (Ints::equal (remainder, i (1)), cbrt2, Doubles::select (Ints::equal (remainder, i (2)), cbrt4, one));
-    const auto ym = Lanes::fromDoubles (ud * (t2 + Doubles (two) * xm) / (Doubles (two) * t2 + xm) * factor);
+    const auto ym = Detail::cbrtOfMantissa<Lanes> (xm, factor);
     return Lanes::fromBits (ym.bits() + xeThird.template shiftedLeft<23>());
 }
 
