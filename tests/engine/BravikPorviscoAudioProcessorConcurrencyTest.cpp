@@ -164,11 +164,13 @@ TEST_F (BravikPorviscoAudioProcessorConcurrencyTest, ReadersNeverSeeOneSlotsPara
 
 TEST_F (BravikPorviscoAudioProcessorConcurrencyTest, SwitchCopyStoreSaveAndRestoreNeverLoseOrTearASlot)
 {
+    // However slowly the saving thread runs on a busy machine, it restores often while the slots change.
+    constexpr int fewestChecks = 10;
     juce::MemoryBlock blockOfB;
     ASSERT_TRUE (processor.getSlotBlock (1, blockOfB));
 
     runWhile ([this, &blockOfB] {
-        for (int i = 0; i < rounds; ++i)
+        for (int i = 0; i < rounds || checks <= fewestChecks; ++i)
         {
             processor.switchToB();
             processor.copySlot (1, 0);
@@ -191,7 +193,7 @@ TEST_F (BravikPorviscoAudioProcessorConcurrencyTest, SwitchCopyStoreSaveAndResto
                 [this] { renderAndAutomate(); } });
 
     EXPECT_EQ (mixedUp, 0) << "of " << checks << " checks";
-    EXPECT_GT (checks, 10);
+    EXPECT_GT (checks, fewestChecks);
 
     // Both slots still work: a round trip brings the live pair back.
     const auto live = pairInSlot (processor.getActiveSlot());
