@@ -38,32 +38,14 @@ namespace LaneMath
 {
 namespace PowDetail
 {
-inline uint32_t bitsOf (float x) noexcept
+/** x's bits as a value of another type of the same size. */
+template<typename To, typename From>
+inline To bitCast (From x) noexcept
 {
-    uint32_t bits;
-    std::memcpy (&bits, &x, sizeof bits);
-    return bits;
-}
-
-inline uint64_t bitsOf (double x) noexcept
-{
-    uint64_t bits;
-    std::memcpy (&bits, &x, sizeof bits);
-    return bits;
-}
-
-inline float floatOf (uint32_t bits) noexcept
-{
-    float x;
-    std::memcpy (&x, &bits, sizeof x);
-    return x;
-}
-
-inline double doubleOf (uint64_t bits) noexcept
-{
-    double x;
-    std::memcpy (&x, &bits, sizeof x);
-    return x;
+    static_assert (sizeof (To) == sizeof (From));
+    To result;
+    std::memcpy (&result, &x, sizeof result);
+    return result;
 }
 
 /** log2 of the positive float with the bits ix, where a subnormal one comes normalised, with a
@@ -102,7 +84,7 @@ inline double log2Of (uint32_t ix) noexcept
     const auto& interval = intervals[(tmp >> 19) % 16];
     const auto top = tmp & 0xff800000u;
     const auto k = (int32_t) top >> 23; // an arithmetic shift
-    const auto z = (double) floatOf (ix - top);
+    const auto z = (double) bitCast<float> (ix - top);
 
     const auto r = z * interval.invc - 1;
     const auto y0 = interval.logc + (double) k;
@@ -138,12 +120,12 @@ inline double exp2Of (double xd, uint64_t signBias) noexcept
 
     // xd = k / 32 + r, |r| <= 1 / 64: adding the shift rounds k into the low bits.
     auto kd = xd + shift;
-    const auto ki = bitsOf (kd);
+    const auto ki = bitCast<uint64_t> (kd);
     kd -= shift;
     const auto r = xd - kd;
 
     // 2^xd = 2^(k / 32) 2^r, about s (c0 r^3 + c1 r^2 + c2 r + 1).
-    const auto s = doubleOf (powersOfTwo[ki % 32] + ((ki + signBias) << 47));
+    const auto s = bitCast<double> (powersOfTwo[ki % 32] + ((ki + signBias) << 47));
     const auto z = c[0] * r + c[1];
     const auto r2 = r * r;
     auto y = c[2] * r + 1;
@@ -197,8 +179,8 @@ inline float pow (float x, float y) noexcept
     using namespace PowDetail;
     constexpr uint64_t negativeResult = 1 << 16; // the library's sign bias
     uint64_t signBias = 0;
-    auto ix = bitsOf (x);
-    const auto iy = bitsOf (y);
+    auto ix = bitCast<uint32_t> (x);
+    const auto iy = bitCast<uint32_t> (y);
 
     if (ix - 0x00800000 >= 0x7f800000 - 0x00800000 || isZeroInfinityOrNaN (iy))
     {
@@ -251,13 +233,13 @@ inline float pow (float x, float y) noexcept
         // A subnormal x, normalised (with flush-to-zero, x x 2^23 is 0, which the library takes
         // as 2^-150).
         if (ix < 0x00800000)
-            ix = (bitsOf (x * 0x1p23f) & 0x7fffffff) - (23u << 23);
+            ix = (bitCast<uint32_t> (x * 0x1p23f) & 0x7fffffff) - (23u << 23);
     }
 
     const auto ylogx = y * log2Of (ix); // cannot overflow: y is a float
 
     // |y log2 (x)| >= 126, or y log2 (x) < 0.
-    if ((bitsOf (ylogx) >> 47 & 0xffff) >= bitsOf (126.0) >> 47)
+    if ((bitCast<uint64_t> (ylogx) >> 47 & 0xffff) >= bitCast<uint64_t> (126.0) >> 47)
     {
         // (Past 0x1.fffffffa3aae2p+6 the library also checks whether the rounding mode rounds away
         // from 0, which the default one does not.)
