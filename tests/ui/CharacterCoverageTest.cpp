@@ -187,6 +187,8 @@ TEST (CharacterCoverageTest, EachEmbeddedFaceCoversExactlyTheCodePointsFreeTypeF
         const FreeTypeFace reference (font);
         ASSERT_TRUE (reference.isOpen());
 
+        // Every plane: a face with characters beyond the first, which the reader leaves out,
+        // would show here as missed.
         const auto coverage = coverageOf (font.data, font.numBytes);
         juce::StringArray differences;
         int covered = 0;
