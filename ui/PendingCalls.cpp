@@ -1,5 +1,7 @@
 #include "PendingCalls.h"
 
+#include "AnimationClock.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -23,7 +25,7 @@ void PendingCalls::post (std::function<void()> call, int delayMs)
     if (call == nullptr)
         return;
 
-    const auto dueMs = juce::Time::getMillisecondCounter() + (juce::uint32) juce::jmax (0, delayMs);
+    const auto dueMs = AnimationClock::now() + (juce::uint32) juce::jmax (0, delayMs);
     waiting.push_back ({ dueMs, nextOrder++, std::move (call) });
     scheduleNext();
 }
@@ -37,7 +39,7 @@ void PendingCalls::clear()
 
 void PendingCalls::timerCallback()
 {
-    const auto now = juce::Time::getMillisecondCounter();
+    const auto now = AnimationClock::now();
 
     // The calls due now leave the list before any of them runs: a call may post more, clear the
     // list, or delete the owner, and this holder with it.
@@ -71,7 +73,7 @@ void PendingCalls::scheduleNext()
         return;
     }
 
-    const auto now = juce::Time::getMillisecondCounter();
+    const auto now = AnimationClock::now();
     auto nextMs = std::numeric_limits<juce::int32>::max();
 
     for (const auto& w : waiting)

@@ -11,8 +11,10 @@
     window closes or a process ends before the call's time has come.
 
     Calls run in the order they fall due, each on a later pass of the message loop than the one
-    that posted it, never inside post. The delays are JUCE timer delays, in real time. Message
-    thread only.
+    that posted it, never inside post. Time is the clock seam's (AnimationClock), so a test that
+    holds the clock decides when a delayed call falls due; the passes are a JUCE timer's, which
+    waits from each pass until the earliest call left falls due and stops when none is left.
+    Message thread only.
 */
 class PendingCalls : private juce::Timer
 {
@@ -28,6 +30,10 @@ public:
 
     /** How many calls wait to run. */
     int size() const noexcept { return (int) waiting.size(); }
+
+    /** Whether a pass is to come, and how many milliseconds after the last post or pass. */
+    using juce::Timer::getTimerInterval;
+    using juce::Timer::isTimerRunning;
 
 private:
     struct Waiting

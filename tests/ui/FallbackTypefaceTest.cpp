@@ -2,9 +2,12 @@
 #include "lookandfeel/EmbeddedTypefaces.h"
 #include "lookandfeel/FallbackTypeface.h"
 
+#include "BinaryData.h"
 #include "PixelProbe.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace
 {
@@ -126,4 +129,48 @@ TEST (FallbackTypefaceTest, EveryCharacterOfAMixedNameDrawsAGlyphWhereThePlainFo
     // hand one font's layout to the other).
     for (const auto character : missingFromMontserrat.substring (0, 3))
         EXPECT_FALSE (PixelProbe::drawsEveryCharacter (mixedName, juce::String::charToString (character), [] (const juce::String& text) { return pictureOf (fontMedium (17.0f), text); }));
+}
+
+TEST (FallbackTypefaceTest, ALookUpStillRunningHoldsUpNoOtherThreadDrawingWithTheFace)
+{
+    // The first look-up of a character lacking from the embedded face may take long (the
+    // system's font list is built then); a finder here that waits until the test lets it go
+    // stands in for it.
+    const auto embedded = montserratMediumTypeface();
+    const auto fallback = jostBlackTypeface();
+    const juce::juce_wchar slow = 0x65e5, known = 0x2713;
+    juce::WaitableEvent lookingUp, letGo, drawn;
+
+    FallbackTypeface typeface (embedded, CharacterCoverage::ofFontData (BinaryData::MontserratMedium_ttf, BinaryData::MontserratMedium_ttfSize), [&] (juce::juce_wchar c) {
+        if (c == slow)
+        {
+            lookingUp.signal();
+            letGo.wait (60000);
+        }
+
+        return fallback;
+    });
+
+    ASSERT_EQ (typeface.getFaceFor (known), fallback);
+
+    juce::Typeface::Ptr slowFace;
+    std::thread lookUp ([&] { slowFace = typeface.getFaceFor (slow); });
+    ASSERT_TRUE (lookingUp.wait (60000));
+
+    // Meanwhile another thread measures and lays out text with a character looked up before.
+    const auto text = juce::String ("ab") + juce::String::charToString (known);
+    auto width = 0.0f;
+    std::thread draw ([&] {
+        width = typeface.getStringWidth (text);
+        drawn.signal();
+    });
+
+    EXPECT_TRUE (drawn.wait (20000)) << "held up by the look-up";
+
+    letGo.signal();
+    lookUp.join();
+    draw.join();
+
+    EXPECT_EQ (slowFace, fallback);
+    EXPECT_NEAR (width, embedded->getStringWidth ("ab") + fallback->getStringWidth (juce::String::charToString (known)), 1.0e-5f);
 }

@@ -9,8 +9,6 @@ constexpr juce::uint32 tag (const char (&name)[5])
     return ((juce::uint32) (juce::uint8) name[0] << 24) | ((juce::uint32) (juce::uint8) name[1] << 16) | ((juce::uint32) (juce::uint8) name[2] << 8) | (juce::uint32) (juce::uint8) name[3];
 }
 
-constexpr juce::uint32 lastCharacter = 0x10ffff;
-
 // Big-endian reads that check every offset against the data's end: a read past it gives 0.
 class FontBytes
 {
@@ -51,11 +49,10 @@ size_t findCharacterMap (const FontBytes& font)
     return 0;
 }
 
-// The Unicode subtable to read: format 12 before format 4; 0 for none.
+// The first Unicode subtable in format 4, or 0 for none. Format 4 maps the Basic Multilingual
+// Plane, all that the embedded fonts have.
 size_t findUnicodeSubtable (const FontBytes& font, size_t characterMap)
 {
-    size_t best = 0;
-    auto bestFormat = 0;
     const auto numSubtables = font.u16 (characterMap + 2);
 
     for (size_t i = 0; i < numSubtables; ++i)
@@ -64,16 +61,12 @@ size_t findUnicodeSubtable (const FontBytes& font, size_t characterMap)
         const auto platform = font.u16 (record), encoding = font.u16 (record + 2);
         const auto isUnicode = platform == 0 || (platform == 3 && (encoding == 1 || encoding == 10));
         const auto subtable = characterMap + font.u32 (record + 4);
-        const int format = font.u16 (subtable);
 
-        if (isUnicode && (format == 12 || (format == 4 && bestFormat != 12)) && font.has (subtable, 16))
-        {
-            best = subtable;
-            bestFormat = format;
-        }
+        if (isUnicode && font.u16 (subtable) == 4 && font.has (subtable, 16))
+            return subtable;
     }
 
-    return best;
+    return 0;
 }
 } // namespace
 
@@ -89,45 +82,29 @@ CharacterCoverage CharacterCoverage::ofFontData (const void* data, size_t numByt
     if (subtable == 0)
         return coverage;
 
-    if (font.u16 (subtable) == 12)
+    // Segments of characters, each mapped by a delta or through the glyph index array; glyph 0
+    // is the missing one.
+    const size_t numSegments = font.u16 (subtable + 6) / 2u;
+    const auto ends = subtable + 14, starts = ends + 2 * numSegments + 2;
+    const auto deltas = starts + 2 * numSegments, rangeOffsets = deltas + 2 * numSegments;
+
+    for (size_t i = 0; i < numSegments; ++i)
     {
-        // Groups of consecutive characters on consecutive glyphs; glyph 0 is the missing one.
-        const auto groups = subtable + 16;
+        const juce::uint32 first = font.u16 (starts + 2 * i), last = font.u16 (ends + 2 * i);
+        const auto delta = font.u16 (deltas + 2 * i), rangeOffset = font.u16 (rangeOffsets + 2 * i);
 
-        for (size_t i = 0, numGroups = font.u32 (subtable + 12); i < numGroups && font.has (groups + 12 * i, 12); ++i)
+        for (auto character = first; character <= last && character < 0xffff; ++character)
         {
-            const auto group = groups + 12 * i;
-            const auto first = font.u32 (group), last = juce::jmin (font.u32 (group + 4), lastCharacter);
+            auto glyph = (juce::uint16) (character + delta);
 
-            if (first <= last)
-                coverage.add (font.u32 (group + 8) == 0 ? first + 1 : first, last);
-        }
-    }
-    else
-    {
-        // Segments of characters, each mapped by a delta or through the glyph index array.
-        const size_t numSegments = font.u16 (subtable + 6) / 2u;
-        const auto ends = subtable + 14, starts = ends + 2 * numSegments + 2;
-        const auto deltas = starts + 2 * numSegments, rangeOffsets = deltas + 2 * numSegments;
-
-        for (size_t i = 0; i < numSegments; ++i)
-        {
-            const juce::uint32 first = font.u16 (starts + 2 * i), last = font.u16 (ends + 2 * i);
-            const auto delta = font.u16 (deltas + 2 * i), rangeOffset = font.u16 (rangeOffsets + 2 * i);
-
-            for (auto character = first; character <= last && character < 0xffff; ++character)
+            if (rangeOffset != 0)
             {
-                auto glyph = (juce::uint16) (character + delta);
-
-                if (rangeOffset != 0)
-                {
-                    const auto index = font.u16 (rangeOffsets + 2 * i + rangeOffset + 2 * (character - first));
-                    glyph = index != 0 ? (juce::uint16) (index + delta) : 0;
-                }
-
-                if (glyph != 0)
-                    coverage.add (character, character);
+                const auto index = font.u16 (rangeOffsets + 2 * i + rangeOffset + 2 * (character - first));
+                glyph = index != 0 ? (juce::uint16) (index + delta) : 0;
             }
+
+            if (glyph != 0)
+                coverage.add (character);
         }
     }
 
@@ -143,16 +120,13 @@ bool CharacterCoverage::contains (juce::juce_wchar character) const noexcept
     return after != ranges.begin() && c <= std::prev (after)->last;
 }
 
-void CharacterCoverage::add (juce::uint32 first, juce::uint32 last)
+void CharacterCoverage::add (juce::uint32 character)
 {
-    if (first > last)
-        return;
-
     // Characters arrive mostly in order: extend the last range where they follow on.
-    if (! ranges.empty() && ranges.back().last + 1 == first)
-        ranges.back().last = last;
+    if (! ranges.empty() && ranges.back().last + 1 == character)
+        ranges.back().last = character;
     else
-        ranges.push_back ({ first, last });
+        ranges.push_back ({ character, character });
 }
 
 void CharacterCoverage::sortAndMerge()

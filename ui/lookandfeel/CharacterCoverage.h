@@ -8,9 +8,9 @@
     table) says: read from the font file's bytes, so it answers the same on every platform,
     whatever the platform's font engine draws for a character the font lacks.
 
-    Reads the map's Unicode subtable in format 12 (every plane) or, failing that, format 4 (the
-    Basic Multilingual Plane). Data that is no such font file, or one without a Unicode map in
-    these formats, covers nothing. Immutable once made, so any thread may ask.
+    Reads the map's Unicode subtable in format 4, which maps the Basic Multilingual Plane: every
+    character the embedded fonts have lies there. Data that is no such font file, or one without
+    such a subtable, covers nothing. Immutable once made, so any thread may ask.
 */
 class CharacterCoverage
 {
@@ -29,7 +29,7 @@ private:
         juce::uint32 first, last; // inclusive
     };
 
-    void add (juce::uint32 first, juce::uint32 last);
+    void add (juce::uint32 character);
     void sortAndMerge();
 
     std::vector<Range> ranges; // sorted, disjoint and apart

@@ -98,14 +98,21 @@ int FallbackTypeface::faceIndexFor (juce::juce_wchar character)
     if (isControl (character) || embeddedCharacters.contains (character))
         return 0;
 
+    {
+        const juce::ScopedLock sl (lock);
+
+        if (const auto known = faceForCharacter.find (character); known != faceForCharacter.end())
+            return known->second;
+    }
+
+    // Looked up without the lock: the first search builds the system's font list, which takes a
+    // while, and no other thread drawing with this face need wait for it.
+    const auto fallback = findFallback != nullptr ? findFallback (character) : nullptr;
+
     const juce::ScopedLock sl (lock);
-
-    if (const auto known = faceForCharacter.find (character); known != faceForCharacter.end())
-        return known->second;
-
     auto face = 0;
 
-    if (const auto fallback = findFallback != nullptr ? findFallback (character) : nullptr)
+    if (fallback != nullptr)
     {
         auto index = fallbacks.indexOf (fallback.get());
 
@@ -118,8 +125,8 @@ int FallbackTypeface::faceIndexFor (juce::juce_wchar character)
         face = index + 1;
     }
 
-    faceForCharacter[character] = face;
-    return face;
+    // Another thread may have looked the character up meanwhile: its answer stays.
+    return faceForCharacter.emplace (character, face).first->second;
 }
 
 juce::Typeface::Ptr FallbackTypeface::faceAt (int index)

@@ -18,7 +18,8 @@
     height its own face gives it within the line; the ascent, descent and point size are the
     embedded face's. The family is the embedded face's too; the style adds " with fallback".
 
-    Any thread may use it: the finder's answers are kept under a lock.
+    Any thread may use it: the finder's answers are kept under a lock, which is never held while
+    the finder runs.
 */
 class FallbackTypeface : public juce::Typeface
 {
