@@ -5,8 +5,11 @@
 #include "AnimationClock.h"
 #include "BarButton.h"
 #include "DialogOwnerStandIn.h"
+#include "LongestDialogMessages.h"
 #include "dialog/Dialogs.h"
 #include "dialog/EmbeddedDialogHost.h"
+
+namespace Longest = LongestDialogMessages;
 
 namespace
 {
@@ -46,6 +49,15 @@ juce::Image renderDialogs()
     addDialog (
         sheet, "The pointer over \"DELETE\": the bar fades to pink", [] (juce::Component* window) { KamDialog::showConfirmDialog (window, "Delete Preset", "Are you sure you want to permanently delete\n\"User/Fat Solo\"?", "Delete", "Cancel", nullptr); },
         "Delete");
+
+    // A name of 64 of the widest letters and a folder path of 260, in words and folders of 30: the
+    // most lines any message takes, at the dialog's width.
+    addDialog (sheet, "The longest message: the dialog grows, a path breaks at its folders, a long word inside", [] (juce::Component* window) {
+        KamDialog::showConfirmDialog (window, "Save Failed", Longest::saveFailed (Longest::presetName ('W', 30), Longest::userFolder ('W', 30)), "OK", "", nullptr);
+    });
+    addDialog (sheet, "A question about a preset named in 64 of the widest letters, in one word", [] (juce::Component* window) {
+        KamDialog::showConfirmDialog (window, "Overwrite Preset", Longest::overwriteQuestion (Longest::presetName ('W', Longest::presetNameLength)), "Overwrite", "Cancel", nullptr);
+    });
 
     return sheet.render();
 }

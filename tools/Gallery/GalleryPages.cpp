@@ -20,7 +20,7 @@ const std::vector<GalleryPage>& galleryPages()
         { "info-panel.png", "the information panel with its buttons, and the logo's hit box hovered", renderInfoPanel },
         { "delay-control.png", "the delay control at 0 and above, hovered and dragged", renderDelayControl },
         { "overlays.png", "the bypass veil and the button flashes", renderOverlays },
-        { "dialogs.png", "the name prompt, a question, a message and a hovered button, each over the dimmed window", renderDialogs },
+        { "dialogs.png", "the name prompt, a question, a message, a hovered button and the longest messages, each over the dimmed window", renderDialogs },
         { "state-menu.png", "a compare slot's menu under its button: nothing to paste, something to paste, a row hovered", renderStateMenu },
     };
 

@@ -10,6 +10,9 @@ namespace
 {
 using CloseFunction = std::function<void (int)>;
 
+// The least a dialog grown for a long message leaves of the window above and below it.
+constexpr int windowMargin = 12;
+
 //==============================================================================
 // Wiring: each does nothing for a content of another class or without a host.
 
@@ -87,7 +90,12 @@ void deliverPresetNameResult (const TextPromptCallback& onResult, KamModalConten
 void showConfirmDialog (juce::Component* owner, const juce::String& title, const juce::String& message,
                         const juce::String& confirmText, const juce::String& cancelText, QuestionCallback onResult)
 {
-    showModalContent (owner, std::make_unique<ConfirmContent> (title, message, confirmText, cancelText), wireConfirmContent,
+    auto content = std::make_unique<ConfirmContent> (title, message, confirmText, cancelText);
+
+    if (owner != nullptr)
+        content->keepWithinHeight (owner->getHeight() - 2 * windowMargin);
+
+    showModalContent (owner, std::move (content), wireConfirmContent,
                       [onResult = std::move (onResult)] (KamModalContent*, int result) { deliverConfirmResult (onResult, result); });
 }
 

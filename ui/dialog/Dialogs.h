@@ -23,7 +23,9 @@ using QuestionCallback = std::function<void (int result)>;
 using TextPromptCallback = std::function<void (int result, const juce::String& text)>;
 
 /** A question or message: 1 for the confirm button or Return, 0 for the cancel button or Esc. An
-    empty confirm text reads "OK"; an empty cancel text shows the confirm button alone. */
+    empty confirm text reads "OK"; an empty cancel text shows the confirm button alone. A message
+    longer than the usual size holds makes the dialog taller, up to 12 pixels short of the owner's
+    top and bottom; see ConfirmContent. */
 void showConfirmDialog (juce::Component* owner, const juce::String& title, const juce::String& message,
                         const juce::String& confirmText, const juce::String& cancelText, QuestionCallback onResult);
 

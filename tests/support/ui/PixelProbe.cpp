@@ -38,6 +38,27 @@ juce::Image snapshotOf (juce::Component& component)
     return component.createComponentSnapshot (component.getLocalBounds(), true, 1.0f);
 }
 
+juce::Rectangle<int> paintedArea (juce::Component& component, int margin)
+{
+    juce::Image image (juce::Image::ARGB, component.getWidth() + 2 * margin, component.getHeight() + 2 * margin, true);
+
+    {
+        juce::Graphics g (image);
+        g.setOrigin ({ margin, margin });
+        component.paint (g);
+    }
+
+    const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readOnly);
+    juce::Rectangle<int> painted;
+
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            if (pixels.getPixelColour (x, y).getAlpha() > 0)
+                painted = painted.isEmpty() ? juce::Rectangle<int> (x, y, 1, 1) : painted.getUnion ({ x, y, 1, 1 });
+
+    return painted.translated (-margin, -margin);
+}
+
 juce::PixelARGB storedPixel (const juce::Image& image, int x, int y)
 {
     const juce::Image::BitmapData data (image, x, y, 1, 1);

@@ -12,6 +12,12 @@ namespace PixelProbe
     paints, unless the component is opaque. Needs no window. */
 juce::Image snapshotOf (juce::Component& component);
 
+/** Where the component's own paint routine puts any pixel when nothing clips it to its bounds, in
+    its coordinates (empty when it paints nothing): what shows of a text drawn there, or would
+    show beyond its edges, up to `margin` pixels out. Its children are not painted. Needs no
+    window. */
+juce::Rectangle<int> paintedArea (juce::Component& component, int margin = 64);
+
 /** The pixel as the image stores it: premultiplied, opaque for RGB images. */
 juce::PixelARGB storedPixel (const juce::Image& image, int x, int y);
 

@@ -1,0 +1,63 @@
+#include "LongestDialogMessages.h"
+
+namespace LongestDialogMessages
+{
+namespace
+{
+// `length` characters: runs of `runLength` letters with the separator between them, ending in a
+// letter (the last run may be longer by one).
+juce::String runsOfLetters (juce::juce_wchar letter, int runLength, juce::juce_wchar separator, int length)
+{
+    juce::String text;
+
+    for (int i = 1; i <= length; ++i)
+        text += i % (runLength + 1) == 0 && i < length ? separator : letter;
+
+    return text;
+}
+} // namespace
+
+juce::Array<int> runLengths()
+{
+    juce::Array<int> lengths;
+
+    for (int length = 1; length <= presetNameLength + 6; ++length)
+        lengths.add (length);
+
+    lengths.add (folderPathLength);
+    return lengths;
+}
+
+juce::String presetName (juce::juce_wchar letter, int wordLength)
+{
+    return runsOfLetters (letter, wordLength, ' ', presetNameLength);
+}
+
+juce::String userFolder (juce::juce_wchar letter, int folderLength)
+{
+    const juce::String home ("/home/"), presets ("/.config/kamVOX/PORVISCO/Presets/User");
+    const auto folders = runsOfLetters (letter, folderLength, '/', folderPathLength - home.length() - presets.length());
+    return home + folders + presets;
+}
+
+juce::String deepDisplayName (juce::juce_wchar letter, int folderLength)
+{
+    const juce::String presets ("/home/k/.config/kamVOX/PORVISCO/Presets/"), user ("User/"), extension (".kam");
+    return user + runsOfLetters (letter, folderLength, '/', folderPathLength - presets.length() - user.length() - extension.length());
+}
+
+juce::String saveFailed (const juce::String& name, const juce::String& folder)
+{
+    return "Could not write the preset file.\n\nWriting \"" + name + ".kam\" into \"" + folder + "\" failed.";
+}
+
+juce::String overwriteQuestion (const juce::String& name)
+{
+    return "\"" + name + "\" already exists. Overwrite it?";
+}
+
+juce::String deleteQuestion (const juce::String& displayName)
+{
+    return "Are you sure you want to permanently delete\n\"" + displayName + "\"?";
+}
+} // namespace LongestDialogMessages
