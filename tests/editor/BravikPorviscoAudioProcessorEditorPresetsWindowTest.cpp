@@ -502,7 +502,7 @@ TEST_P (EditorPresetsWindowLocaleTest, ANameOfAnyScriptThatDiffersOnlyInCaseAsks
     EXPECT_EQ (cyrillic.loadFileAsString(), cyrillicBefore);
     EXPECT_EQ (userPresets(), 2);
 
-    // In capitals, with the final sigma's other form nowhere: overwritten under its own name.
+    // In capitals, the accent too: written over under its own name, with no second file.
     saveAs ("ΕΛΛΗΝΙΚΆ");
     answer ("Overwrite");
     EXPECT_NE (greek.loadFileAsString(), greekBefore);

@@ -21,6 +21,19 @@ int sign (int order)
 {
     return (order > 0) - (order < 0);
 }
+
+/** Names in groups: those of a group equal to each other, the groups ascending. */
+using OrderedGroups = std::vector<std::vector<const char*>>;
+
+/** Checks the comparison of every two names, both ways round. */
+void expectOrder (const OrderedGroups& groups, int (*comparison) (const juce::String&, const juce::String&))
+{
+    for (size_t i = 0; i < groups.size(); ++i)
+        for (size_t j = 0; j < groups.size(); ++j)
+            for (const auto* a : groups[i])
+                for (const auto* b : groups[j])
+                    EXPECT_EQ (sign (comparison (utf8 (a), utf8 (b))), i < j ? -1 : (i > j ? 1 : 0)) << a << " / " << b;
+}
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P (Locales, PresetNameCaseTest, ::testing::ValuesIn (InEachLocale::kinds), ScopedLocale::nameOf);
@@ -136,9 +149,9 @@ TEST_P (PresetNameCaseTest, NamesAreEqualWhenTheyDifferOnlyInLetterCase)
 
 TEST_P (PresetNameCaseTest, OrdersNamesByTheirFoldedLetters)
 {
-    // Each group's names are equal to each other; the groups ascend. JUCE's comparison in the "C"
-    // locale would part each Greek and Cyrillic pair, with "Ωmega" and "Яблоко" in between.
-    const std::vector<std::vector<const char*>> groups = {
+    // JUCE's comparison in the "C" locale would part each Greek and Cyrillic pair, with "Ωmega"
+    // and "Яблоко" in between.
+    const OrderedGroups groups = {
         { "Factory/Default" },
         { "User/a_b" }, // letters fold to small ones, which come after "_"
         { "User/aab" },
@@ -151,17 +164,12 @@ TEST_P (PresetNameCaseTest, OrdersNamesByTheirFoldedLetters)
         { "User/Яблоко" },
     };
 
-    for (size_t i = 0; i < groups.size(); ++i)
-        for (size_t j = 0; j < groups.size(); ++j)
-            for (const auto* a : groups[i])
-                for (const auto* b : groups[j])
-                    EXPECT_EQ (sign (PresetNameCase::compare (utf8 (a), utf8 (b))), i < j ? -1 : (i > j ? 1 : 0)) << a << " / " << b;
+    expectOrder (groups, PresetNameCase::compare);
 }
 
 TEST_P (PresetNameCaseTest, OrdersNamesNaturallyInAnyScript)
 {
-    // As above: each group's names are equal, the groups ascend.
-    const std::vector<std::vector<const char*>> groups = {
+    const OrderedGroups groups = {
         { "(Old) Tone" },  // punctuation before letters and digits...
         { "— Intro" },     // ...from any script
         { "1 Lead" },      // digits before letters
@@ -181,11 +189,7 @@ TEST_P (PresetNameCaseTest, OrdersNamesNaturallyInAnyScript)
         { "日本" },
     };
 
-    for (size_t i = 0; i < groups.size(); ++i)
-        for (size_t j = 0; j < groups.size(); ++j)
-            for (const auto* a : groups[i])
-                for (const auto* b : groups[j])
-                    EXPECT_EQ (sign (PresetNameCase::compareNatural (utf8 (a), utf8 (b))), i < j ? -1 : (i > j ? 1 : 0)) << a << " / " << b;
+    expectOrder (groups, PresetNameCase::compareNatural);
 }
 
 TEST_P (PresetNameCaseTest, OrdersAsciiNamesAsJucesNaturalOrderDoes)
