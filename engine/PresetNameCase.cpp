@@ -100,6 +100,11 @@ namespace PresetNameCase
 juce::juce_wchar fold (juce::juce_wchar c) noexcept
 {
     const auto code = (std::uint32_t) c;
+
+    // Most names are ASCII: no table needed.
+    if (code < 0x80)
+        return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
+
     const auto* run = findEndingAtOrAfter (PresetNameCaseTables::foldRuns, code);
 
     if (run == std::end (PresetNameCaseTables::foldRuns) || run->first > code || (code - run->first) % run->stride != 0)
@@ -117,14 +122,18 @@ int compare (const juce::String& a, const juce::String& b) noexcept
 {
     for (auto s1 = a.getCharPointer(), s2 = b.getCharPointer();;)
     {
-        const auto c1 = fold (s1.getAndAdvance());
-        const auto c2 = fold (s2.getAndAdvance());
+        const auto c1 = s1.getAndAdvance();
+        const auto c2 = s2.getAndAdvance();
 
         if (c1 != c2)
-            return c1 < c2 ? -1 : 1;
-
-        if (c1 == 0)
+        {
+            if (const auto f1 = fold (c1), f2 = fold (c2); f1 != f2)
+                return f1 < f2 ? -1 : 1;
+        }
+        else if (c1 == 0)
+        {
             return 0;
+        }
     }
 }
 
