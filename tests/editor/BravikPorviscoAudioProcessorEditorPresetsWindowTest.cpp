@@ -491,6 +491,7 @@ TEST_P (EditorPresetsWindowLocaleTest, ANameOfAnyScriptThatDiffersOnlyInCaseAsks
 
     // Typed in small letters: the question names the preset as it is, and nothing is written.
     saveAs ("ελληνικά");
+    EXPECT_EQ (userPresets(), 2);
     EXPECT_EQ (dialogText(), juce::String::fromUTF8 ("Overwrite Preset|\"Ελληνικά\" already exists. Overwrite it?"));
     answer ("Cancel");
     EXPECT_EQ (greek.loadFileAsString(), greekBefore);
