@@ -4,6 +4,7 @@
 #include "BravikPorviscoAudioProcessorEditor.h"
 
 #include "PresetCatalogue.h"
+#include "PresetNameCase.h"
 #include "UserPresetFiles.h"
 #include "dialog/Dialogs.h"
 #include "dialog/PresetCalloutContent.h"
@@ -213,7 +214,7 @@ void BravikPorviscoAudioProcessorEditor::deletePreset (const juce::String& name)
             presetList.rescan();
 
             // The slot showing the preset that is gone goes back to the default.
-            if (slotMirror.getName (shownSlot).equalsIgnoreCase (name))
+            if (PresetNameCase::equal (slotMirror.getName (shownSlot), name))
                 loadPresetByName (PresetList::defaultPresetName);
 
             break;

@@ -1,5 +1,6 @@
 #include "PresetCatalogue.h"
 
+#include "PresetNameCase.h"
 #include "PresetPath.h"
 
 #include <algorithm>
@@ -8,7 +9,7 @@ namespace
 {
 bool naturallyBefore (const juce::String& a, const juce::String& b)
 {
-    return a.toLowerCase().compareNatural (b.toLowerCase()) < 0;
+    return PresetNameCase::compareNatural (a, b) < 0;
 }
 
 template<typename Key>
@@ -49,7 +50,7 @@ std::vector<juce::String> PresetCatalogue::getGroupOrder() const
 
     std::stable_sort (order.begin(), order.end(), naturallyBefore);
 
-    const auto factory = std::find_if (order.begin(), order.end(), [] (const juce::String& folder) { return folder.equalsIgnoreCase ("Factory"); });
+    const auto factory = std::find_if (order.begin(), order.end(), [] (const juce::String& folder) { return PresetNameCase::equal (folder, "Factory"); });
 
     if (factory != order.end())
         std::rotate (order.begin(), factory, std::next (factory));
@@ -67,7 +68,7 @@ std::vector<PresetMenuRow> PresetCatalogue::makeRows (const juce::String& curren
         rows.push_back ({ PresetMenuRow::groupHeader, header, header.toUpperCase() });
 
         for (const auto& entry : entries)
-            rows.push_back ({ PresetMenuRow::preset, entry.path, entry.displayName, entry.path.equalsIgnoreCase (current), entry.isFactory });
+            rows.push_back ({ PresetMenuRow::preset, entry.path, entry.displayName, PresetNameCase::equal (entry.path, current), entry.isFactory });
     };
 
     for (const auto& folder : getGroupOrder())

@@ -1,5 +1,6 @@
 #include "PresetList.h"
 
+#include "PresetNameCase.h"
 #include "PresetPath.h"
 
 #include <algorithm>
@@ -23,10 +24,10 @@ void PresetList::rescan()
         if (const auto path = name.trim(); path.isNotEmpty())
             entries.push_back (PresetEntry::fromPath (path));
 
-    std::stable_sort (entries.begin(), entries.end(), [] (const PresetEntry& a, const PresetEntry& b) { return a.path.compareNatural (b.path, false) < 0; });
+    std::stable_sort (entries.begin(), entries.end(), [] (const PresetEntry& a, const PresetEntry& b) { return PresetNameCase::compareNatural (a.path, b.path) < 0; });
 
     // Every slot without a name stands for it, so it is always there to go back to.
-    const auto hasDefault = std::any_of (entries.begin(), entries.end(), [] (const PresetEntry& entry) { return entry.path.equalsIgnoreCase (defaultPresetName); });
+    const auto hasDefault = std::any_of (entries.begin(), entries.end(), [] (const PresetEntry& entry) { return PresetNameCase::equal (entry.path, defaultPresetName); });
 
     if (! hasDefault)
         entries.push_back (PresetEntry::fromPath (defaultPresetName));
@@ -46,7 +47,7 @@ juce::String PresetList::stepFrom (const juce::String& currentName, int directio
         return {};
 
     const auto current = currentName.trim();
-    const auto found = std::find_if (entries.begin(), entries.end(), [&current] (const PresetEntry& entry) { return entry.path.equalsIgnoreCase (current); });
+    const auto found = std::find_if (entries.begin(), entries.end(), [&current] (const PresetEntry& entry) { return PresetNameCase::equal (entry.path, current); });
 
     const auto size = (int) entries.size();
     const auto index = found != entries.end() ? (int) std::distance (entries.begin(), found) : 0;

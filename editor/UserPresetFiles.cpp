@@ -1,5 +1,6 @@
 #include "UserPresetFiles.h"
 
+#include "PresetNameCase.h"
 #include "PresetPath.h"
 
 namespace
@@ -46,7 +47,7 @@ UserPresetFiles::SaveTarget UserPresetFiles::checkSaveName (const juce::String& 
 
     for (const auto& existing : library.userFolder.findChildFiles (juce::File::findFiles, false))
     {
-        if (existing.getFileName().equalsIgnoreCase (fileName))
+        if (PresetNameCase::equal (existing.getFileName(), fileName))
         {
             target.file = existing;
             target.name = existing.getFileNameWithoutExtension();

@@ -1,11 +1,13 @@
 #include "PresetManager.h"
 #include "ParameterIds.h"
+#include "PresetNameCase.h"
 #include "RegularFile.h"
 #include "SlotStateBlock.h"
 #include "UntrustedXml.h"
 
 #include "BinaryData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwctype>
 #include <limits>
@@ -84,7 +86,11 @@ juce::StringArray PresetManager::getPresetNames() const
         if (const auto file = entry.getFile(); file.getFileName().endsWithIgnoreCase (presetExtension) && RegularFile::exists (file))
             names.add (getDisplayName (file));
 
-    names.sort (true);
+    // Names that differ only in letter case go in one order on every disk.
+    std::sort (names.begin(), names.end(), [] (const juce::String& a, const juce::String& b) {
+        const auto order = PresetNameCase::compare (a, b);
+        return order != 0 ? order < 0 : a < b;
+    });
     return names;
 }
 

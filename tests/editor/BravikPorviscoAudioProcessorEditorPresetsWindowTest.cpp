@@ -1,6 +1,7 @@
 #include "EditorPresetsWindowFixture.h"
 
 #include "PixelProbe.h"
+#include "ScopedLocale.h"
 
 using EditorTestSupport::setPlain;
 
@@ -8,8 +9,15 @@ using EditorPresetsWindowTest = EditorPresetsWindowFixture<>;
 
 namespace
 {
+/** The same, once in each kind of locale a host may run in. */
+class EditorPresetsWindowLocaleTest : public EditorPresetsWindowTest, public InEachLocale
+{
+};
+
 const char* const topBarPresetButtons[] = { "prevPresetButton", "presetDisplayButton", "nextPresetButton" };
 } // namespace
+
+INSTANTIATE_TEST_SUITE_P (Locales, EditorPresetsWindowLocaleTest, ::testing::ValuesIn (InEachLocale::kinds), ScopedLocale::nameOf);
 
 //==============================================================================
 TEST_F (EditorPresetsWindowTest, PDropsTheBrowserUnderTheDisplayAndClosesItWithAShortBlock)
@@ -278,6 +286,57 @@ TEST_F (EditorPresetsWindowTest, AnExistingNameInAnyCaseAsksBeforeItIsOverwritte
     EXPECT_EQ (nameOfSlot (0), "User/Crunch");
     EXPECT_FALSE (processor.isSlotDirty (0));
     EXPECT_EQ (drive(), 8.0f);
+}
+
+TEST_P (EditorPresetsWindowLocaleTest, ANameOfAnyScriptThatDiffersOnlyInCaseAsksBeforeItIsOverwritten)
+{
+    const auto greek = add (juce::String::fromUTF8 ("User/Ελληνικά"), { { "ts9DriveKnob", 2.0f } });
+    const auto cyrillic = add (juce::String::fromUTF8 ("User/Кириллица"), { { "ts9DriveKnob", 3.0f } });
+    const auto greekBefore = greek.loadFileAsString();
+    const auto cyrillicBefore = cyrillic.loadFileAsString();
+    show();
+    setPlain (processor, "ts9DriveKnob", 8.0f);
+
+    const auto saveAs = [this] (const char* name) {
+        openBrowser();
+        clickSavePreset();
+        ASSERT_TRUE (browserGoes());
+        typeAndReturn (juce::String::fromUTF8 (name));
+    };
+
+    const auto userPresets = [this] { return library().userFolder.findChildFiles (juce::File::findFiles, false).size(); };
+
+    // Typed in small letters: the question names the preset as it is, and nothing is written.
+    saveAs ("ελληνικά");
+    EXPECT_EQ (userPresets(), 2);
+    EXPECT_EQ (dialogText(), juce::String::fromUTF8 ("Overwrite Preset|\"Ελληνικά\" already exists. Overwrite it?"));
+    answer ("Cancel");
+    EXPECT_EQ (greek.loadFileAsString(), greekBefore);
+
+    saveAs ("кириллица");
+    EXPECT_EQ (dialogText(), juce::String::fromUTF8 ("Overwrite Preset|\"Кириллица\" already exists. Overwrite it?"));
+    window->pressKey (juce::KeyPress (juce::KeyPress::escapeKey));
+    ASSERT_TRUE (MessageLoop::pumpUntil ([this] { return editor->getDialogHostCount() == 0; }));
+    EXPECT_EQ (cyrillic.loadFileAsString(), cyrillicBefore);
+    EXPECT_EQ (userPresets(), 2);
+
+    // In capitals, the accent too: written over under its own name, with no second file.
+    saveAs ("ΕΛΛΗΝΙΚΆ");
+    answer ("Overwrite");
+    EXPECT_NE (greek.loadFileAsString(), greekBefore);
+    EXPECT_EQ (userPresets(), 2);
+    EXPECT_EQ (nameOfSlot (0), juce::String::fromUTF8 ("User/Ελληνικά"));
+
+    // The browser lists it once, as the current preset.
+    openBrowser();
+    juce::StringArray presets;
+
+    for (const auto& row : browser()->getVisibleRows())
+        if (row.kind == PresetMenuRow::preset)
+            presets.add (row.key + (row.isCurrent ? " current" : ""));
+
+    const juce::StringArray expected { "Factory/Default", juce::String::fromUTF8 ("User/Ελληνικά current"), juce::String::fromUTF8 ("User/Кириллица") };
+    EXPECT_EQ (presets, expected) << presets.joinIntoString (", ");
 }
 
 TEST_F (EditorPresetsWindowTest, ASaveThatFailsSaysSoAndLoadsNothing)

@@ -154,9 +154,7 @@ protected:
     /** Types the text into whatever has the keyboard, then Return. */
     void typeAndReturn (const juce::String& text)
     {
-        for (auto c : text)
-            window->pressKey (juce::KeyPress ((int) c, {}, c));
-
+        window->typeText (text);
         window->pressKey (juce::KeyPress (juce::KeyPress::returnKey));
         MessageLoop::pumpFor (30);
     }

@@ -1,4 +1,5 @@
 #include "PresetCatalogue.h"
+#include "ScopedLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@ std::vector<PresetEntry> entriesOf (std::initializer_list<const char*> paths)
     std::vector<PresetEntry> entries;
 
     for (const auto* path : paths)
-        entries.push_back (PresetEntry::fromPath (path));
+        entries.push_back (PresetEntry::fromPath (juce::String::fromUTF8 (path)));
 
     return entries;
 }
@@ -29,7 +30,13 @@ juce::StringArray describe (const std::vector<PresetMenuRow>& rows)
 
     return lines;
 }
+
+class PresetCatalogueLocaleTest : public ::testing::Test, public InEachLocale
+{
+};
 } // namespace
+
+INSTANTIATE_TEST_SUITE_P (Locales, PresetCatalogueLocaleTest, ::testing::ValuesIn (InEachLocale::kinds), ScopedLocale::nameOf);
 
 TEST (PresetCatalogueTest, GroupsByFolderFactoryFirstAndLoosePresetsLast)
 {
@@ -58,6 +65,37 @@ TEST (PresetCatalogueTest, GroupsByFolderFactoryFirstAndLoosePresetsLast)
     };
 
     EXPECT_EQ (describe (catalogue.makeRows ("factory/DEFAULT ")), expected);
+}
+
+TEST_P (PresetCatalogueLocaleTest, OrdersFoldersAndLeavesOfEveryScriptAndMarksTheCurrentPresetIgnoringCase)
+{
+    const PresetCatalogue catalogue (entriesOf ({ "Ωmega/Pad", "кириллица/Bass", "Ελληνικά/Ζήτα", "alpha/Lead", "Ελληνικά/άλφα", "Яблоко/Keys", "User/ΟΔΟΣ 10", "User/οδος 9" }));
+
+    // Headers and presets by key (a header's label is upper-cased as the host's locale does it).
+    juce::StringArray rows;
+
+    for (const auto& row : catalogue.makeRows (juce::String::fromUTF8 ("user/οδοσ 10")))
+        if (row.kind == PresetMenuRow::groupHeader || row.kind == PresetMenuRow::preset)
+            rows.add (row.key + (row.isCurrent ? " current" : ""));
+
+    const juce::StringArray expected {
+        "alpha",
+        "alpha/Lead",
+        "User",
+        juce::String::fromUTF8 ("User/οδος 9"),
+        juce::String::fromUTF8 ("User/ΟΔΟΣ 10 current"), // a final sigma is a sigma
+        juce::String::fromUTF8 ("Ελληνικά"),
+        juce::String::fromUTF8 ("Ελληνικά/άλφα"),
+        juce::String::fromUTF8 ("Ελληνικά/Ζήτα"),
+        juce::String::fromUTF8 ("Ωmega"),
+        juce::String::fromUTF8 ("Ωmega/Pad"),
+        juce::String::fromUTF8 ("кириллица"),
+        juce::String::fromUTF8 ("кириллица/Bass"),
+        juce::String::fromUTF8 ("Яблоко"),
+        juce::String::fromUTF8 ("Яблоко/Keys"),
+    };
+
+    EXPECT_EQ (rows, expected) << rows.joinIntoString (", ");
 }
 
 TEST (PresetCatalogueTest, AFolderNamedFactoryInAnyCaseComesFirst)

@@ -1,5 +1,6 @@
 #include "PresetFiles.h"
 #include "PresetList.h"
+#include "ScopedLocale.h"
 #include "TemporaryHome.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,13 @@ protected:
     PresetManager& library = processor.getPresetManager();
     PresetList list { library };
 };
+
+class PresetListLocaleTest : public PresetListTest, public InEachLocale
+{
+};
 } // namespace
+
+INSTANTIATE_TEST_SUITE_P (Locales, PresetListLocaleTest, ::testing::ValuesIn (InEachLocale::kinds), ScopedLocale::nameOf);
 
 TEST_F (PresetListTest, ListsEveryPresetInNaturalOrderIgnoringCase)
 {
@@ -62,6 +69,25 @@ TEST_F (PresetListTest, ListsEveryPresetInNaturalOrderIgnoringCase)
         EXPECT_EQ (entry.displayName, expected[i].displayName);
         EXPECT_EQ (entry.isFactory, expected[i].isFactory);
     }
+}
+
+TEST_P (PresetListLocaleTest, NamesOfEveryScriptGoInNaturalOrderAndAreFoundIgnoringCase)
+{
+    for (const auto* name : { "User/Ωmega", "User/кириллица 9", "User/ελληνικά", "User/Кириллица 10", "User/alpha", "User/Яблоко", "User/Ελληνικά" })
+        add (juce::String::fromUTF8 (name));
+
+    list.rescan();
+    EXPECT_EQ (paths(), juce::String::fromUTF8 ("Factory/Default, User/alpha, User/Ελληνικά, User/ελληνικά, User/Ωmega, User/кириллица 9, User/Кириллица 10, User/Яблоко"));
+
+    const std::tuple<const char*, int, const char*> steps[] = {
+        { "user/ΕΛΛΗΝΙΚΆ", -1, "User/alpha" }, // the first of the two that fold alike
+        { "USER/ΩMEGA", -1, "User/ελληνικά" },
+        { "user/КИРИЛЛИЦА 9", 1, "User/Кириллица 10" },
+        { "User/яблоко", 1, "Factory/Default" },
+    };
+
+    for (const auto& [current, direction, expected] : steps)
+        EXPECT_EQ (list.stepFrom (juce::String::fromUTF8 (current), direction), juce::String::fromUTF8 (expected)) << current << " " << direction;
 }
 
 TEST_F (PresetListTest, TheDefaultIsAlwaysThereAndALaterFileShowsOnlyAfterARescan)

@@ -1,4 +1,5 @@
 #include "PresetFiles.h"
+#include "ScopedLocale.h"
 #include "TemporaryHome.h"
 #include "UserPresetFiles.h"
 
@@ -17,6 +18,10 @@ protected:
     BravikPorviscoAudioProcessor processor;
     PresetManager& library = processor.getPresetManager();
     UserPresetFiles files { library };
+};
+
+class UserPresetFilesLocaleTest : public UserPresetFilesTest, public InEachLocale
+{
 };
 
 /** A name whose preset file the file system takes but whose temporary file beside it, which every
@@ -89,6 +94,32 @@ TEST_F (UserPresetFilesTest, ATypedNameIsCleanedAndFoundIgnoringCase)
         {
             EXPECT_EQ (target.file, library.userFolder.getChildFile (c.fileName)) << c.typed;
         }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (Locales, UserPresetFilesLocaleTest, ::testing::ValuesIn (InEachLocale::kinds), ScopedLocale::nameOf);
+
+TEST_P (UserPresetFilesLocaleTest, ANameOfAnyScriptIsTheUserPresetItDiffersFromOnlyInCase)
+{
+    for (const auto* name : { "User/Ελληνικά", "User/кириллица", "User/οδος", "User/CRÈME", "User/STRASSE" })
+        add (juce::String::fromUTF8 (name));
+
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        { "ελληνικά", "Ελληνικά", true },
+        { "ΕΛΛΗΝΙΚΆ.kam", "Ελληνικά", true },
+        { "КИРИЛЛИЦА", "кириллица", true },
+        { "ΟΔΟΣ", "οδος", true }, // a final sigma is a sigma
+        { "crème", "CRÈME", true },
+        { "Ελληνικα", "Ελληνικα", false }, // an accent is no letter case
+        { "Straße", "Straße", false },     // nor are two letters one
+    };
+
+    for (const auto& [typed, name, exists] : cases)
+    {
+        const auto target = files.checkSaveName (juce::String::fromUTF8 (typed));
+        EXPECT_EQ (target.name, juce::String::fromUTF8 (name)) << typed;
+        EXPECT_EQ (target.exists, exists) << typed;
+        EXPECT_EQ (target.file, library.userFolder.getChildFile (juce::String::fromUTF8 (name) + ".kam")) << typed;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "EngineTestHelpers.h"
 #include "Environment.h"
 #include "PresetManager.h"
+#include "ScopedLocale.h"
 #include "TemporaryHome.h"
 
 #include <gtest/gtest.h>
@@ -263,6 +264,45 @@ TEST_F (PresetManagerTest, ListsEveryPresetBelowTheRootSortedIgnoringCase)
 #endif
 
     const juce::StringArray expected { "Factory/Default", "User/.hidden", "User/Alpha", "User/beta", "User/Foo.KAM", "User/Sub/deep", "User/zeta" };
+    EXPECT_EQ (manager.getPresetNames(), expected) << manager.getPresetNames().joinIntoString (", ");
+}
+
+class PresetManagerLocaleTest : public PresetManagerTest, public InEachLocale
+{
+};
+
+INSTANTIATE_TEST_SUITE_P (Locales, PresetManagerLocaleTest, ::testing::ValuesIn (InEachLocale::kinds), ScopedLocale::nameOf);
+
+TEST_P (PresetManagerLocaleTest, ListsNamesOfEveryScriptSortedIgnoringCaseOnEveryHost)
+{
+    for (const auto& file : manager.presetsRoot.findChildFiles (juce::File::findFiles, true))
+        if (file != manager.factoryFolder.getChildFile ("Default.kam"))
+            file.deleteFile();
+
+    // A name that differs from the one before only in letter case is a file of its own where the
+    // file system tells them apart; each folding pair then comes capitals first.
+    const std::pair<const char*, bool> sorted[] = {
+        { "User/Alpha", false },
+        { "User/zeta", false },
+        { "User/Émile", false },
+        { "User/Ελληνικά", false },
+        { "User/ελληνικά", true },
+        { "User/Ωmega", false },
+        { "User/Кириллица", false },
+        { "User/кириллица", true },
+        { "User/Яблоко", false },
+    };
+
+    juce::StringArray expected { "Factory/Default" };
+
+    for (const auto& [name, sameButForCase] : sorted)
+        if (! sameButForCase || juce::File::areFileNamesCaseSensitive())
+            expected.add (juce::String::fromUTF8 (name));
+
+    // Written last first.
+    for (auto i = expected.size(); --i > 0;)
+        writeFile (expected[i] + ".kam", bytesOf (presetText ({})));
+
     EXPECT_EQ (manager.getPresetNames(), expected) << manager.getPresetNames().joinIntoString (", ");
 }
 

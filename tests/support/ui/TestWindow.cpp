@@ -1,8 +1,11 @@
 #include "TestWindow.h"
 
+#include "Environment.h"
 #include "MessageLoop.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace
 {
@@ -60,6 +63,14 @@ const HeldInput keysThenButtons[] = {
 TestWindow::TestWindow (juce::Component& contentToShow)
     : content (contentToShow)
 {
+    // JUCE reads a key's character in the locale the environment names, as a user's session sets
+    // it, and X settles on its character set at the first key it reads: without a UTF-8 one
+    // named from the start, nothing but ASCII could be typed.
+    if (const auto* set = std::getenv ("LC_ALL"))
+        environmentLocale = set;
+
+    Environment::set ("LC_ALL", "C.UTF-8");
+
     if (! input.isAvailable())
     {
         ADD_FAILURE() << "this test needs an X display with XTEST: run it through scripts/test";
@@ -89,6 +100,11 @@ TestWindow::~TestWindow()
 {
     hold ({});
     content.removeFromDesktop();
+
+    if (environmentLocale.has_value())
+        Environment::set ("LC_ALL", *environmentLocale);
+    else
+        Environment::unset ("LC_ALL");
 }
 
 bool TestWindow::isActive() const
@@ -108,6 +124,19 @@ void TestWindow::pressKey (const juce::KeyPress& key)
         ADD_FAILURE() << "no key on the X keyboard map for " << key.getTextDescription();
 
     hold ({});
+}
+
+void TestWindow::typeText (const juce::String& text)
+{
+    hold ({});
+
+    for (const auto c : text)
+    {
+        if (! input.typeCharacter ((unsigned int) c))
+            ADD_FAILURE() << "no spare key on the X keyboard map for " << juce::String::charToString (c);
+
+        settle();
+    }
 }
 
 void TestWindow::moveMouse (juce::Point<int> position)

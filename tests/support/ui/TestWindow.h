@@ -4,6 +4,9 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <optional>
+#include <string>
+
 /** Shows a component as a real top-level window on the X display, in front and with the X input
     focus as a host's plug-in window has it, and works it with real input: pointer moves, button
     and key presses go through the X server (XTEST), so JUCE receives them exactly as a user's.
@@ -29,6 +32,9 @@ public:
     /** Presses and releases the key, with the modifier keys it names held around it. */
     void pressKey (const juce::KeyPress& key);
 
+    /** Types the text, a key for each character, in any script and letter case. */
+    void typeText (const juce::String& text);
+
     /** The pointer moves there with no button held. */
     void moveMouse (juce::Point<int> position);
 
@@ -50,6 +56,7 @@ private:
     XTestInput input;
     juce::Component& content;
     juce::ModifierKeys held;
+    std::optional<std::string> environmentLocale; // LC_ALL as it was, if it was set
 
     JUCE_DECLARE_NON_COPYABLE (TestWindow)
 };
