@@ -56,8 +56,7 @@ std::vector<double> ratesToSweep()
 
 bool sameCoefficients (const Coefficients& a, const Coefficients& b)
 {
-    return a.coefficients.size() == b.coefficients.size()
-           && std::memcmp (a.coefficients.begin(), b.coefficients.begin(), sizeof (float) * (size_t) a.coefficients.size()) == 0;
+    return a.coefficients.size() == b.coefficients.size() && std::memcmp (a.coefficients.begin(), b.coefficients.begin(), sizeof (float) * (size_t) a.coefficients.size()) == 0;
 }
 
 template<typename Value>
