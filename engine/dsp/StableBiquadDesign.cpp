@@ -7,7 +7,19 @@ StableBiquadDesign::Coefficients::Ptr StableBiquadDesign::make (double sampleRat
     if (isStable (*single))
         return single;
 
-    return roundedInside (*design<double> (sampleRate, shape, frequency, q, gainFactor));
+    // Rounding holds 1 + a1 + a2, the product of the poles' distances from z = 1, only to steps of
+    // about 6e-8, and their distance from the circle much finer. Where the design's product is
+    // smaller, the rounded poles lie farther from z = 1 but as near the circle: a resonance the
+    // design lacks (8 dB for the 12 Hz high-pass at 768 kHz). So the corner is raised in steps of
+    // 2 % until rounding keeps that product within twice the design's, which keeps the Q.
+    for (auto corner = (double) frequency;; corner *= 1.02)
+    {
+        const auto precise = design<double> (sampleRate, shape, corner, (double) q, (double) gainFactor);
+        auto rounded = roundedInside (*precise);
+
+        if (valueAtOne (*rounded) <= 2.0 * valueAtOne (*precise) || corner * 1.02 > 0.25 * sampleRate)
+            return rounded;
+    }
 }
 
 bool StableBiquadDesign::polesInside (float a1, float a2) noexcept
@@ -52,6 +64,13 @@ StableBiquadDesign::Coefficients::Ptr StableBiquadDesign::roundedInside (const j
 
     jassert (polesInside (a1, a2));
     return new Coefficients ((float) raw[0], (float) raw[1], (float) raw[2], 1.0f, a1, a2);
+}
+
+template<typename Value>
+double StableBiquadDesign::valueAtOne (const juce::dsp::IIR::Coefficients<Value>& coefficients) noexcept
+{
+    const auto* raw = coefficients.getRawCoefficients();
+    return (1.0 + (double) raw[3]) + (double) raw[4];
 }
 
 template<typename Value>

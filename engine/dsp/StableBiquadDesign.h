@@ -10,12 +10,12 @@
     5.6 MHz) the rounded feedback coefficients put a pole on or just outside the unit circle, and
     the filter's output then grows without bound. So each design is checked as it is made: where
     its stored poles lie inside the circle it is kept as it is, bit for bit; where they do not, the
-    same design is made in double precision and rounded to single precision once, the feedback
-    coefficient a1 moved towards zero by the few steps it takes to bring both poles inside.
+    same design is made in double precision and rounded to single precision once, with a1 moved
+    towards zero by the step or two it may take to bring both poles inside.
 
-    Single precision cannot place a pole that close to z = 1 exactly, whatever the design, so the
-    replacement is as near to the intended response as such a filter can run: nearer than the
-    single-precision maker comes at the rates where it happens to be stable.
+    Single precision cannot hold poles very near z = 1, whatever the design: where the design's
+    lie nearer than it can, the corner is raised just enough for it to hold them, which keeps the
+    design's shape (its Q, no resonance of its own) at the lowest corner single precision allows.
 */
 struct StableBiquadDesign
 {
@@ -46,6 +46,10 @@ struct StableBiquadDesign
     static Coefficients::Ptr roundedInside (const juce::dsp::IIR::Coefficients<double>& design);
 
 private:
+    /** 1 + a1 + a2: how near the poles lie to z = 1 (the product of their distances from it). */
+    template<typename Value>
+    static double valueAtOne (const juce::dsp::IIR::Coefficients<Value>& coefficients) noexcept;
+
     template<typename Value>
     static typename juce::dsp::IIR::Coefficients<Value>::Ptr design (double sampleRate, Shape shape, Value frequency, Value q, Value gainFactor);
 };

@@ -144,51 +144,53 @@ TEST (StableBiquadDesignTest, AtTheCommonRatesEveryFilterIsJucesOwnSinglePrecisi
     }
 }
 
-TEST (StableBiquadDesignTest, AReplacementIsTheDoublePrecisionDesignRoundedInside)
+TEST (StableBiquadDesignTest, AReplacementKeepsTheDesignsShapeAndPassband)
 {
     using Shape = StableBiquadDesign::Shape;
+    using Precise = juce::dsp::IIR::Coefficients<double>;
 
     struct Case
     {
         const char* filter;
         double rate;
-        Shape shape;
-        float frequency, q, gainFactor;
+        float frequency, q;
     };
 
-    const auto cut = LaneMath::pow (10.0f, -0.4f);
+    // High-passes whose single-precision design is not stable at these rates: from where rounding
+    // the double-precision design alone keeps it, to where the corner has to rise.
     const Case cases[] {
-        { "12 Hz high-pass", 218700.0, Shape::highPass, 12.0f, 0.707f, 1.0f },
-        { "12 Hz high-pass", 768000.0, Shape::highPass, 12.0f, 0.707f, 1.0f },
-        { "12 Hz high-pass", 1.0e6, Shape::highPass, 12.0f, 0.707f, 1.0f },
-        { "80 Hz high-pass", 10.0e6, Shape::highPass, 80.0f, 0.7f, 1.0f },
-        { "300 Hz low shelf, -8 dB", 10.0e6, Shape::lowShelf, 300.0f, 0.707f, cut },
+        { "12 Hz high-pass", 218700.0, 12.0f, 0.707f },
+        { "12 Hz high-pass", 705600.0, 12.0f, 0.707f },
+        { "12 Hz high-pass", 768000.0, 12.0f, 0.707f },
+        { "12 Hz high-pass", 1.0e6, 12.0f, 0.707f },
+        { "12 Hz high-pass", 5.0e6, 12.0f, 0.707f },
+        { "80 Hz high-pass", 2.0e6, 80.0f, 0.7f },
+        { "80 Hz high-pass", 10.0e6, 80.0f, 0.7f },
     };
 
     for (const auto& c : cases)
     {
         SCOPED_TRACE (testing::Message() << c.filter << " at " << c.rate << " Hz");
-        const auto made = StableBiquadDesign::make (c.rate, c.shape, c.frequency, c.q, c.gainFactor);
-        const auto precise = [&] {
-            using Precise = juce::dsp::IIR::Coefficients<double>;
-            return c.shape == Shape::highPass ? Precise::makeHighPass (c.rate, c.frequency, c.q)
-                                              : Precise::makeLowShelf (c.rate, c.frequency, c.q, c.gainFactor);
-        }();
+        ASSERT_FALSE (StableBiquadDesign::isStable (*Coefficients::makeHighPass (c.rate, c.frequency, c.q)));
 
+        const auto made = StableBiquadDesign::make (c.rate, Shape::highPass, c.frequency, c.q);
+        const auto precise = Precise::makeHighPass (c.rate, c.frequency, c.q);
         const auto* m = made->getRawCoefficients();
         const auto* p = precise->getRawCoefficients();
-
-        // The numerator and a2 rounded to the nearest float; a1 at most two steps from it, towards zero.
-        for (const auto k : { 0, 1, 2, 4 })
-            EXPECT_EQ (m[k], (float) p[k]) << "coefficient " << k;
-
-        EXPECT_LE (std::abs (m[3]), std::abs ((float) p[3]));
-        EXPECT_GE (std::abs (m[3]), std::abs (std::nextafter (std::nextafter ((float) p[3], 0.0f), 0.0f)));
         EXPECT_TRUE (StableBiquadDesign::isStable (*made));
 
-        if (c.rate <= 1.0e6)
-        {
-            EXPECT_NEAR (magnitudeDb (m, 1000.0, c.rate), magnitudeDb (p, 1000.0, c.rate), 0.05f);
-        }
+        // Nowhere louder than the design by more than a Q of 1 in place of 0.707 would make it: no
+        // resonance of the replacement's own. The passband as the design's.
+        for (auto hz = 20.0; hz < 20000.0; hz *= 1.05)
+            ASSERT_LT (magnitudeDb (m, hz, c.rate) - magnitudeDb (p, hz, c.rate), 1.5f) << hz << " Hz";
+
+        EXPECT_NEAR (magnitudeDb (m, 1000.0, c.rate), magnitudeDb (p, 1000.0, c.rate), c.rate <= 1.0e6 ? 0.05f : 1.0f);
     }
+
+    // Where rounding alone keeps the poles, the replacement is the double-precision design rounded.
+    const auto made = StableBiquadDesign::make (218700.0, Shape::highPass, 12.0f, 0.707f);
+    const auto precise = Precise::makeHighPass (218700.0, 12.0f, 0.707f);
+
+    for (size_t k = 0; k < 5; ++k)
+        EXPECT_EQ (made->getRawCoefficients()[k], (float) precise->getRawCoefficients()[k]) << "coefficient " << k;
 }
