@@ -27,7 +27,7 @@ float largestOutput (const SampleRateTable::Setting& setting, double rate, doubl
     return SampleRateTable::largestOutput (rate, seconds, [&] (juce::AudioBuffer<float>& block) { host.render (block, { SampleRateTable::blockSize }); });
 }
 
-class PluginBundleRateTest : public ::testing::TestWithParam<double>
+class PluginBundleRateTest : public ::testing::TestWithParam<SampleRateTable::Case>
 {
 };
 } // namespace
@@ -38,9 +38,9 @@ TEST_P (PluginBundleRateTest, OutputStaysFiniteAndBoundedForSecondsOfAFullScaleS
     {
         SCOPED_TRACE (setting.name);
         const auto bound = SampleRateTable::boundFor (largestOutput (setting, 48000.0, 0.5));
-        EXPECT_LE (largestOutput (setting, GetParam(), SampleRateTable::reportedSeconds), bound);
+        EXPECT_LE (largestOutput (setting, GetParam().rate, GetParam().seconds), bound);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P (ReportedRates, PluginBundleRateTest, ::testing::ValuesIn (SampleRateTable::reportedRates),
-                          [] (const ::testing::TestParamInfo<double>& rate) { return SampleRateTable::nameOf (rate.param); });
+INSTANTIATE_TEST_SUITE_P (ReportedRates, PluginBundleRateTest, ::testing::ValuesIn (SampleRateTable::reportedCases()),
+                          [] (const ::testing::TestParamInfo<SampleRateTable::Case>& c) { return SampleRateTable::nameOf (c.param.rate); });

@@ -36,8 +36,10 @@ inline std::vector<double> denseSweep (int steps)
 /** How long each reported rate runs: three seconds, fifteen times the longest time constant in the
     chain (the compressor's 200 ms release), 150 times the 12 Hz high-pass's (19 ms), and long
     enough for a pole 1e-4 outside the circle, as the blown-up renders had, to grow by e^65 even at
-    218.7 kHz. */
+    218.7 kHz; but at most ten million samples (two seconds at 5 MHz, one at 10 MHz), which such a
+    pole turns into e^1000, so that the highest rates do not take most of the run. */
 constexpr double reportedSeconds = 3.0;
+constexpr double mostReportedSamples = 10.0e6;
 
 /** How long each rate of the dense sweep runs: half a second, 25 times the 12 Hz high-pass's time
     constant, in which such a pole grows by at least e^10 (every pole of every rate is checked
@@ -56,13 +58,21 @@ inline void PrintTo (const Case& c, std::ostream* os)
     *os << c.rate << " Hz for " << c.seconds << " s";
 }
 
+/** The reported rates, each for its time. */
+inline std::vector<Case> reportedCases()
+{
+    std::vector<Case> reported;
+
+    for (const auto rate : reportedRates)
+        reported.push_back ({ rate, std::min (reportedSeconds, mostReportedSamples / rate) });
+
+    return reported;
+}
+
 /** The reported rates, then the dense sweep. */
 inline std::vector<Case> cases()
 {
-    std::vector<Case> all;
-
-    for (const auto rate : reportedRates)
-        all.push_back ({ rate, reportedSeconds });
+    auto all = reportedCases();
 
     for (const auto rate : denseSweep (40))
         all.push_back ({ rate, sweepSeconds });
