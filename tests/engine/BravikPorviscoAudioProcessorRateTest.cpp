@@ -28,12 +28,7 @@ class BravikPorviscoAudioProcessorRateTest : public ::testing::TestWithParam<Sam
 
 TEST_P (BravikPorviscoAudioProcessorRateTest, OutputStaysFiniteAndBoundedForSecondsOfAFullScaleSine)
 {
-    for (const auto& setting : SampleRateTable::settings)
-    {
-        SCOPED_TRACE (setting.name);
-        const auto bound = SampleRateTable::boundFor (largestOutput (setting, 48000.0, 0.5));
-        EXPECT_LE (largestOutput (setting, GetParam().rate, GetParam().seconds), bound);
-    }
+    SampleRateTable::expectFiniteAndBoundedAtEverySetting (GetParam(), largestOutput);
 }
 
 INSTANTIATE_TEST_SUITE_P (Rates, BravikPorviscoAudioProcessorRateTest, ::testing::ValuesIn (SampleRateTable::cases()),

@@ -34,12 +34,7 @@ class PluginBundleRateTest : public ::testing::TestWithParam<SampleRateTable::Ca
 
 TEST_P (PluginBundleRateTest, OutputStaysFiniteAndBoundedForSecondsOfAFullScaleSine)
 {
-    for (const auto& setting : SampleRateTable::settings)
-    {
-        SCOPED_TRACE (setting.name);
-        const auto bound = SampleRateTable::boundFor (largestOutput (setting, 48000.0, 0.5));
-        EXPECT_LE (largestOutput (setting, GetParam().rate, GetParam().seconds), bound);
-    }
+    SampleRateTable::expectFiniteAndBoundedAtEverySetting (GetParam(), largestOutput);
 }
 
 INSTANTIATE_TEST_SUITE_P (ReportedRates, PluginBundleRateTest, ::testing::ValuesIn (SampleRateTable::reportedCases()),

@@ -2,6 +2,8 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <utility>
 #include <limits>
@@ -150,10 +152,20 @@ inline float largestOutput (double rate, double length, const std::function<void
     return largest;
 }
 
-/** The most a setting may give at any rate: four times what it gives at 48 kHz, and never less
-    than four times full scale (at any rate the filters' responses differ a little). */
-inline float boundFor (float largestAt48k)
+/** Runs a setting at a rate for a time through a fresh processor or plug-in: its largest output. */
+using Run = std::function<float (const Setting&, double rate, double seconds)>;
+
+/** Every setting at the case's rate gives a finite output no larger than four times what it gives
+    at 48 kHz, and never more than four times full scale where that is less (at any rate the
+    filters' responses differ a little). */
+inline void expectFiniteAndBoundedAtEverySetting (const Case& c, const Run& largestOutputOf)
 {
-    return 4.0f * std::max (1.0f, largestAt48k);
+    for (const auto& setting : settings)
+    {
+        SCOPED_TRACE (setting.name);
+        const auto at48k = largestOutputOf (setting, 48000.0, 0.5);
+        ASSERT_TRUE (std::isfinite (at48k));
+        EXPECT_LE (largestOutputOf (setting, c.rate, c.seconds), 4.0f * std::max (1.0f, at48k));
+    }
 }
 } // namespace SampleRateTable
