@@ -1,6 +1,7 @@
 #include "PedalFilterBank.h"
 
 #include "ChainLaws.h"
+#include "StableBiquadDesign.h"
 #include "lanes/LaneMathPow.h"
 
 float PedalFilterBank::outputLowPassFrequency (double sampleRate) noexcept
@@ -10,27 +11,32 @@ float PedalFilterBank::outputLowPassFrequency (double sampleRate) noexcept
 
 std::array<PedalFilterBank::Coefficients::Ptr, PedalFilterBank::numPairs> PedalFilterBank::makeCoefficients (double sampleRate)
 {
+    using Shape = StableBiquadDesign::Shape;
+
+    const auto make = [sampleRate] (Shape shape, float frequency, float q, float gainFactor = 1.0f) {
+        return StableBiquadDesign::make (sampleRate, shape, frequency, q, gainFactor);
+    };
     const auto gain = [] (float exponent) { return LaneMath::pow (10.0f, exponent); };
 
-    const auto biteFlat = Coefficients::makePeakFilter (sampleRate, 2500.0f, 0.5f, 1.0f);
-    const auto biteBoost = Coefficients::makePeakFilter (sampleRate, 2500.0f, 0.5f, gain (0.25f));
+    const auto biteFlat = make (Shape::peak, 2500.0f, 0.5f);
+    const auto biteBoost = make (Shape::peak, 2500.0f, 0.5f, gain (0.25f));
 
     return {
-        Coefficients::makeHighPass (sampleRate, 80.0f, 0.7f),
-        Coefficients::makeHighPass (sampleRate, 12.0f, 0.707f),
-        Coefficients::makeLowShelf (sampleRate, 220.0f, 0.707f, gain (0.075f)),
-        Coefficients::makePeakFilter (sampleRate, 850.0f, 0.65f, gain (0.19f)),
-        Coefficients::makeLowPass (sampleRate, outputLowPassFrequency (sampleRate), 0.7f),
+        make (Shape::highPass, 80.0f, 0.7f),
+        make (Shape::highPass, 12.0f, 0.707f),
+        make (Shape::lowShelf, 220.0f, 0.707f, gain (0.075f)),
+        make (Shape::peak, 850.0f, 0.65f, gain (0.19f)),
+        make (Shape::lowPass, outputLowPassFrequency (sampleRate), 0.7f),
         biteFlat,
         biteFlat,
         biteBoost,
         biteBoost,
-        Coefficients::makeLowShelf (sampleRate, 300.0f, 0.707f, 1.0f),
-        Coefficients::makeHighShelf (sampleRate, 900.0f, 0.707f, 1.0f),
-        Coefficients::makeLowShelf (sampleRate, 300.0f, 0.707f, gain (-0.4f)),
-        Coefficients::makeHighShelf (sampleRate, 900.0f, 0.707f, gain (0.4f)),
-        Coefficients::makeLowShelf (sampleRate, 300.0f, 0.707f, gain (0.4f)),
-        Coefficients::makeHighShelf (sampleRate, 900.0f, 0.707f, gain (-0.4f))
+        make (Shape::lowShelf, 300.0f, 0.707f),
+        make (Shape::highShelf, 900.0f, 0.707f),
+        make (Shape::lowShelf, 300.0f, 0.707f, gain (-0.4f)),
+        make (Shape::highShelf, 900.0f, 0.707f, gain (0.4f)),
+        make (Shape::lowShelf, 300.0f, 0.707f, gain (0.4f)),
+        make (Shape::highShelf, 900.0f, 0.707f, gain (-0.4f))
     };
 }
 

@@ -40,7 +40,7 @@ public:
     /** The output low-pass frequency at a rate: 11 kHz, or 0.49 x rate when that is lower. */
     static float outputLowPassFrequency (double sampleRate) noexcept;
 
-    /** Every pair's coefficients at a rate. Allocates. */
+    /** Every pair's coefficients at a rate, each one stable as it runs (StableBiquadDesign). Allocates. */
     static std::array<Coefficients::Ptr, numPairs> makeCoefficients (double sampleRate);
 
     /** The pairs of each group, slot by slot (numPairs for a free slot). */

@@ -103,6 +103,29 @@ TEST (SignalChainTest, PrepareAt44100GivesTheKnownCoefficients)
     EXPECT_NEAR (chain.limiter.limiterRelease, 0.997735f, 1.0e-6f);
 }
 
+TEST (SignalChainTest, TheGainEnvelopesStillMoveAtEveryRate)
+{
+    // A one-pole coefficient that rounds to 1 would hold its gain for ever; up to 10 MHz the
+    // slowest (the compressor's 200 ms release) stays eight steps of a float below 1.
+    for (const auto rate : { 8000.0, 44100.0, 192000.0, 768000.0, 1.0e6, 5.0e6, 9999999.5, 10.0e6 })
+    {
+        for (const auto mode : { 0, 1, 2 })
+        {
+            SCOPED_TRACE (testing::Message() << rate << " Hz, limiter mode " << mode);
+            SignalChain chain;
+            ChainSettings settings;
+            settings.limiterMode = mode;
+            chain.prepare (rate, settings);
+
+            for (const auto coefficient : { chain.compressor.compAttack, chain.compressor.compRelease, chain.limiter.limiterRelease })
+            {
+                EXPECT_GT (coefficient, 0.0f);
+                EXPECT_LT (coefficient, 1.0f);
+            }
+        }
+    }
+}
+
 TEST (SignalChainTest, EachSmootherRampsOverItsLength)
 {
     using Smoother = LinearSmoother;

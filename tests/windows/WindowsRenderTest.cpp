@@ -2,9 +2,9 @@
 #include "SignalLevels.h"
 #include "WindowsTools.h"
 
-// The Windows VST3 bundle renders every factory preset as the Linux bundle does: the chain's own
-// maths gives the same bits on both, and what JUCE computes on the way with each system's maths
-// library (parameter conversions, filter coefficients) may differ in a last bit; the AAX module in
+// The Windows VST3 bundle renders every factory preset as the Linux bundle does, bit for bit: the
+// chain's own maths gives the same bits on both, and so, today, does what JUCE computes on the way
+// with each system's maths library (parameter conversions, filter coefficients); the AAX module in
 // the Windows AAX host renders exactly as the Windows bundle.
 
 using namespace HostToolRuns;
@@ -14,10 +14,6 @@ namespace
 {
 const juce::File linuxTestHost { PORVISCO_TEST_HOST };
 const juce::File linuxBundle { PORVISCO_VST3_BUNDLE };
-
-// The loudest difference between the two systems' renders that passes: far below what an ear
-// could tell, far above the last bit of a float.
-constexpr float largestDifferenceDb = -60.0f;
 
 /** Leaves one line per preset in the report folder, which scripts/test prints after the run. */
 void report (const juce::String& preset, float differenceDb)
@@ -57,10 +53,17 @@ TEST_P (WindowsRender, AFactoryPresetRendersOnWindowsAsOnLinux)
     ASSERT_TRUE (runs (windowsVst3Render (onWindows, { "--preset", windowsPath (preset) })));
 
     const auto linuxOutput = read (onLinux);
-    const auto differenceDb = SignalLevels::toDb (largestDifference (linuxOutput, read (onWindows)));
-    report (GetParam(), differenceDb);
+    const auto windowsOutput = read (onWindows);
+    const auto difference = largestDifference (linuxOutput, windowsOutput);
+    report (GetParam(), SignalLevels::toDb (difference));
 
-    EXPECT_LE (differenceDb, largestDifferenceDb) << GetParam();
+    // No threshold short of the same bits tells a last-bit difference from a real one here: the
+    // pedal's 12 Hz high-pass keeps its state in single precision and turns a difference in the
+    // last bit anywhere before it into low-frequency rounding noise that lasts. One sample of this
+    // input changed by one ulp moves most presets' output by -51 to -62 dBFS, and on longer input
+    // such a difference stays near -60 dBFS for many seconds.
+    EXPECT_TRUE (ChainTestSignals::isBitIdentical (linuxOutput, windowsOutput))
+        << GetParam() << ": the renders differ by up to " << difference << " (" << SignalLevels::toDb (difference) << " dBFS)";
     EXPECT_GT (largestDifference (linuxOutput, read (input)), 0.0f);
 }
 
