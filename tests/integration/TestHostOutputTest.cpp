@@ -1,6 +1,4 @@
-#include "AudioFileIO.h"
-#include "ChainTestSignals.h"
-#include "ToolRuns.h"
+#include "HostToolRuns.h"
 
 #include <gtest/gtest.h>
 
@@ -25,17 +23,9 @@ struct stat statusOf (const juce::File& file, bool followLinks)
     return status;
 }
 
-class TestHostOutputTest : public ::testing::Test
+class TestHostOutputTest : public HostToolRuns::RenderTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE (folder.createDirectory());
-        ASSERT_TRUE (AudioFileIO::writeWav (input, ChainTestSignals::makeSweep (2, 4800, 48000.0, 0.7f), 48000.0));
-    }
-
-    void TearDown() override { folder.deleteRecursively(); }
-
     /** Each output the test host writes, by the command that writes it and how its contents begin. */
     struct Output
     {
@@ -53,10 +43,6 @@ protected:
                  { "the saved state", { host, "render", bundle, input.getFullPathName(), rendered, "--state-out", target }, { "VC2!", 4 } },
                  { "the screenshot", { host, "snapshot", bundle, target, "--after-ms", "0" }, { "\x89PNG", 4 } } };
     }
-
-    // Named at random: the tests run in parallel processes.
-    const juce::File folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("porvisco-output-" + juce::String::toHexString (juce::Random::getSystemRandom().nextInt64()));
-    const juce::File input = folder.getChildFile ("input.wav");
 };
 } // namespace
 
