@@ -16,7 +16,9 @@
 # the window never settles on it, and a saved state holds "nan". The copy ignores a value that is
 # not finite at both places where one enters, the edit controller's parameter (setParamNormalized,
 # and so every restore's setComponentState) and a point of the audio thread's parameter queue, as
-# the AAX copy does (aax/JuceClient/CMakeLists.txt).
+# the AAX copy does (aax/JuceClient/CMakeLists.txt). Every parameter a host reaches, the client's
+# own bypass included, enters through one of the two; with one program, the plug-in has no
+# program-change parameter.
 set(vst3ClientModulesDir ${CMAKE_BINARY_DIR}/vst3-client/modules)
 
 set(privateDataBlock [=[
