@@ -1,4 +1,4 @@
-# The VST3 bundle compiles a build-tree copy of JUCE's VST3 client with one block changed
+# The VST3 bundle compiles a build-tree copy of JUCE's VST3 client with three blocks changed
 # (see JuceClientModuleCopy.cmake).
 #
 # JUCE 7.0.5's JuceVST3Component::setStateInformation takes the size of the "JUCEPrivateData"
@@ -10,6 +10,15 @@
 # damaged still restores. A section that fits is read only when it holds what the client itself
 # writes there (the host bypass, true or false), because ValueTree::readFromData trusts the
 # counts inside it as well.
+#
+# The client also hands a host's normalised value to the parameter as it comes, a NaN included
+# (an infinity, too, from the audio thread's queue): the parameter then holds it, its slider in
+# the window never settles on it, and a saved state holds "nan". The copy ignores a value that is
+# not finite at both places where one enters, the edit controller's parameter (setParamNormalized,
+# and so every restore's setComponentState) and a point of the audio thread's parameter queue, as
+# the AAX copy does (aax/JuceClient/CMakeLists.txt). Every parameter a host reaches, the client's
+# own bypass included, enters through one of the two; with one program, the plug-in has no
+# program-change parameter.
 set(vst3ClientModulesDir ${CMAKE_BINARY_DIR}/vst3-client/modules)
 
 set(privateDataBlock [=[
@@ -56,9 +65,44 @@ set(checkedPrivateDataBlock [=[
                 }
 ]=])
 
+set(controllerValueBlock [=[
+        bool setNormalized (Vst::ParamValue v) override
+        {
+            v = jlimit (0.0, 1.0, v);
+]=])
+
+set(finiteControllerValueBlock [=[
+        bool setNormalized (Vst::ParamValue v) override
+        {
+            // PORVISCO: a value that is not finite is ignored (cmake/Vst3Client.cmake).
+            if (! std::isfinite (v))
+                return false;
+
+            v = jlimit (0.0, 1.0, v);
+]=])
+
+set(queuePointBlock [=[
+            return queue->getPoint (index, result.offsetSamples, result.value) == kResultTrue
+                   ? makeOptional (result)
+                   : nullopt;
+]=])
+
+set(finiteQueuePointBlock [=[
+            // PORVISCO: a point whose value is not finite is no point (cmake/Vst3Client.cmake).
+            return queue->getPoint (index, result.offsetSamples, result.value) == kResultTrue && std::isfinite (result.value)
+                   ? makeOptional (result)
+                   : nullopt;
+]=])
+
 porvisco_copy_juce_client_module(${vst3ClientModulesDir})
-porvisco_replace_juce_client_block(${vst3ClientModulesDir} juce_audio_plugin_client/VST3/juce_VST3_Wrapper.cpp
+
+set(wrapper juce_audio_plugin_client/VST3/juce_VST3_Wrapper.cpp)
+porvisco_replace_juce_client_block(${vst3ClientModulesDir} ${wrapper}
     "${privateDataBlock}" "${checkedPrivateDataBlock}" "reads the restored state's private data section")
+porvisco_replace_juce_client_block(${vst3ClientModulesDir} ${wrapper}
+    "${controllerValueBlock}" "${finiteControllerValueBlock}" "sets a parameter from the host's normalised value")
+porvisco_replace_juce_client_block(${vst3ClientModulesDir} ${wrapper}
+    "${queuePointBlock}" "${finiteQueuePointBlock}" "reads a point of the audio thread's parameter queue")
 
 # JUCE's VST3 client target names the client's source file in JUCE's module folder; it now names
 # the copy, which includes the changed wrapper beside it, and the bundle finds the client

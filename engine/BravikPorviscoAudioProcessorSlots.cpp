@@ -256,8 +256,10 @@ bool BravikPorviscoAudioProcessor::applyStateBlock (const juce::MemoryBlock& blo
     if (applied)
     {
         SlotStateBlock::stripSessionProperties (tree);
-        SlotStateBlock::replaceNonFiniteValues (tree, parameterState);
         SlotStateBlock::copyParamChild (parameterState.copyState(), tree, ParameterIds::bypassOn);
+
+        // After the copy: the live bypass is checked too.
+        SlotStateBlock::replaceNonFiniteValues (tree, parameterState);
 
         const ScopedStateChange change (&applyingState, &ignoreParamChanges);
         parameterState.replaceState (tree);

@@ -123,7 +123,9 @@ void SlotStateBlock::replaceNonFiniteValues (juce::ValueTree& tree, const juce::
 {
     for (auto child : tree)
     {
-        const auto* parameter = parameterOfChild (child, parameters);
+        // The parameter state takes a value from every direct child that names a parameter,
+        // whatever the child's type, so every such child is checked.
+        const auto* parameter = parameters.getParameter (child[idProperty].toString());
 
         // Read as the parameter state reads it: text through getFloatValue, which turns "nan" and "inf" into those values.
         if (parameter != nullptr && child.hasProperty (valueProperty) && ! std::isfinite ((float) child[valueProperty]))

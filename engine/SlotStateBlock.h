@@ -43,8 +43,9 @@ public:
     /** Sets every "PARAM" value, at any depth, to its parameter's default. */
     static void resetTreeToDefaults (juce::ValueTree& tree, const juce::AudioProcessorValueTreeState& parameters);
 
-    /** Gives every "PARAM" child whose value is not a finite number ("nan", "inf") its
-        parameter's default, so that such a value never reaches a parameter. */
+    /** Gives every direct child that names a parameter (of any type, as the parameter state
+        reads them) and whose value is not a finite number ("nan", "inf") its parameter's
+        default, so that such a value never reaches a parameter. */
     static void replaceNonFiniteValues (juce::ValueTree& tree, const juce::AudioProcessorValueTreeState& parameters);
 
     /** The parameter's default in plain units, snapped to a legal value. */

@@ -332,6 +332,11 @@ TEST_F (BravikPorviscoAudioProcessorSlotTest, NonFiniteValuesInABlockTakeTheDefa
     EXPECT_FLOAT_EQ (get ("ts9DriveKnob"), 5.0f);
     EXPECT_FLOAT_EQ (get ("ts9ToneKnob"), 5.0f);
     EXPECT_FLOAT_EQ (get ("globalMix"), 30.0f);
+
+    // Applying a block keeps the live bypass, but not one that is no number.
+    set ("bypassOn", std::numeric_limits<float>::quiet_NaN());
+    ASSERT_TRUE (processor.applyStateBlock (block));
+    EXPECT_EQ (get ("bypassOn"), 0.0f);
 }
 
 TEST_F (BravikPorviscoAudioProcessorSlotTest, SlotMetadataAndNames)

@@ -126,13 +126,17 @@ TEST (SlotStateBlockTest, NonFiniteValuesTakeTheParametersDefault)
 {
     BravikPorviscoAudioProcessor processor;
 
+    auto written = stateWith ({ { "ts9DriveKnob", "nan" },
+                                { "ts9ToneKnob", "inf" },
+                                { "inputGain", "-inf" },
+                                { "lpfHz", "1e39" },
+                                { "globalMix", "42.5" } });
+
+    // The parameter state reads a child of any type that names a parameter.
+    written.appendChild (juce::ValueTree ("OTHER", { { "id", "wetPolarity" }, { "value", "nan" } }), nullptr);
+
     // As a block delivers them: text read back from XML.
-    auto tree = SlotStateBlock::decode (encoded (stateWith ({ { "ts9DriveKnob", "nan" },
-                                                              { "ts9ToneKnob", "inf" },
-                                                              { "inputGain", "-inf" },
-                                                              { "lpfHz", "1e39" },
-                                                              { "globalMix", "42.5" } })),
-                                        stateType);
+    auto tree = SlotStateBlock::decode (encoded (written), stateType);
 
     SlotStateBlock::replaceNonFiniteValues (tree, processor.parameterState);
 
@@ -141,6 +145,7 @@ TEST (SlotStateBlockTest, NonFiniteValuesTakeTheParametersDefault)
     EXPECT_FLOAT_EQ ((float) valueOf (tree, "inputGain"), 0.0f);
     EXPECT_FLOAT_EQ ((float) valueOf (tree, "lpfHz"), 20000.0f);
     EXPECT_FLOAT_EQ ((float) valueOf (tree, "globalMix"), 42.5f);
+    EXPECT_FLOAT_EQ ((float) valueOf (tree, "wetPolarity"), 0.0f);
 }
 
 TEST (SlotStateBlockTest, RemovingSessionPropertiesFromABlockKeepsEverythingElse)

@@ -49,17 +49,12 @@ protected:
     const juce::File input = folder.getChildFile ("input.wav");
 };
 
-/** The component's state inside a state the test host saved: the plug-in's chunk, then the trailer of JUCE's VST3 client. */
+/** The plug-in's side of a state the test host saved: the plug-in's chunk, then the trailer of JUCE's VST3 client. */
 juce::MemoryBlock componentStateOf (const juce::File& savedState)
 {
-    juce::MemoryBlock hosted, component;
+    juce::MemoryBlock hosted;
     savedState.loadFileAsData (hosted);
-
-    if (const auto xml = juce::AudioProcessor::getXmlFromBinary (hosted.getData(), (int) hosted.getSize()))
-        if (const auto* element = xml->getChildByName ("IComponent"))
-            component.fromBase64Encoding (element->getAllSubText());
-
-    return component;
+    return PluginTestHost::componentStateOf (hosted);
 }
 } // namespace
 
@@ -109,6 +104,6 @@ TEST_F (HostileStateTest, AStateWhoseTrailerAloneIsDamagedStillRestoresThePlugIn
 
     // A section size that does not fit: the whole state goes to the plug-in, which reads its chunk.
     const auto wrapped = (juce::int64) (0 - (juce::uint64) 4000000);
-    component.copyFrom (&wrapped, component.getSize() - (size_t) trailerSize, sizeof (wrapped));
+    component.copyFrom (&wrapped, (int) component.getSize() - trailerSize, sizeof (wrapped));
     EXPECT_TRUE (render ("damaged", { "--state-in", write ("damaged.bin", component).getFullPathName() }).hasIdenticalContentTo (driven));
 }

@@ -1,4 +1,5 @@
 #include "AudioFileIO.h"
+#include "OutputFile.h"
 
 namespace AudioFileIO
 {
@@ -17,8 +18,7 @@ bool readWav (const juce::File& file, juce::AudioBuffer<float>& buffer, double& 
 
 bool writeWav (const juce::File& file, const juce::AudioBuffer<float>& buffer, double sampleRate)
 {
-    file.deleteFile();
-    auto stream = file.createOutputStream();
+    auto stream = OutputFile::open (file);
 
     if (stream == nullptr)
         return false;

@@ -5,6 +5,7 @@
 #include "AudioFileIO.h"
 #include "EditorStress.h"
 #include "LivePlayback.h"
+#include "OutputFile.h"
 #include "PluginTestHost.h"
 #include "PluginWindow.h"
 #include "SignalLevels.h"
@@ -160,6 +161,10 @@ int render (PluginTestHost& host, const juce::StringArray& args)
             setupOptions.emplace_back (option, value);
     }
 
+    for (const auto& file : { outputFile, stateOutFile })
+        if (const auto refusal = OutputFile::refusalOf (file); refusal.isNotEmpty())
+            return fail (refusal);
+
     const auto waitsForPrepare = [afterPrepare] (const juce::String&) { return afterPrepare; };
 
     if (const auto error = applySetupOptions (host, setupOptions, [&] (const juce::String& option) { return ! waitsForPrepare (option); });
@@ -181,7 +186,8 @@ int render (PluginTestHost& host, const juce::StringArray& args)
     if (stateOutFile != juce::File())
     {
         const auto state = host.saveState();
-        if (! stateOutFile.replaceWithData (state.getData(), state.getSize()))
+
+        if (! OutputFile::write (stateOutFile, [&state] (juce::OutputStream& out) { return out.write (state.getData(), state.getSize()); }))
             return fail ("cannot write " + stateOutFile.getFullPathName());
     }
 
@@ -197,6 +203,9 @@ int snapshot (PluginTestHost& host, const juce::StringArray& args)
     const auto cwd = juce::File::getCurrentWorkingDirectory();
     const auto outputFile = cwd.getChildFile (args[3]);
     constexpr int blockSize = 512;
+
+    if (const auto refusal = OutputFile::refusalOf (outputFile); refusal.isNotEmpty())
+        return fail (refusal);
 
     double sampleRate = 48000.0;
     auto audio = LivePlayback::pluckedNotes (sampleRate);
@@ -248,10 +257,8 @@ int snapshot (PluginTestHost& host, const juce::StringArray& args)
         return fail ("cannot read the window from the X display");
 
     juce::PNGImageFormat png;
-    outputFile.deleteFile();
-    juce::FileOutputStream stream (outputFile);
 
-    if (! stream.openedOk() || ! png.writeImageToStream (image, stream))
+    if (! OutputFile::write (outputFile, [&png, &image] (juce::OutputStream& out) { return png.writeImageToStream (image, out); }))
         return fail ("cannot write " + outputFile.getFullPathName());
 
     std::cout << "window " << image.getWidth() << " x " << image.getHeight() << " opened in " << juce::String (openingMs, 1)

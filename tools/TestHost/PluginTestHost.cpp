@@ -100,17 +100,25 @@ PluginTestHost::HostedState PluginTestHost::readHostedState()
     const auto saved = saveState();
     state.hosted = juce::AudioProcessor::getXmlFromBinary (saved.getData(), (int) saved.getSize());
     state.component = state.hosted != nullptr ? state.hosted->getChildByName ("IComponent") : nullptr;
-    juce::MemoryBlock componentState;
-
-    if (state.component == nullptr || ! componentState.fromBase64Encoding (state.component->getAllSubText()))
-        return state;
-
+    const auto componentState = componentStateOf (saved);
     state.chunk = juce::AudioProcessor::getXmlFromBinary (componentState.getData(), (int) componentState.getSize());
 
     if (state.chunk != nullptr && ! state.chunk->hasTagName ("PORVISCOStateV3_RESET"))
         state.chunk.reset();
 
     return state;
+}
+
+juce::MemoryBlock PluginTestHost::componentStateOf (const juce::MemoryBlock& state)
+{
+    juce::MemoryBlock componentState;
+
+    if (const auto hosted = juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize()))
+        if (const auto* component = hosted->getChildByName ("IComponent"))
+            if (! componentState.fromBase64Encoding (component->getAllSubText()))
+                componentState.reset();
+
+    return componentState;
 }
 
 std::unique_ptr<juce::XmlElement> PluginTestHost::savedChunk() { return std::move (readHostedState().chunk); }

@@ -50,6 +50,10 @@ public:
         does (JUCE's VST3 client then reads its own trailer from the end of it). */
     void restoreComponentState (const juce::MemoryBlock& componentState);
 
+    /** The plug-in's side of a state saveState() gave: the plug-in's chunk, followed by what
+        JUCE's VST3 client adds to it; empty when the state holds none. */
+    static juce::MemoryBlock componentStateOf (const juce::MemoryBlock& state);
+
     /** The plug-in's own state chunk, as saveState() holds it; null when it is not one the plug-in wrote. */
     std::unique_ptr<juce::XmlElement> savedChunk();
 
