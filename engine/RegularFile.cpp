@@ -45,12 +45,18 @@ bool read (const juce::File& file, juce::MemoryBlock& data, size_t maxBytes)
     struct stat info;
     auto ok = ::fstat (descriptor, &info) == 0 && S_ISREG (info.st_mode);
 
-    // One byte past the limit tells a file that is too large, however its size changes meanwhile.
-    data.setSize (maxBytes + 1);
+    // Room for the size the file has now and one byte more: a file that grew meanwhile fills it,
+    // and only then does the buffer take the whole limit. One byte past the limit tells a file
+    // that is too large, however its size changes meanwhile.
+    const auto limit = maxBytes + 1;
+    data.setSize (ok ? juce::jmin ((size_t) info.st_size, maxBytes) + 1 : 0);
     size_t numRead = 0;
 
-    while (ok && numRead < data.getSize())
+    while (ok && numRead < limit)
     {
+        if (numRead == data.getSize())
+            data.setSize (limit);
+
         const auto result = ::read (descriptor, static_cast<char*> (data.getData()) + numRead, data.getSize() - numRead);
 
         if (result > 0)
