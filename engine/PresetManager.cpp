@@ -1,4 +1,5 @@
 #include "PresetManager.h"
+#include "FolderWalk.h"
 #include "ParameterIds.h"
 #include "RegularFile.h"
 #include "SlotStateBlock.h"
@@ -74,14 +75,12 @@ juce::StringArray PresetManager::getPresetNames() const
 {
     juce::StringArray names;
 
-    // Linked folders are not followed: one whose real path lies inside the presets folder is
-    // listed where it really lies, and one outside is no part of the library (a link to "/"
-    // would walk the whole disk on the message thread). Each real folder inside is visited once,
-    // so there are no cycles, and the time taken is that of the presets folder's own size.
-    // The extension is matched ignoring case on every platform, as the file system does on Windows;
-    // only regular files are presets (a FIFO would hang the load that opens it).
-    for (const auto& entry : juce::RangedDirectoryIterator (presetsRoot, true, "*", juce::File::findFiles, juce::File::FollowSymlinks::no))
-        if (const auto file = entry.getFile(); file.getFileName().endsWithIgnoreCase (presetExtension) && RegularFile::exists (file))
+    // Only regular files, through links to them too, are presets (a FIFO would hang the load
+    // that opens it); linked folders are not entered and names that are not valid Unicode are
+    // left out (FolderWalk says why). The extension is matched ignoring case on every platform,
+    // as the file system does on Windows.
+    for (const auto& file : FolderWalk::findRegularFiles (presetsRoot, true))
+        if (file.getFileName().endsWithIgnoreCase (presetExtension))
             names.add (getDisplayName (file));
 
     names.sort (true);

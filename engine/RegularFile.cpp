@@ -10,11 +10,6 @@
 namespace RegularFile
 {
 #if JUCE_WINDOWS
-bool exists (const juce::File& file)
-{
-    return file.existsAsFile();
-}
-
 bool read (const juce::File& file, juce::MemoryBlock& data, size_t maxBytes)
 {
     if (! file.existsAsFile())
@@ -26,23 +21,19 @@ bool read (const juce::File& file, juce::MemoryBlock& data, size_t maxBytes)
     return in.openedOk() && in.readIntoMemoryBlock (data, (juce::int64) maxBytes + 1) <= maxBytes;
 }
 #else
-bool exists (const juce::File& file)
-{
-    struct stat info;
-    return ::stat (file.getFullPathName().toRawUTF8(), &info) == 0 && S_ISREG (info.st_mode);
-}
-
 bool read (const juce::File& file, juce::MemoryBlock& data, size_t maxBytes)
 {
-    if (! exists (file))
+    const auto path = file.getFullPathName().toRawUTF8();
+    struct stat info;
+
+    if (::stat (path, &info) != 0 || ! S_ISREG (info.st_mode))
         return false;
 
-    const auto descriptor = ::open (file.getFullPathName().toRawUTF8(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const auto descriptor = ::open (path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
 
     if (descriptor < 0)
         return false;
 
-    struct stat info;
     auto ok = ::fstat (descriptor, &info) == 0 && S_ISREG (info.st_mode);
 
     // Room for the size the file has now and one byte more: a file that grew meanwhile fills it,

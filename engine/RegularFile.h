@@ -11,11 +11,9 @@
 */
 namespace RegularFile
 {
-/** True for a regular file or a link to one. Asks for the file's kind without opening it. */
-bool exists (const juce::File& file);
-
-/** Reads the whole file when it is a regular file of at most maxBytes; false otherwise, with
-    the data's content unspecified. It opens the file without blocking and checks the kind of
-    what it opened, so a file swapped for something else in between is refused too. */
+/** Reads the whole file when it is a regular file (or a link to one) of at most maxBytes; false
+    otherwise, with the data's content unspecified. It asks for the file's kind before opening it,
+    opens it without blocking and checks the kind of what it opened, so a file swapped for
+    something else in between is refused too. */
 bool read (const juce::File& file, juce::MemoryBlock& data, size_t maxBytes);
 } // namespace RegularFile

@@ -1,4 +1,5 @@
 #include "PresetFiles.h"
+#include "RawNamedFiles.h"
 #include "TemporaryHome.h"
 #include "UserPresetFiles.h"
 
@@ -91,6 +92,26 @@ TEST_F (UserPresetFilesTest, ATypedNameIsCleanedAndFoundIgnoringCase)
         }
     }
 }
+
+#if ! JUCE_WINDOWS // whose names are UTF-16, made of no bytes
+TEST_F (UserPresetFilesTest, ANameIsCheckedBesideFilesWhoseNamesAreNotUtf8)
+{
+    add ("User/Crunch");
+
+    // Names that once overflowed the heap as the user folder was read for the name.
+    RawNamedFiles raw (library.userFolder);
+    ASSERT_TRUE (raw.addFile ("\x80" + std::string (40, 'A') + ".txt"));
+    ASSERT_TRUE (raw.addFile ("\xc0\x80" + std::string (40, 'A') + ".kam"));
+    ASSERT_TRUE (raw.addFile ("Crunch\xe9.kam"));
+
+    const auto target = files.checkSaveName ("crunch");
+    EXPECT_EQ (target.name, "Crunch");
+    EXPECT_EQ (target.file, library.userFolder.getChildFile ("Crunch.kam"));
+    EXPECT_TRUE (target.exists);
+
+    EXPECT_FALSE (files.checkSaveName ("Fresh").exists);
+}
+#endif
 
 TEST_F (UserPresetFilesTest, AWriteSucceedsOnlyWhenTheFileIsWrittenAndOtherwiseSaysWhatFailed)
 {

@@ -3,6 +3,7 @@
 #include "EngineTestHelpers.h"
 #include "Environment.h"
 #include "PresetManager.h"
+#include "RawNamedFiles.h"
 #include "TemporaryHome.h"
 
 #include <gtest/gtest.h>
@@ -293,6 +294,38 @@ TEST_F (PresetManagerTest, ListsNothingThroughAFolderLinkAndStaysFast)
     // A file link is no folder: a preset linked from elsewhere is listed.
     ASSERT_TRUE (outsideFolder.getFile().getChildFile ("Outside.kam").createSymbolicLink (manager.userFolder.getChildFile ("Linked.kam"), false));
     EXPECT_TRUE (manager.getPresetNames().contains ("User/Linked"));
+}
+#endif
+
+#if ! JUCE_WINDOWS // whose names are UTF-16, made of no bytes
+TEST_F (PresetManagerTest, ListsThePresetsBesideNamesThatAreNotUtf8AndLeavesThoseOut)
+{
+    writeFile ("User/Own.kam", bytesOf (presetText ({ { "ts9DriveKnob", "6.5" } })));
+    writeFile ("Bank/Pad.kam", bytesOf (presetText ({})));
+
+    // The names from archives of other systems that once overflowed the heap as the list was read.
+    const std::string fortyAs (40, 'A');
+    RawNamedFiles raw (manager.presetsRoot);
+
+    for (const auto& name : { "User/\x80" + fortyAs + ".txt", "User/\xc0\x80" + fortyAs + ".kam", std::string ("Latin\xe9.kam"),
+                              "Bank/\x80" + fortyAs + ".kam" })
+        ASSERT_TRUE (raw.addFile (name)) << name;
+
+    ASSERT_TRUE (raw.addFolder ("\xc0\x80" + fortyAs));
+    ASSERT_TRUE (raw.addFile ("\xc0\x80" + fortyAs + "/Inside.kam"));
+
+    const auto names = manager.getPresetNames();
+    juce::StringArray outsideFactory;
+
+    for (const auto& name : names)
+        if (! name.startsWith ("Factory/"))
+            outsideFactory.add (name);
+
+    EXPECT_TRUE (names.contains ("Factory/Default"));
+    EXPECT_EQ (outsideFactory, juce::StringArray ("Bank/Pad", "User/Own")) << names.joinIntoString (", ");
+
+    EXPECT_TRUE (manager.loadPresetFile (manager.resolvePresetFile ("User/Own")));
+    EXPECT_EQ (valueOf ("ts9DriveKnob"), 6.5f);
 }
 #endif
 
