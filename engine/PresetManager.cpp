@@ -4,6 +4,7 @@
 #include "RegularFile.h"
 #include "SlotStateBlock.h"
 #include "UntrustedXml.h"
+#include "WindowsDeviceName.h"
 
 #include "BinaryData.h"
 
@@ -165,14 +166,7 @@ juce::String PresetManager::sanitizePresetName (const juce::String& typedName, j
 
 bool PresetManager::isReservedWindowsName (const juce::String& upperCaseName)
 {
-    if (upperCaseName == "CON" || upperCaseName == "PRN" || upperCaseName == "AUX" || upperCaseName == "NUL")
-        return true;
-
-    if (! upperCaseName.startsWith ("COM") && ! upperCaseName.startsWith ("LPT"))
-        return false;
-
-    const auto number = upperCaseName.substring (3).getIntValue();
-    return number >= 1 && number <= 9;
+    return WindowsDeviceName::isReserved (upperCaseName);
 }
 
 juce::String PresetManager::resourceNameForFile (const juce::String& fileName)

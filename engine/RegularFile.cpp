@@ -1,4 +1,5 @@
 #include "RegularFile.h"
+#include "WindowsDeviceName.h"
 
 #if ! JUCE_WINDOWS
 #include <cerrno>
@@ -12,7 +13,8 @@ namespace RegularFile
 #if JUCE_WINDOWS
 bool read (const juce::File& file, juce::MemoryBlock& data, size_t maxBytes)
 {
-    if (! file.existsAsFile())
+    // The device, in whatever folder the name stands: reading the console waits for ever.
+    if (WindowsDeviceName::isReserved (file.getFileName()) || ! file.existsAsFile())
         return false;
 
     juce::FileInputStream in (file);

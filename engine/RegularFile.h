@@ -6,8 +6,9 @@
     regular files: a FIFO, socket or device named like one, or a link to such a thing, would
     block the reading thread for ever in open() or read() or stream without end.
 
-    On Windows no such thing lies in a folder (device names are refused as preset names), so
-    there a file is what JUCE calls one.
+    On Windows no such thing lies in a folder, but a name Windows reserves for a device ("CON.kam")
+    opens the device in any folder: such a name is refused there, and any other file is what JUCE
+    calls one.
 */
 namespace RegularFile
 {

@@ -77,6 +77,8 @@ TEST_F (UserPresetFilesTest, ATypedNameIsCleanedAndFoundIgnoringCase)
         { "***", "", "Preset name is invalid.", "", false },
         { "con", "", "Preset name is reserved on Windows.", "", false },
         { "COM1 Crunch", "", "Preset name is reserved on Windows.", "", false },
+        { "nul .txt", "", "Preset name is reserved on Windows.", "", false },
+        { "AUX.x.y", "", "Preset name is reserved on Windows.", "", false },
     };
 
     for (const auto& c : cases)
