@@ -1,4 +1,5 @@
 #include "PresetManager.h"
+#include "AtomicFileWrite.h"
 #include "FolderWalk.h"
 #include "ParameterIds.h"
 #include "RegularFile.h"
@@ -244,8 +245,11 @@ bool PresetManager::savePresetFile (const juce::File& presetFile, juce::String& 
         return false;
     }
 
-    // An empty File is what a name leading outside the presets folder resolves to.
-    if (presetFile == juce::File() || ! xml->writeTo (presetFile))
+    juce::MemoryOutputStream text;
+    xml->writeTo (text);
+
+    // An empty File, what a name leading outside the presets folder resolves to, is refused too.
+    if (! AtomicFileWrite::replaceContents (presetFile, text.getData(), text.getDataSize()))
     {
         error = "Save failed (writeTo returned false).";
         return false;
@@ -295,7 +299,8 @@ bool PresetManager::installFactoryPreset (const juce::String& fileName) const
     if (data == nullptr || numBytes < 1)
         return false;
 
-    return target.replaceWithData (data, (size_t) numBytes) && target.existsAsFile() && target.getSize() > 0;
+    // A preset that is already there is left as it is; a failed write (a full disk) leaves the old file.
+    return AtomicFileWrite::replaceContents (target, data, (size_t) numBytes);
 }
 
 //==============================================================================
