@@ -1,5 +1,6 @@
 #include "UserPresetFiles.h"
 
+#include "FolderWalk.h"
 #include "PresetNameCase.h"
 #include "PresetPath.h"
 
@@ -45,7 +46,7 @@ UserPresetFiles::SaveTarget UserPresetFiles::checkSaveName (const juce::String& 
     // the typed spelling would seem to exist too.
     const auto fileName = target.file.getFileName();
 
-    for (const auto& existing : library.userFolder.findChildFiles (juce::File::findFiles, false))
+    for (const auto& existing : FolderWalk::findRegularFiles (library.userFolder, false))
     {
         if (PresetNameCase::equal (existing.getFileName(), fileName))
         {

@@ -1,9 +1,12 @@
 #include "PresetManager.h"
+#include "AtomicFileWrite.h"
+#include "FolderWalk.h"
 #include "ParameterIds.h"
 #include "PresetNameCase.h"
 #include "RegularFile.h"
 #include "SlotStateBlock.h"
 #include "UntrustedXml.h"
+#include "WindowsDeviceName.h"
 
 #include "BinaryData.h"
 
@@ -76,14 +79,12 @@ juce::StringArray PresetManager::getPresetNames() const
 {
     juce::StringArray names;
 
-    // Linked folders are not followed: one whose real path lies inside the presets folder is
-    // listed where it really lies, and one outside is no part of the library (a link to "/"
-    // would walk the whole disk on the message thread). Each real folder inside is visited once,
-    // so there are no cycles, and the time taken is that of the presets folder's own size.
-    // The extension is matched ignoring case on every platform, as the file system does on Windows;
-    // only regular files are presets (a FIFO would hang the load that opens it).
-    for (const auto& entry : juce::RangedDirectoryIterator (presetsRoot, true, "*", juce::File::findFiles, juce::File::FollowSymlinks::no))
-        if (const auto file = entry.getFile(); file.getFileName().endsWithIgnoreCase (presetExtension) && RegularFile::exists (file))
+    // Only regular files, through links to them too, are presets (a FIFO would hang the load
+    // that opens it); linked folders are not entered and names that are not valid Unicode are
+    // left out (FolderWalk says why). The extension is matched ignoring case on every platform,
+    // as the file system does on Windows.
+    for (const auto& file : FolderWalk::findRegularFiles (presetsRoot, true))
+        if (file.getFileName().endsWithIgnoreCase (presetExtension))
             names.add (getDisplayName (file));
 
     // Names that differ only in letter case go in one order on every disk.
@@ -172,14 +173,7 @@ juce::String PresetManager::sanitizePresetName (const juce::String& typedName, j
 
 bool PresetManager::isReservedWindowsName (const juce::String& upperCaseName)
 {
-    if (upperCaseName == "CON" || upperCaseName == "PRN" || upperCaseName == "AUX" || upperCaseName == "NUL")
-        return true;
-
-    if (! upperCaseName.startsWith ("COM") && ! upperCaseName.startsWith ("LPT"))
-        return false;
-
-    const auto number = upperCaseName.substring (3).getIntValue();
-    return number >= 1 && number <= 9;
+    return WindowsDeviceName::isReserved (upperCaseName);
 }
 
 juce::String PresetManager::resourceNameForFile (const juce::String& fileName)
@@ -257,8 +251,11 @@ bool PresetManager::savePresetFile (const juce::File& presetFile, juce::String& 
         return false;
     }
 
-    // An empty File is what a name leading outside the presets folder resolves to.
-    if (presetFile == juce::File() || ! xml->writeTo (presetFile))
+    juce::MemoryOutputStream text;
+    xml->writeTo (text);
+
+    // An empty File, what a name leading outside the presets folder resolves to, is refused too.
+    if (! AtomicFileWrite::replaceContents (presetFile, text.getData(), text.getDataSize()))
     {
         error = "Save failed (writeTo returned false).";
         return false;
@@ -308,7 +305,8 @@ bool PresetManager::installFactoryPreset (const juce::String& fileName) const
     if (data == nullptr || numBytes < 1)
         return false;
 
-    return target.replaceWithData (data, (size_t) numBytes) && target.existsAsFile() && target.getSize() > 0;
+    // A preset that is already there is left as it is; a failed write (a full disk) leaves the old file.
+    return AtomicFileWrite::replaceContents (target, data, (size_t) numBytes);
 }
 
 //==============================================================================

@@ -48,7 +48,7 @@ public:
         "Preset name is invalid." or "Preset name is reserved on Windows." in error. */
     static juce::String sanitizePresetName (const juce::String& typedName, juce::String& error);
 
-    /** True for the reserved device names CON, PRN, AUX, NUL, COM1-9 and LPT1-9 (given upper-cased). */
+    /** True for a name Windows reserves for a device ("CON", "COM1", "nul .txt", "AUX.x.y"; see WindowsDeviceName). */
     static bool isReservedWindowsName (const juce::String& upperCaseName);
 
     /** The name of the embedded resource that holds a file, e.g. "All_At_Eleven_kam" for "All At Eleven.kam". */

@@ -6,16 +6,15 @@
     regular files: a FIFO, socket or device named like one, or a link to such a thing, would
     block the reading thread for ever in open() or read() or stream without end.
 
-    On Windows no such thing lies in a folder (device names are refused as preset names), so
-    there a file is what JUCE calls one.
+    On Windows no such thing lies in a folder, but a name Windows reserves for a device ("CON.kam")
+    opens the device in any folder: such a name is refused there, and any other file is what JUCE
+    calls one.
 */
 namespace RegularFile
 {
-/** True for a regular file or a link to one. Asks for the file's kind without opening it. */
-bool exists (const juce::File& file);
-
-/** Reads the whole file when it is a regular file of at most maxBytes; false otherwise, with
-    the data's content unspecified. It opens the file without blocking and checks the kind of
-    what it opened, so a file swapped for something else in between is refused too. */
+/** Reads the whole file when it is a regular file (or a link to one) of at most maxBytes; false
+    otherwise, with the data's content unspecified. It asks for the file's kind before opening it,
+    opens it without blocking and checks the kind of what it opened, so a file swapped for
+    something else in between is refused too. */
 bool read (const juce::File& file, juce::MemoryBlock& data, size_t maxBytes);
 } // namespace RegularFile

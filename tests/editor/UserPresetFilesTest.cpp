@@ -1,4 +1,5 @@
 #include "PresetFiles.h"
+#include "RawNamedFiles.h"
 #include "ScopedLocale.h"
 #include "TemporaryHome.h"
 #include "UserPresetFiles.h"
@@ -81,6 +82,8 @@ TEST_F (UserPresetFilesTest, ATypedNameIsCleanedAndFoundIgnoringCase)
         { "***", "", "Preset name is invalid.", "", false },
         { "con", "", "Preset name is reserved on Windows.", "", false },
         { "COM1 Crunch", "", "Preset name is reserved on Windows.", "", false },
+        { "nul .txt", "", "Preset name is reserved on Windows.", "", false },
+        { "AUX.x.y", "", "Preset name is reserved on Windows.", "", false },
     };
 
     for (const auto& c : cases)
@@ -122,6 +125,26 @@ TEST_P (UserPresetFilesLocaleTest, ANameOfAnyScriptIsTheUserPresetItDiffersFromO
         EXPECT_EQ (target.file, library.userFolder.getChildFile (juce::String::fromUTF8 (name) + ".kam")) << typed;
     }
 }
+
+#if ! JUCE_WINDOWS // whose names are UTF-16, made of no bytes
+TEST_F (UserPresetFilesTest, ANameIsCheckedBesideFilesWhoseNamesAreNotUtf8)
+{
+    add ("User/Crunch");
+
+    // Names that once overflowed the heap as the user folder was read for the name.
+    RawNamedFiles raw (library.userFolder);
+    ASSERT_TRUE (raw.addFile ("\x80" + std::string (40, 'A') + ".txt"));
+    ASSERT_TRUE (raw.addFile ("\xc0\x80" + std::string (40, 'A') + ".kam"));
+    ASSERT_TRUE (raw.addFile ("Crunch\xe9.kam"));
+
+    const auto target = files.checkSaveName ("crunch");
+    EXPECT_EQ (target.name, "Crunch");
+    EXPECT_EQ (target.file, library.userFolder.getChildFile ("Crunch.kam"));
+    EXPECT_TRUE (target.exists);
+
+    EXPECT_FALSE (files.checkSaveName ("Fresh").exists);
+}
+#endif
 
 TEST_F (UserPresetFilesTest, AWriteSucceedsOnlyWhenTheFileIsWrittenAndOtherwiseSaysWhatFailed)
 {

@@ -4,6 +4,7 @@
 #include "BravikPorviscoAudioProcessor.h"
 #include "ChainTestSignals.h"
 #include "ChangeMessages.h"
+#include "FolderWalk.h"
 #include "HostStateChunk.h"
 
 #include <gtest/gtest.h>
@@ -48,4 +49,16 @@ inline void expectNoStateChangeLeftOpen (BravikPorviscoAudioProcessor& processor
     juce::MidiBuffer midi;
     processor.processBlock (output, midi);
     EXPECT_FALSE (ChainTestSignals::isBitIdentical (output, input));
+}
+
+/** The names of the regular files directly in the folder, sorted: what a write left there. */
+inline juce::StringArray fileNamesIn (const juce::File& folder)
+{
+    juce::StringArray names;
+
+    for (const auto& file : FolderWalk::findRegularFiles (folder, false))
+        names.add (file.getFileName());
+
+    names.sort (false);
+    return names;
 }

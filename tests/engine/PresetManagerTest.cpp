@@ -2,7 +2,10 @@
 #include "BravikPorviscoAudioProcessor.h"
 #include "EngineTestHelpers.h"
 #include "Environment.h"
+#include "FileSizeLimit.h"
+#include "FolderWalk.h"
 #include "PresetManager.h"
+#include "RawNamedFiles.h"
 #include "ScopedLocale.h"
 #include "TemporaryHome.h"
 
@@ -11,6 +14,7 @@
 #include <atomic>
 #include <future>
 #include <map>
+#include <optional>
 #include <thread>
 
 #if ! JUCE_WINDOWS
@@ -26,6 +30,7 @@ namespace
 constexpr const char* invalidName = "Preset name is invalid.";
 constexpr const char* reservedName = "Preset name is reserved on Windows.";
 constexpr const char* childHomeVariable = "PORVISCO_TEST_CHILD_HOME";
+constexpr const char* childFileSizeLimitVariable = "PORVISCO_TEST_CHILD_FILE_SIZE_LIMIT";
 constexpr const char* childTestName = "PresetManagerInstallTest.ConstructsAProcessorInTheHomeOfItsParent";
 
 juce::MemoryBlock embeddedData (const juce::String& fileName)
@@ -105,6 +110,20 @@ juce::File factoryFolderIn (const juce::File& home)
     return presetsRootIn (home).getChildFile ("Factory");
 }
 
+/** The call's result, got on a thread of its own; nothing when it has not returned within a
+    minute. Such a thread is left behind: a call that never returns cannot be stopped. */
+std::optional<bool> resultWithinAMinute (std::function<bool()> call)
+{
+    const auto result = std::make_shared<std::promise<bool>>();
+    auto future = result->get_future();
+    std::thread ([result, call = std::move (call)] { result->set_value (call()); }).detach();
+
+    if (future.wait_for (std::chrono::minutes (1)) != std::future_status::ready)
+        return {};
+
+    return future.get();
+}
+
 struct ParameterListener : juce::AudioProcessorValueTreeState::Listener
 {
     explicit ParameterListener (std::function<void()> onChange) : callback (std::move (onChange)) {}
@@ -169,6 +188,26 @@ TEST_F (PresetManagerTest, SanitizePresetNameCleansTypedNames)
         { "COM0", "COM0", {} },
         { "Compressor", "Compressor", {} },
         { "Console", "Console", {} },
+        // What Windows takes for a device: with an extension, with spaces before it, the
+        // superscript digits and the console's two halves.
+        { "CON.x", {}, reservedName },
+        { "NUL.txt", {}, reservedName },
+        { "CON.backup", {}, reservedName },
+        { "AUX.x.y", {}, reservedName },
+        { "nul .txt", {}, reservedName },
+        { "PRN.kam.kam", {}, reservedName },
+        { "com7.Crunch", {}, reservedName },
+        { "LPT1  .x", {}, reservedName },
+        { juce::String::fromUTF8 ("COM\xc2\xb9"), {}, reservedName },
+        { juce::String::fromUTF8 ("lpt\xc2\xb3.x"), {}, reservedName },
+        { "CONIN$", {}, reservedName },
+        { "conout$.log", {}, reservedName },
+        { "COM10.x", "COM10.x", {} },
+        { "COM0.x", "COM0.x", {} },
+        { "CON x", "CON x", {} },
+        { "x.CON", "x.CON", {} },
+        { "NULL.txt", "NULL.txt", {} },
+        { juce::String::fromUTF8 ("COM\xc2\xb9 Crunch"), juce::String::fromUTF8 ("COM\xc2\xb9 Crunch"), {} },
         { "...", {}, invalidName },
         { ".kam", {}, invalidName },
         { "  ", {}, invalidName },
@@ -336,6 +375,38 @@ TEST_F (PresetManagerTest, ListsNothingThroughAFolderLinkAndStaysFast)
 }
 #endif
 
+#if ! JUCE_WINDOWS // whose names are UTF-16, made of no bytes
+TEST_F (PresetManagerTest, ListsThePresetsBesideNamesThatAreNotUtf8AndLeavesThoseOut)
+{
+    writeFile ("User/Own.kam", bytesOf (presetText ({ { "ts9DriveKnob", "6.5" } })));
+    writeFile ("Bank/Pad.kam", bytesOf (presetText ({})));
+
+    // The names from archives of other systems that once overflowed the heap as the list was read.
+    const std::string fortyAs (40, 'A');
+    RawNamedFiles raw (manager.presetsRoot);
+
+    for (const auto& name : { "User/\x80" + fortyAs + ".txt", "User/\xc0\x80" + fortyAs + ".kam", std::string ("Latin\xe9.kam"),
+                              "Bank/\x80" + fortyAs + ".kam" })
+        ASSERT_TRUE (raw.addFile (name)) << name;
+
+    ASSERT_TRUE (raw.addFolder ("\xc0\x80" + fortyAs));
+    ASSERT_TRUE (raw.addFile ("\xc0\x80" + fortyAs + "/Inside.kam"));
+
+    const auto names = manager.getPresetNames();
+    juce::StringArray outsideFactory;
+
+    for (const auto& name : names)
+        if (! name.startsWith ("Factory/"))
+            outsideFactory.add (name);
+
+    EXPECT_TRUE (names.contains ("Factory/Default"));
+    EXPECT_EQ (outsideFactory, juce::StringArray ("Bank/Pad", "User/Own")) << names.joinIntoString (", ");
+
+    EXPECT_TRUE (manager.loadPresetFile (manager.resolvePresetFile ("User/Own")));
+    EXPECT_EQ (valueOf ("ts9DriveKnob"), 6.5f);
+}
+#endif
+
 TEST_F (PresetManagerTest, ListsTenThousandPresetsInUnderASecond)
 {
     // A hundred folders of a hundred: Wine looks every new name up in its folder without regard
@@ -443,6 +514,93 @@ TEST_F (PresetManagerTest, SavedPresetHasTheExactFileFormat)
     juce::MemoryBlock saved;
     ASSERT_TRUE (file.loadFileAsData (saved));
     EXPECT_EQ (saved, bytesOf (expected));
+}
+
+TEST_F (PresetManagerTest, SavingOrLoadingUnderAWindowsDeviceNameIsRefusedAndReturns)
+{
+    const auto userFilesBefore = fileNamesIn (manager.userFolder);
+
+    // Windows takes each for a device: a save under such a name once never returned there.
+    for (const auto* name : { "CON.x", "NUL.txt", "CON.backup", "AUX.x.y", "nul .txt", "PRN.kam.kam" })
+    {
+        const auto file = manager.getUserPresetFile (name);
+        const auto error = std::make_shared<juce::String>();
+
+        const auto saved = resultWithinAMinute ([this, file, error] { return manager.savePresetFile (file, *error); });
+        ASSERT_TRUE (saved.has_value()) << name << ": the save never returned";
+        EXPECT_FALSE (*saved) << name;
+        EXPECT_EQ (*error, "Save failed (writeTo returned false).") << name;
+
+        const auto loaded = resultWithinAMinute ([this, file] { return manager.loadPresetFile (file); });
+        ASSERT_TRUE (loaded.has_value()) << name << ": the load never returned";
+        EXPECT_FALSE (*loaded) << name;
+    }
+
+    EXPECT_EQ (fileNamesIn (manager.userFolder), userFilesBefore);
+    EXPECT_TRUE (loadedNames.isEmpty());
+}
+
+TEST_F (PresetManagerTest, NeverListsTheTemporaryFileOfASaveInProgressOrOneLeftBehind)
+{
+    const auto shared = manager.getUserPresetFile ("Shared");
+    auto namesToList = manager.getPresetNames(); // on Windows earlier tests' presets are there too
+    namesToList.addIfNotAlreadyThere ("User/Shared");
+    namesToList.sort (true);
+    const auto filesBefore = fileNamesIn (manager.userFolder);
+
+    const juce::TemporaryFile aside;
+    ASSERT_TRUE (aside.getFile().createDirectory());
+
+    // Each save writes other values than the last, so each really writes its file.
+    std::atomic<bool> stop { false };
+    std::thread saver ([&] {
+        for (int i = 0; ! stop; ++i)
+        {
+            setValue ("ts9DriveKnob", i % 2 == 0 ? 3.0f : 7.0f);
+            juce::String error;
+            EXPECT_TRUE (manager.savePresetFile (shared, error)) << error;
+        }
+    });
+
+    // Listing while the saves go on, until a save has been caught in progress often enough; the
+    // first temporary file caught is kept aside.
+    juce::StringArray wronglyListed;
+    juce::File leftover;
+    int listingsDuringASave = 0;
+    const auto deadline = juce::Time::getMillisecondCounter() + 120000;
+
+    while (listingsDuringASave < 5 && juce::Time::getMillisecondCounter() < deadline)
+    {
+        for (const auto& name : manager.getPresetNames())
+            if (! namesToList.contains (name))
+                wronglyListed.addIfNotAlreadyThere (name);
+
+        auto saveInProgress = false;
+
+        for (const auto& file : FolderWalk::findRegularFiles (manager.userFolder, false))
+        {
+            if (file == shared || filesBefore.contains (file.getFileName()))
+                continue;
+
+            saveInProgress = true;
+
+            if (leftover == juce::File() && file.copyFileTo (aside.getFile().getChildFile (file.getFileName())))
+                leftover = file;
+        }
+
+        listingsDuringASave += saveInProgress ? 1 : 0;
+    }
+
+    stop = true;
+    saver.join();
+
+    EXPECT_TRUE (wronglyListed.isEmpty()) << wronglyListed.joinIntoString (", ");
+    ASSERT_NE (leftover, juce::File()) << "no save was caught in progress in two minutes";
+    RecordProperty ("listingsDuringASave", listingsDuringASave);
+
+    // What a host killed in the middle of a save leaves: the temporary file, for good.
+    ASSERT_TRUE (aside.getFile().getChildFile (leftover.getFileName()).moveFileTo (leftover));
+    EXPECT_EQ (manager.getPresetNames(), namesToList);
 }
 
 TEST_F (PresetManagerTest, EveryFactoryPresetLoadsItsValues)
@@ -687,6 +845,11 @@ TEST (PresetManagerInstallTest, ConstructsAProcessorInTheHomeOfItsParent)
     const auto ownHome = juce::SystemStats::getEnvironmentVariable ("HOME", {});
     Environment::set ("HOME", home);
     {
+#if ! JUCE_WINDOWS
+        const auto limit = juce::SystemStats::getEnvironmentVariable (childFileSizeLimitVariable, {});
+        const auto fullDisk = limit.isNotEmpty() ? std::make_unique<FileSizeLimit> ((rlim_t) limit.getLargeIntValue()) : nullptr;
+        ASSERT_TRUE (fullDisk == nullptr || fullDisk->isActive());
+#endif
         const BravikPorviscoAudioProcessor processor;
     }
     Environment::set ("HOME", ownHome);
@@ -694,13 +857,19 @@ TEST (PresetManagerInstallTest, ConstructsAProcessorInTheHomeOfItsParent)
 
 namespace
 {
-void runProcessorInNewProcess (const juce::File& home)
+/** Constructs a processor in a process of its own; with a file size limit, on what is a full disk to it. */
+void runProcessorInNewProcess (const juce::File& home, const juce::String& fileSizeLimit = {})
 {
     Environment::set (childHomeVariable, home.getFullPathName());
+
+    if (fileSizeLimit.isNotEmpty())
+        Environment::set (childFileSizeLimitVariable, fileSizeLimit);
+
     juce::ChildProcess child;
     const auto started = child.start (juce::StringArray { juce::File::getSpecialLocation (juce::File::currentExecutableFile).getFullPathName(),
                                                           juce::String ("--gtest_filter=") + childTestName });
     Environment::unset (childHomeVariable);
+    Environment::unset (childFileSizeLimitVariable);
     ASSERT_TRUE (started);
 
     const auto output = child.readAllProcessOutput();
@@ -714,6 +883,20 @@ void expectEmbeddedContents (const juce::File& folder, const juce::String& fileN
     juce::MemoryBlock data;
     EXPECT_TRUE (folder.getChildFile (fileName).loadFileAsData (data)) << fileName;
     EXPECT_EQ (data, embeddedData (fileName)) << fileName;
+}
+
+const juce::Time longAgo (2001, 0, 1, 12, 0);
+
+/** Dates every file in the folder long ago, so that a file written since shows by its time. */
+void dateLongAgo (const juce::File& folder)
+{
+    for (const auto& file : FolderWalk::findRegularFiles (folder, false))
+        ASSERT_TRUE (file.setLastModificationTime (longAgo)) << file.getFileName();
+}
+
+bool isDatedLongAgo (const juce::File& file)
+{
+    return file.getLastModificationTime().toMilliseconds() == longAgo.toMilliseconds();
 }
 } // namespace
 
@@ -734,13 +917,48 @@ TEST (PresetManagerInstallTest, ReplacesTheFactoryPresetsInEveryNewProcess)
     ASSERT_TRUE (factory.getChildFile ("Clicky Kick.kam").replaceWithText ("edited by the user"));
     ASSERT_TRUE (factory.getChildFile ("Snappy Snare.kam").deleteFile());
     ASSERT_TRUE (factory.getChildFile ("Mine.kam").replaceWithText ("put there by the user"));
+    dateLongAgo (factory);
 
     runProcessorInNewProcess (home);
 
     expectEmbeddedContents (factory, "Clicky Kick.kam");
     expectEmbeddedContents (factory, "Snappy Snare.kam");
     EXPECT_EQ (factory.getChildFile ("Mine.kam").loadFileAsString(), "put there by the user");
+
+    // Only what differed was written: a preset that was there already is as it was.
+    for (const auto& fileName : fileNames)
+        EXPECT_EQ (isDatedLongAgo (factory.getChildFile (fileName)), fileName != "Clicky Kick.kam" && fileName != "Snappy Snare.kam") << fileName;
+
+    EXPECT_EQ (folderContents (factory).size(), (size_t) fileNames.size() + 1);
 }
+
+#if ! JUCE_WINDOWS
+TEST (PresetManagerInstallTest, AStartOnAFullDiskLeavesEveryFactoryPresetAsItWas)
+{
+    const TemporaryHome parentHome;
+    const auto home = parentHome.getFolder().getChildFile ("shared-home");
+    const auto factory = factoryFolderIn (home);
+
+    runProcessorInNewProcess (home);
+    ASSERT_TRUE (factory.getChildFile ("Clicky Kick.kam").replaceWithText ("edited by the user"));
+    ASSERT_TRUE (factory.getChildFile ("Snappy Snare.kam").deleteFile());
+    dateLongAgo (factory);
+    const auto before = folderContents (factory);
+
+    // No file may grow at all: every write of the start fails.
+    runProcessorInNewProcess (home, "0");
+    EXPECT_EQ (folderContents (factory), before);
+
+    for (const auto& file : FolderWalk::findRegularFiles (factory, false))
+        EXPECT_TRUE (isDatedLongAgo (file)) << file.getFileName();
+
+    // The next start with room on the disk makes good what the full one could not.
+    runProcessorInNewProcess (home);
+
+    for (const auto& fileName : embeddedPresetFileNames())
+        expectEmbeddedContents (factory, fileName);
+}
+#endif
 
 TEST (PresetManagerInstallTest, SecondProcessorInTheSameProcessWritesNothing)
 {

@@ -1,7 +1,9 @@
 #include "BusLayoutCases.h"
 #include "ChainTestSignals.h"
+#include "FileSizeLimit.h"
 #include "PluginTestHost.h"
 #include "SignalLevels.h"
+#include "ToolRuns.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +166,49 @@ TEST_F (PluginBundleTest, InstallsTheFactoryPresetsWhenLoaded)
 
     for (const auto& preset : shipped)
         EXPECT_TRUE (factory.getChildFile (preset.getFileName()).hasIdenticalContentTo (preset)) << preset.getFileName();
+}
+
+TEST_F (PluginBundleTest, AStartOnAFullDiskLeavesTheFactoryPresetsAsTheyWere)
+{
+    const auto factory = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile (".config/kamVOX/PORVISCO/Presets/Factory");
+    const auto edited = factory.getChildFile ("Clicky Kick.kam");
+    ASSERT_TRUE (edited.replaceWithText ("edited by the user"));
+
+    // Dated long ago, so that a file written since shows by its time.
+    const juce::Time longAgo (2001, 0, 1, 12, 0);
+    const auto isDatedLongAgo = [&] (const juce::File& file) { return file.getLastModificationTime().toMilliseconds() == longAgo.toMilliseconds(); };
+
+    for (const auto& file : factory.findChildFiles (juce::File::findFiles, false))
+        ASSERT_TRUE (file.setLastModificationTime (longAgo));
+
+    // Another host process starts the plug-in on a full disk: no file of its may grow at all.
+    {
+        const FileSizeLimit fullDisk (0);
+        ASSERT_TRUE (fullDisk.isActive());
+        EXPECT_TRUE (runs ({ PORVISCO_TEST_HOST, "info", bundle.getFullPathName() }));
+    }
+
+    const auto shipped = juce::File (PORVISCO_RESOURCES_DIR).findChildFiles (juce::File::findFiles, false, "*.kam");
+    ASSERT_EQ (shipped.size(), 10);
+    EXPECT_EQ (factory.findChildFiles (juce::File::findFiles, false).size(), 10);
+    EXPECT_EQ (edited.loadFileAsString(), "edited by the user");
+
+    for (const auto& preset : shipped)
+    {
+        const auto installed = factory.getChildFile (preset.getFileName());
+        EXPECT_TRUE (isDatedLongAgo (installed)) << preset.getFileName();
+        EXPECT_TRUE (installed == edited || installed.hasIdenticalContentTo (preset)) << preset.getFileName();
+    }
+
+    // The next start with room on the disk writes only the preset that differs.
+    EXPECT_TRUE (runs ({ PORVISCO_TEST_HOST, "info", bundle.getFullPathName() }));
+
+    for (const auto& preset : shipped)
+    {
+        const auto installed = factory.getChildFile (preset.getFileName());
+        EXPECT_TRUE (installed.hasIdenticalContentTo (preset)) << preset.getFileName();
+        EXPECT_EQ (isDatedLongAgo (installed), installed != edited) << preset.getFileName();
+    }
 }
 
 TEST (PluginBundleLinkTest, SharedLibraryHasNoUndefinedSymbols)

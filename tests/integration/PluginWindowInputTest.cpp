@@ -1,10 +1,11 @@
 #include "PlayingPluginWindow.h"
+#include "RawNamedFiles.h"
 #include "WindowCapture.h"
 
 namespace
 {
 // Where a user finds things in the window.
-const juce::Point<int> logo { 80, 32 }, plus { 479, 32 }, drive { 200, 152 }, level { 312, 152 };
+const juce::Point<int> logo { 80, 32 }, plus { 479, 32 }, drive { 200, 152 }, level { 312, 152 }, nextPreset { 360, 32 };
 const juce::Point<int> shortcutsButton { 8 + 120, 72 + 248 }, delayField { 256 + 154, 72 + 120 };
 
 // Parts of the pedal the two panels cover when open, clear of the meters and the sliders.
@@ -252,3 +253,29 @@ TEST_F (PluginWindowInputTest, APresetIsSteppedToThenSavedUnderATypedNameAndDele
     EXPECT_EQ (slotName(), "Factory/Default");
     EXPECT_FALSE (isOn ("bypassOn"));
 }
+
+#if ! JUCE_WINDOWS // whose names are UTF-16, made of no bytes
+TEST_F (PluginWindowInputTest, PresetsStepPastFilesWhoseNamesAreNotUtf8)
+{
+    // Names from archives of other systems: reading the list with them in the folder once
+    // overflowed the host's heap, and ">" brought the host down.
+    const auto user = presetsFolder().getChildFile ("User");
+    RawNamedFiles raw (user);
+    ASSERT_TRUE (raw.addFile ("\x80" + std::string (40, 'A') + ".txt"));
+    ASSERT_TRUE (raw.addFile ("\xc0\x80" + std::string (40, 'A') + ".kam"));
+    ASSERT_TRUE (raw.addFolder ("Latin\xe9"));
+    ASSERT_TRUE (raw.addFile ("Latin\xe9/Inside.kam"));
+
+    const auto factory = factoryPresetNames();
+    ASSERT_TRUE (factory.contains ("Default"));
+    ASSERT_EQ (savedAttribute ("slotPresetA"), "Factory/Default");
+
+    click (nextPreset);
+    EXPECT_EQ (savedAttribute ("slotPresetA"), "Factory/" + factory[(factory.indexOf ("Default") + 1) % factory.size()]);
+
+    // Opening the browser reads the list again; Shift+Left steps back through it.
+    press (juce::KeyPress ('p'));
+    press (juce::KeyPress (juce::KeyPress::leftKey, juce::ModifierKeys::shiftModifier, 0));
+    EXPECT_EQ (savedAttribute ("slotPresetA"), "Factory/Default");
+}
+#endif
