@@ -1,4 +1,5 @@
 #include "UntrustedXml.h"
+#include "PooledXmlNames.h"
 #include "XmlNestingDepth.h"
 
 #include <cstring>
@@ -83,6 +84,11 @@ bool hasDocumentType (const juce::String& text)
 // parser takes about 2 KB of stack per level with the address sanitizer, a few hundred bytes
 // without, and hosts may restore state on threads of 256 KB.
 constexpr int maxNestingDepth = 32;
+
+// Far more than anything of ours holds (a few dozen names), and about as many as the attribute
+// names that fit a 1 MiB slot block or preset: the parser takes a fifth of a second over this
+// many, a second under the address sanitizer.
+constexpr size_t maxDifferentNames = 131072;
 } // namespace
 
 namespace UntrustedXml
@@ -95,7 +101,11 @@ bool isSafeToParse (const juce::String& text)
 
 std::unique_ptr<juce::XmlElement> parse (const juce::String& text)
 {
-    return isSafeToParse (text) ? juce::parseXML (text) : nullptr;
+    if (! isSafeToParse (text))
+        return nullptr;
+
+    const PooledXmlNames names (text, maxDifferentNames);
+    return names.holdsAll() ? juce::parseXML (text) : nullptr;
 }
 
 std::unique_ptr<juce::XmlElement> parseData (const void* data, size_t numBytes)

@@ -76,6 +76,24 @@ TEST (HostileInputTest, EveryReproducerIsRefusedOnASmallStackAndChangesNothing)
     expectNoStateChangeLeftOpen (processor);
 }
 
+TEST (HostileInputTest, AChunkWithMoreDifferentNamesThanTheLimitIsRefusedAtOnce)
+{
+    // 460,000 attribute names fill the 4 MiB a chunk may have: JUCE's parser alone would take
+    // seconds over them, however they are ordered.
+    const auto chunk = HostileInputs::hostChunkWithRootAttributes (HostileInputs::foreignAttributes (460000), binaryXmlOfText (HostileInputs::parameterState ({}, {})));
+    ASSERT_LE (chunk.getSize(), (size_t) HostStateChunk::maxChunkSize);
+
+    TemporaryHome home;
+    BravikPorviscoAudioProcessor processor;
+    processor.prepareToPlay (48000.0, 64);
+    const auto before = savedState (processor);
+
+    const auto start = juce::Time::getMillisecondCounterHiRes();
+    processor.setStateInformation (chunk.getData(), (int) chunk.getSize());
+    EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - start, HostileInputs::maxMilliseconds);
+    EXPECT_EQ (savedState (processor), before);
+}
+
 TEST (HostileInputTest, TheNestingLimitLeavesRoomOnASmallStack)
 {
     // The deepest text that is still read goes through the parser, the tree and back out, and

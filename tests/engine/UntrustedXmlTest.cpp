@@ -210,3 +210,14 @@ TEST (UntrustedXmlTest, RefusesTextNestedDeeperThanTheLimitHoweverItIsWritten)
         EXPECT_EQ (UntrustedXml::parse (deep (style.open, style.close, 100000)), nullptr) << style.open;
     }
 }
+
+TEST (UntrustedXmlTest, RefusesTextWithMoreDifferentNamesThanTheLimit)
+{
+    // The root's name is one of them.
+    const auto withAttributes = [] (int count) { return "<r" + HostileInputs::foreignAttributes (count) + "/>"; };
+    EXPECT_NE (UntrustedXml::parse (withAttributes (131071)), nullptr);
+    EXPECT_EQ (UntrustedXml::parse (withAttributes (131072)), nullptr);
+
+    // One name many times over is one name.
+    EXPECT_NE (UntrustedXml::parse ("<r>" + juce::String::repeatedString ("<a/>", 200000) + "</r>"), nullptr);
+}

@@ -44,22 +44,84 @@ inline juce::MemoryBlock slotBlockNesting (size_t numBytes)
     return binaryXmlOfText ("<" + root + ">" + nestedElements (depth) + "</" + root + ">");
 }
 
+inline juce::MemoryBlock hostChunkWithRootAttributes (const juce::String& attributes, const juce::MemoryBlock& blockOfA)
+{
+    return binaryXmlOfText ("<PORVISCOStateV3_RESET isStateA=\"1\"" + attributes + "><STATE_A>" + blockOfA.toBase64Encoding() + "</STATE_A></PORVISCOStateV3_RESET>");
+}
+
 inline juce::MemoryBlock hostChunkWithSlotA (const juce::MemoryBlock& block)
 {
-    return binaryXmlOfText ("<PORVISCOStateV3_RESET isStateA=\"1\"><STATE_A>" + block.toBase64Encoding() + "</STATE_A></PORVISCOStateV3_RESET>");
+    return hostChunkWithRootAttributes ({}, block);
+}
+
+/** How long taking in or refusing any of these inputs may take: a fraction of a second in a
+    Release build and about one under the address sanitizer, so a busy machine meets it too. The
+    faults they show took many seconds, and a minute. */
+constexpr double maxMilliseconds = 5000.0;
+
+/** The value every parameter has in the inputs below that carry parameters. */
+constexpr float parameterValue = 1.0f;
+
+/** A parameter state as a preset file holds it: the root with the given attributes, its 15
+    PARAMs at parameterValue, then the given content. */
+inline juce::String parameterState (const juce::String& rootAttributes, const juce::String& content)
+{
+    juce::String text ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n\n<PORVISCOParamsV3_RESET" + rootAttributes + ">\n");
+
+    for (auto* id : { "bypassOn", "channelMode", "filterButton", "globalMix", "hpfHz", "inputGain", "limiterButton", "lpfHz",
+                      "msDelayForPhase", "outputGain", "ts9BiteKnob", "ts9DriveKnob", "ts9LevelKnob", "ts9ToneKnob", "wetPolarity" })
+        text << "  <PARAM id=\"" << id << "\" value=\"" << juce::String (parameterValue, 1) << "\"/>\n";
+
+    text << content << "\n</PORVISCOParamsV3_RESET>\n";
+    return text;
+}
+
+inline juce::MemoryBlock presetFile (const juce::String& text)
+{
+    return { text.toRawUTF8(), text.getNumBytesAsUTF8() };
 }
 
 /** A preset file: the root, its 15 PARAMs, then elements nested depth deep. */
 inline juce::MemoryBlock presetFileNesting (int depth)
 {
-    juce::String text ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n\n<PORVISCOParamsV3_RESET>\n");
+    return presetFile (parameterState ({}, nestedElements (depth)));
+}
 
-    for (auto* id : { "bypassOn", "channelMode", "filterButton", "globalMix", "hpfHz", "inputGain", "limiterButton", "lpfHz",
-                      "msDelayForPhase", "outputGain", "ts9BiteKnob", "ts9DriveKnob", "ts9LevelKnob", "ts9ToneKnob", "wetPolarity" })
-        text << "  <PARAM id=\"" << id << "\" value=\"1.0\"/>\n";
+/** count different names as short as they can be, in descending order: the order in which JUCE's
+    string pool, which takes in every name the XML parser reads, has the most work with them. */
+inline juce::StringArray namesInDescendingOrder (int count)
+{
+    const juce::String digits ("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"); // ascending
+    int width = 1;
 
-    text << nestedElements (depth) << "\n</PORVISCOParamsV3_RESET>\n";
-    return { text.toRawUTF8(), text.getNumBytesAsUTF8() };
+    for (auto capacity = digits.length(); capacity < count; capacity *= digits.length())
+        ++width;
+
+    juce::StringArray names;
+    names.ensureStorageAllocated (count);
+
+    for (int i = count; --i >= 0;)
+    {
+        juce::String name ("x");
+
+        for (int place = width, rest = i; --place >= 0; rest /= digits.length())
+            name += digits[rest % digits.length()];
+
+        names.add (name);
+    }
+
+    return names;
+}
+
+/** " name=\"value\"" for each of count names. */
+inline juce::String foreignAttributes (int count, const juce::String& value = {})
+{
+    juce::MemoryOutputStream text;
+
+    for (const auto& name : namesInDescendingOrder (count))
+        text << " " << name << "=\"" << value << "\"";
+
+    return text.toString();
 }
 
 /** State that ends as JUCE's VST3 client ends the state it saves: an 8-byte zero, the private
