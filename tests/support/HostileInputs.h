@@ -4,11 +4,12 @@
 
 #include <vector>
 
-/** The hostile inputs that once crashed a host through a saved project or a preset file, made at
-    the sizes they were found at. Each goes in through the way it was found: as the plug-in's
-    state chunk from a host, as a compare slot's block (a host chunk's slot or a pasted state),
-    or as a preset file. The engine tests feed them to the processor's own loaders in every
-    build, the integration tests to the built bundle through the test host. */
+/** Hostile inputs: those that once crashed a host through a saved project or a preset file, made
+    at the sizes they were found at (all()), and those that hold far more than the plug-in writes
+    (withForeignContent()). Each goes in through one way such input comes: as the plug-in's state
+    chunk from a host, as a compare slot's block (a host chunk's slot or a pasted state), or as a
+    preset file. The engine tests feed them to the processor's own loaders in every build, the
+    integration tests to the built bundle through the test host. */
 namespace HostileInputs
 {
 enum class Entry
@@ -124,6 +125,17 @@ inline juce::String foreignAttributes (int count, const juce::String& value = {}
     return text.toString();
 }
 
+/** "<name/>" for each of count names. */
+inline juce::String foreignElements (int count)
+{
+    juce::MemoryOutputStream text;
+
+    for (const auto& name : namesInDescendingOrder (count))
+        text << "<" << name << "/>";
+
+    return text.toString();
+}
+
 /** State that ends as JUCE's VST3 client ends the state it saves: an 8-byte zero, the private
     data section (here none), the section's size as a 64-bit little-endian number, "JUCEPrivateData". */
 inline juce::MemoryBlock vst3TrailerClaiming (juce::uint64 privateDataSize)
@@ -133,6 +145,73 @@ inline juce::MemoryBlock vst3TrailerClaiming (juce::uint64 privateDataSize)
     out.writeInt64 ((juce::int64) privateDataSize);
     out << "JUCEPrivateData";
     return out.getMemoryBlock();
+}
+
+/** Inputs within every size limit that hold far more than the plug-in writes, or things it
+    never writes: each is taken with its parameters (all at parameterValue) and nothing else,
+    and saves again at once. */
+inline std::vector<Input> withForeignContent()
+{
+    const auto slotBlock = [] (const juce::String& rootAttributes, const juce::String& content = {}) { return binaryXmlOfText (parameterState (rootAttributes, content)); };
+
+    // Each PARAM with as many attributes again, and a child.
+    auto paramsWithExtras = parameterState ({}, {}).replace ("/>", foreignAttributes (7000) + "><PARAM id=\"ts9DriveKnob\" value=\"9.0\"/></PARAM>");
+
+    return {
+        { "chunk whose slot A has 100,000 root attributes (1.07 MB)", Entry::hostState, hostChunkWithSlotA (slotBlock (foreignAttributes (100000))) },
+        { "chunk whose slot A has 50,000 root attributes", Entry::hostState, hostChunkWithSlotA (slotBlock (foreignAttributes (50000))) },
+        { "chunk whose slot A has 12,500 root attributes", Entry::hostState, hostChunkWithSlotA (slotBlock (foreignAttributes (12500))) },
+        { "chunk of 4 MiB with 80,000 root attributes", Entry::hostState, hostChunkWithRootAttributes (foreignAttributes (80000, juce::String::repeatedString ("0123456789", 4)), slotBlock ({})) },
+        { "slot block with 100,000 root attributes", Entry::slotBlock, slotBlock (foreignAttributes (100000)) },
+        { "slot block with 120,000 foreign children", Entry::slotBlock, slotBlock ({}, foreignElements (120000)) },
+        { "slot block whose PARAMs have 7,000 attributes and a child each", Entry::slotBlock, binaryXmlOfText (paramsWithExtras) },
+        { "preset file of 1 MiB with 100,000 root attributes", Entry::presetFile, presetFile (parameterState (foreignAttributes (100000, "12"), {})) },
+        // JUCE's ValueTree::fromXml allocates the byte count a "base64:" attribute's value claims,
+        // and throws for a negative one.
+        { "slot block with a base64: attribute claiming 2,000,000,000 bytes", Entry::slotBlock, slotBlock (" base64:x=\"2000000000.AAAA\"") },
+        { "preset file with a base64: attribute claiming -5 bytes", Entry::presetFile, presetFile (parameterState (" base64:x=\"-5.AAAA\"", {})) },
+    };
+}
+
+/** What a parameter state holds beyond its PARAMs' "id" and "value": empty when nothing. */
+inline juce::String foreignContentIn (const juce::XmlElement& state)
+{
+    if (state.getNumAttributes() > 0)
+        return "a root attribute " + state.getAttributeName (0);
+
+    for (const auto* child : state.getChildIterator())
+    {
+        const auto numOwnAttributes = (child->hasAttribute ("id") ? 1 : 0) + (child->hasAttribute ("value") ? 1 : 0);
+
+        if (child->getTagName() != "PARAM" || child->getNumAttributes() != numOwnAttributes || child->getNumChildElements() > 0)
+            return "a child " + child->getTagName() + " with " + juce::String (child->getNumAttributes()) + " attributes and " + juce::String (child->getNumChildElements()) + " children";
+    }
+
+    return {};
+}
+
+/** foreignContentIn the parameter state of each slot of a host chunk the plug-in saved, after
+    the slot's tag; empty when neither holds any. */
+inline juce::String foreignContentInSlotsOf (const juce::XmlElement& chunk)
+{
+    for (const juce::String tag : { "STATE_A", "STATE_B" })
+    {
+        juce::MemoryBlock block;
+
+        if (! block.fromBase64Encoding (chunk.getChildElementAllSubText (tag, {})) || block.getSize() <= 9)
+            return tag + ": no block";
+
+        // The plug-in's own binary XML: its text sits between the 8-byte header and a zero.
+        const auto state = juce::parseXML (juce::String::fromUTF8 (static_cast<const char*> (block.getData()) + 8, (int) block.getSize() - 9));
+
+        if (state == nullptr)
+            return tag + ": no parameter state";
+
+        if (const auto found = foreignContentIn (*state); found.isNotEmpty())
+            return tag + ": " + found;
+    }
+
+    return {};
 }
 
 inline std::vector<Input> all()
