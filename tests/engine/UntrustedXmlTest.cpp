@@ -159,6 +159,7 @@ TEST (UntrustedXmlTest, MeasuresNestingWhereTheParserRecursesAndNowhereElse)
         { "<a x=\"<b><c>\" y='<b>\"<c>'>&lt;b&gt;&#60;c></a>", 1 },
         { "<a <!-- <b> --> x=\"1\"><c></c></a>", 2 },
         { "<a></a x=\"<b>\"><c><d>", 1 },
+        { "<r><a></a><!-- c --><![CDATA[x]]><b><c></c></b></r>", 3 }, // deepest after all of them
         // Where the parser recovers from an error it goes on reading elements: so does the measure.
         { "<r><a b \"<c><c></c></c>\"></r>", 3 }, // a quote with no '=' before it starts no value
         { "<r><a b=<c><c></c></c></r>", 3 },      // nor does an '=' with no quote after it

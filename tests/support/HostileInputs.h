@@ -5,11 +5,12 @@
 #include <vector>
 
 /** Hostile inputs: those that once crashed a host through a saved project or a preset file, made
-    at the sizes they were found at (all()), and those that hold far more than the plug-in writes
-    (withForeignContent()). Each goes in through one way such input comes: as the plug-in's state
-    chunk from a host, as a compare slot's block (a host chunk's slot or a pasted state), or as a
-    preset file. The engine tests feed them to the processor's own loaders in every build, the
-    integration tests to the built bundle through the test host. */
+    at the sizes they were found at, with those that would if the checks against them slipped
+    (all()); and those that hold far more than the plug-in writes (withForeignContent()). Each
+    goes in through one way such input comes: as the plug-in's state chunk from a host, as a
+    compare slot's block (a host chunk's slot or a pasted state), or as a preset file. The engine
+    tests feed them to the processor's own loaders in every build, the integration tests to the
+    built bundle through the test host. */
 namespace HostileInputs
 {
 enum class Entry
@@ -21,7 +22,7 @@ enum class Entry
 
 struct Input
 {
-    const char* name;
+    juce::String name;
     Entry entry;
     juce::MemoryBlock bytes;
 };
@@ -32,9 +33,30 @@ inline juce::String nestedElements (int depth)
     return juce::String::repeatedString ("<a>", depth) + juce::String::repeatedString ("</a>", depth);
 }
 
-inline juce::MemoryBlock hostChunkNesting (int depth)
+/** Markup that ends before the deepest point of a nesting after it, where the parser goes on
+    reading elements: an end tag, a comment, a CDATA section. Nothing deep must slip past the
+    depth check behind any of it. */
+struct MarkupBeforeDepth
 {
-    return binaryXmlOfText ("<PORVISCOStateV3_RESET isStateA=\"1\">" + nestedElements (depth) + "</PORVISCOStateV3_RESET>");
+    const char* text;
+    const char* description;
+};
+
+inline constexpr MarkupBeforeDepth markupBeforeDepth[] = {
+    { "<a></a>", "a closed element" },
+    { "<a></a><!-- <b> -->", "a closed element and a comment" },
+    { "<a></a><![CDATA[<b>]]>", "a closed element and a CDATA section" },
+    { "<a><b></b><b/></a><a></a>", "closed elements within and beside each other" },
+};
+
+inline juce::MemoryBlock hostChunkAround (const juce::String& content)
+{
+    return binaryXmlOfText ("<PORVISCOStateV3_RESET isStateA=\"1\">" + content + "</PORVISCOStateV3_RESET>");
+}
+
+inline juce::MemoryBlock slotBlockAround (const juce::String& content)
+{
+    return binaryXmlOfText ("<PORVISCOParamsV3_RESET>" + content + "</PORVISCOParamsV3_RESET>");
 }
 
 /** A slot state block of about the given size: the parameter state's root with elements nested inside. */
@@ -42,7 +64,7 @@ inline juce::MemoryBlock slotBlockNesting (size_t numBytes)
 {
     const auto root = juce::String ("PORVISCOParamsV3_RESET");
     const auto depth = (int) ((numBytes - 16 - 2 * (size_t) root.length() - 5) / 7);
-    return binaryXmlOfText ("<" + root + ">" + nestedElements (depth) + "</" + root + ">");
+    return slotBlockAround (nestedElements (depth));
 }
 
 inline juce::MemoryBlock hostChunkWithRootAttributes (const juce::String& attributes, const juce::MemoryBlock& blockOfA)
@@ -216,9 +238,9 @@ inline juce::String foreignContentInSlotsOf (const juce::XmlElement& chunk)
 
 inline std::vector<Input> all()
 {
-    return {
-        { "chunk nested 4,586 deep (32 KB)", Entry::hostState, hostChunkNesting (4586) },
-        { "chunk nested 26,523 deep (185 KB)", Entry::hostState, hostChunkNesting (26523) },
+    std::vector<Input> inputs {
+        { "chunk nested 4,586 deep (32 KB)", Entry::hostState, hostChunkAround (nestedElements (4586)) },
+        { "chunk nested 26,523 deep (185 KB)", Entry::hostState, hostChunkAround (nestedElements (26523)) },
         { "chunk whose slot A is a nested 1 MiB block", Entry::hostState, hostChunkWithSlotA (slotBlockNesting (1024 * 1024)) },
         { "slot block nested to 1 MiB", Entry::slotBlock, slotBlockNesting (1024 * 1024) },
         { "preset file nested 100,000 deep (700 KB)", Entry::presetFile, presetFileNesting (100000) },
@@ -229,5 +251,16 @@ inline std::vector<Input> all()
         // one points the read at an address that never maps, for 16 bytes.
         { "VST3 trailer claiming 2^63 + 16 bytes", Entry::hostState, vst3TrailerClaiming (((juce::uint64) 1 << 63) + 16) },
     };
+
+    for (const auto& before : markupBeforeDepth)
+    {
+        const auto content = before.text + nestedElements (100000);
+        const auto after = juce::String (" nested 100,000 deep after ") + before.description;
+        inputs.push_back ({ "chunk" + after, Entry::hostState, hostChunkAround (content) });
+        inputs.push_back ({ "slot block" + after, Entry::slotBlock, slotBlockAround (content) });
+        inputs.push_back ({ "preset file" + after, Entry::presetFile, presetFile (parameterState ({}, content)) });
+    }
+
+    return inputs;
 }
 } // namespace HostileInputs
