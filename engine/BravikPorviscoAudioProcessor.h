@@ -168,6 +168,11 @@ private:
     void saveHostState (juce::MemoryBlock& destData);
     void restoreHostState (const void* data, int sizeInBytes);
 
+    /** A valid block's tree with only what the parameter state itself writes
+        (SlotStateBlock::ownContent); an invalid tree for any other block. Every block that is
+        stored or applied goes through this. */
+    juce::ValueTree decodeOwnContent (const juce::MemoryBlock& block) const;
+
     //==============================================================================
     /** Held across every operation that reads or replaces the whole state (slots, host chunk, presets).
         Never taken on the audio thread. Lock order: this one, then slotBlockLock, then parameterState's. */

@@ -3,6 +3,7 @@
 
 #include "BravikPorviscoAudioProcessor.h"
 #include "HostStateChunk.h"
+#include "SlotStateBlock.h"
 
 void BravikPorviscoAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
@@ -61,10 +62,16 @@ void BravikPorviscoAudioProcessor::saveHostState (juce::MemoryBlock& destData)
 
 void BravikPorviscoAudioProcessor::restoreHostState (const void* data, int sizeInBytes)
 {
-    const auto contents = HostStateChunk::read (data, sizeInBytes);
+    auto contents = HostStateChunk::read (data, sizeInBytes);
 
     if (! contents.has_value())
         return;
+
+    // The slots keep only what the plug-in writes: anything else in a stored block would reach the
+    // live state when its slot is applied. A block that is not valid stays as it is, never applied.
+    for (auto& block : contents->blocks)
+        if (const auto tree = decodeOwnContent (block); tree.isValid())
+            SlotStateBlock::encode (tree, block);
 
     const auto& blocks = contents->blocks;
     const auto active = isValidStateBlock (blocks[(size_t) contents->activeSlot]) ? contents->activeSlot : 1 - contents->activeSlot;

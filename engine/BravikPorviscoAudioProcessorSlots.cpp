@@ -135,7 +135,7 @@ bool BravikPorviscoAudioProcessor::storeSlotBlock (int slot, const juce::MemoryB
     slot = clampSlot (slot);
     const juce::ScopedLock sl (wholeStateLock);
 
-    auto tree = SlotStateBlock::decode (block, liveStateType());
+    auto tree = decodeOwnContent (block);
 
     if (! tree.isValid())
         return false;
@@ -199,7 +199,7 @@ bool BravikPorviscoAudioProcessor::getSlotStateTree (int slot, juce::ValueTree& 
     if (! getSlotBlock (slot, block))
         return false;
 
-    auto decoded = SlotStateBlock::decode (block, liveStateType());
+    auto decoded = decodeOwnContent (block);
 
     if (! decoded.isValid())
         return false;
@@ -212,6 +212,11 @@ bool BravikPorviscoAudioProcessor::getSlotStateTree (int slot, juce::ValueTree& 
 bool BravikPorviscoAudioProcessor::isValidStateBlock (const juce::MemoryBlock& block)
 {
     return SlotStateBlock::isValid (block, liveStateType());
+}
+
+juce::ValueTree BravikPorviscoAudioProcessor::decodeOwnContent (const juce::MemoryBlock& block) const
+{
+    return SlotStateBlock::decode (block, liveStateType(), parameterState);
 }
 
 //==============================================================================
@@ -250,7 +255,7 @@ void BravikPorviscoAudioProcessor::getSlotPresetNames (juce::String& nameOfA, ju
 bool BravikPorviscoAudioProcessor::applyStateBlock (const juce::MemoryBlock& block)
 {
     const juce::ScopedLock sl (wholeStateLock);
-    auto tree = SlotStateBlock::decode (block, liveStateType());
+    auto tree = decodeOwnContent (block);
     const auto applied = tree.isValid();
 
     if (applied)

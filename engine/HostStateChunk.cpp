@@ -62,8 +62,6 @@ std::optional<Contents> read (const void* data, int sizeInBytes)
 
         if (const auto* element = xml->getChildByName (slotTags[slot]))
             contents.blocks[slot] = decodeStateBlock (element->getAllSubText());
-
-        SlotStateBlock::removeSessionProperties (contents.blocks[slot]);
     }
 
     return contents;

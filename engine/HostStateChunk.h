@@ -37,7 +37,7 @@ void write (const Contents& contents, juce::MemoryBlock& destData);
 
 /** The contents of a chunk; nothing for a null, empty, oversize or foreign chunk or one that is
     not binary XML. Missing attributes read as their defaults (A active, shortcuts on, not dirty,
-    no baseline); each block is decoded and cleaned of its session properties. */
+    no baseline); each block as its text encodes it (see decodeStateBlock). */
 std::optional<Contents> read (const void* data, int sizeInBytes);
 
 /** The values with nine decimals, joined by "," without spaces. */

@@ -316,15 +316,11 @@ juce::ValueTree PresetManager::parsePreset (const void* data, size_t numBytes) c
     // never lets the document pull in other files.
     const auto xml = UntrustedXml::parseData (data, numBytes);
 
-    if (xml == nullptr)
+    if (xml == nullptr || xml->getTagName() != stateType.toString())
         return {};
 
-    auto state = juce::ValueTree::fromXml (*xml);
-
-    if (! state.isValid() || state.getType() != stateType)
-        return {};
-
-    SlotStateBlock::removeSessionProperties (state);
+    // Only the parameters: the session properties and anything foreign never reach the live state.
+    auto state = SlotStateBlock::ownContent (*xml, parameterState);
     SlotStateBlock::replaceNonFiniteValues (state, parameterState);
     return state;
 }

@@ -9,29 +9,59 @@ const juce::Identifier paramType ("PARAM");
 const juce::Identifier idProperty ("id");
 const juce::Identifier valueProperty ("value");
 
+/** The document element of a valid block, or null. */
+std::unique_ptr<juce::XmlElement> parseValid (const juce::MemoryBlock& block, const juce::Identifier& stateType)
+{
+    if (block.isEmpty() || block.getSize() > SlotStateBlock::maxSize)
+        return nullptr;
+
+    auto xml = UntrustedXml::fromBinary (block.getData(), (int) block.getSize());
+    return xml != nullptr && xml->getTagName() == stateType.toString() ? std::move (xml) : nullptr;
+}
+
 const juce::RangedAudioParameter* parameterOfChild (const juce::ValueTree& child, const juce::AudioProcessorValueTreeState& parameters)
 {
     return child.hasType (paramType) ? parameters.getParameter (child[idProperty].toString()) : nullptr;
 }
 } // namespace
 
-juce::ValueTree SlotStateBlock::decode (const juce::MemoryBlock& block, const juce::Identifier& stateType)
-{
-    if (block.isEmpty() || block.getSize() > maxSize)
-        return {};
-
-    const auto xml = UntrustedXml::fromBinary (block.getData(), (int) block.getSize());
-
-    if (xml == nullptr)
-        return {};
-
-    auto tree = juce::ValueTree::fromXml (*xml);
-    return tree.hasType (stateType) ? tree : juce::ValueTree();
-}
-
 bool SlotStateBlock::isValid (const juce::MemoryBlock& block, const juce::Identifier& stateType)
 {
-    return decode (block, stateType).isValid();
+    return parseValid (block, stateType) != nullptr;
+}
+
+juce::ValueTree SlotStateBlock::decode (const juce::MemoryBlock& block, const juce::Identifier& stateType, const juce::AudioProcessorValueTreeState& parameters)
+{
+    const auto xml = parseValid (block, stateType);
+    return xml != nullptr ? ownContent (*xml, parameters) : juce::ValueTree();
+}
+
+juce::ValueTree SlotStateBlock::ownContent (const juce::XmlElement& xml, const juce::AudioProcessorValueTreeState& parameters)
+{
+    juce::ValueTree kept (xml.getTagName());
+
+    for (const auto* child : xml.getChildIterator())
+    {
+        if (child->getTagName() != paramType.toString())
+            continue;
+
+        const auto id = child->getStringAttribute (idProperty);
+
+        if (parameters.getParameter (id) == nullptr)
+            continue;
+
+        removeParamChild (kept, id);
+        juce::ValueTree param (paramType);
+        param.setProperty (idProperty, id, nullptr);
+
+        // A missing value stays missing: the parameter state gives such a parameter its default.
+        if (child->hasAttribute (valueProperty))
+            param.setProperty (valueProperty, child->getStringAttribute (valueProperty), nullptr);
+
+        kept.appendChild (param, nullptr);
+    }
+
+    return kept;
 }
 
 bool SlotStateBlock::encode (const juce::ValueTree& tree, juce::MemoryBlock& block)
@@ -54,25 +84,6 @@ void SlotStateBlock::removeSessionProperties (juce::ValueTree& tree)
 {
     tree.removeProperty ("isStateA", nullptr);
     tree.removeProperty ("presetName", nullptr);
-}
-
-void SlotStateBlock::removeSessionProperties (juce::MemoryBlock& block)
-{
-    if (block.isEmpty())
-        return;
-
-    const auto xml = UntrustedXml::fromBinary (block.getData(), (int) block.getSize());
-
-    if (xml == nullptr)
-        return;
-
-    auto tree = juce::ValueTree::fromXml (*xml);
-
-    if (! tree.isValid())
-        return;
-
-    removeSessionProperties (tree);
-    encode (tree, block);
 }
 
 void SlotStateBlock::stripSessionProperties (juce::ValueTree& tree)

@@ -12,11 +12,22 @@ class SlotStateBlock
 public:
     static constexpr size_t maxSize = 1048576;
 
-    /** The tree held by a block, or an invalid tree when the block is empty, too large,
-        not binary XML, or of another tree type (compared exactly, letter case included). */
-    static juce::ValueTree decode (const juce::MemoryBlock& block, const juce::Identifier& stateType);
-
     static bool isValid (const juce::MemoryBlock& block, const juce::Identifier& stateType);
+
+    /** The parameter state a valid block holds, as ownContent reads it; an invalid tree for a
+        block that is empty, too large, not binary XML, or of another tree type (compared exactly,
+        letter case included). */
+    static juce::ValueTree decode (const juce::MemoryBlock& block, const juce::Identifier& stateType, const juce::AudioProcessorValueTreeState& parameters);
+
+    /** What the parameter state itself writes of a document: a tree of the root's type without
+        properties, holding for each parameter the document sets one "PARAM" child with only its
+        "id" and "value" (the last where it sets one twice, as the parameter state reads them), in
+        the document's order. Everything else is dropped: kept, it would stay in the live state
+        and be written out again by every save, and JUCE's XML writer takes time that grows with
+        the square of an element's attributes. Built from the XML itself: ValueTree::fromXml
+        would turn every foreign attribute into a property first, and allocate whatever byte count
+        the text of a "base64:" attribute claims. */
+    static juce::ValueTree ownContent (const juce::XmlElement& xml, const juce::AudioProcessorValueTreeState& parameters);
 
     /** Writes the tree as binary XML; on failure, or when it would exceed maxSize, the block
         is emptied and false returned. */
@@ -25,10 +36,6 @@ public:
     /** Removes the properties "isStateA" and "presetName", which belong to a session rather
         than to a slot (preset files and old chunks may carry them). */
     static void removeSessionProperties (juce::ValueTree& tree);
-
-    /** The same for a block that parses, re-encoded; a block that does not parse is left as it
-        is, and one that re-encoding would make too large is emptied. */
-    static void removeSessionProperties (juce::MemoryBlock& block);
 
     /** Removes everything that belongs to the session: the session properties and the bypassOn parameter. */
     static void stripSessionProperties (juce::ValueTree& tree);

@@ -1,4 +1,5 @@
 #include "UntrustedXml.h"
+#include "PooledXmlNames.h"
 #include "XmlNestingDepth.h"
 
 #include <cstring>
@@ -83,19 +84,50 @@ bool hasDocumentType (const juce::String& text)
 // parser takes about 2 KB of stack per level with the address sanitizer, a few hundred bytes
 // without, and hosts may restore state on threads of 256 KB.
 constexpr int maxNestingDepth = 32;
+
+// Far more than anything of ours holds (a few dozen names), and about as many as the attribute
+// names that fit a 1 MiB slot block or preset: the parser takes a fifth of a second over this
+// many, a second under the address sanitizer.
+constexpr size_t maxDifferentNames = 131072;
 } // namespace
 
 namespace UntrustedXml
 {
 bool isSafeToParse (const juce::String& text)
 {
+    // The steps run in this order, each on text that the ones before it let through.
     const auto* raw = text.toRawUTF8();
-    return isValidUtf8 (raw, std::strlen (raw)) && ! hasProcessingInstructionAfterDeclaration (text.getCharPointer()) && hasOnlyWholeReferences (text.getCharPointer()) && ! hasDocumentType (text) && XmlNestingDepth::measure (text.getCharPointer(), maxNestingDepth) <= maxNestingDepth;
+
+    // 1. Valid UTF-8: every later step walks the text as UTF-8, which runs past the end of anything else.
+    if (! isValidUtf8 (raw, std::strlen (raw)))
+        return false;
+
+    // 2. No processing instruction after the declaration: the parser would never return, and the
+    //    depth measure stops reading where it meets one before text.
+    if (hasProcessingInstructionAfterDeclaration (text.getCharPointer()))
+        return false;
+
+    // 3. Whole references only: the parser reads past the end of text that ends inside one, and
+    //    parses an unknown entity's name again as markup, which the depth measure never sees.
+    if (! hasOnlyWholeReferences (text.getCharPointer()))
+        return false;
+
+    // 4. No document type: the parser parses its entities' text again as markup, and expands
+    //    them recursively, where the depth measure does not follow.
+    if (hasDocumentType (text))
+        return false;
+
+    // 5. The nesting, last: measured as the parser would read text that steps 1 to 4 let through.
+    return XmlNestingDepth::measure (text.getCharPointer(), maxNestingDepth) <= maxNestingDepth;
 }
 
 std::unique_ptr<juce::XmlElement> parse (const juce::String& text)
 {
-    return isSafeToParse (text) ? juce::parseXML (text) : nullptr;
+    if (! isSafeToParse (text))
+        return nullptr;
+
+    const PooledXmlNames names (text, maxDifferentNames);
+    return names.holdsAll() ? juce::parseXML (text) : nullptr;
 }
 
 std::unique_ptr<juce::XmlElement> parseData (const void* data, size_t numBytes)

@@ -15,7 +15,10 @@
     - it parses the entities of a document type declaration again from their own text too, and
       expands them recursively. Nothing this plug-in reads has one;
     - it recurses once per level of nesting, so a deep enough text overflows the stack of the
-      thread that parses it: text nested deeper than a small fixed limit is refused.
+      thread that parses it: text nested deeper than a small fixed limit is refused;
+    - the string pool it puts names into takes time that grows with the square of the names new
+      to it when they come out of order: they go into the pool in order first (PooledXmlNames),
+      and text with more different names than a fixed limit far above ours is refused.
 */
 namespace UntrustedXml
 {

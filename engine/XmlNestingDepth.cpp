@@ -17,6 +17,8 @@ bool startsWith (Text p, const char* ascii) noexcept
     return p.compareUpTo (juce::CharPointer_ASCII (ascii), (int) std::strlen (ascii)) == 0;
 }
 
+constexpr const char* cdataStart = "<![CDATA[";
+
 /** One reading position in the text, moved as XmlDocument moves its own; each member mirrors
     the parser's member of the same role. */
 class Reader
@@ -109,10 +111,10 @@ public:
                     return false;
                 }
 
-                if (p[1] != '!' || ! startsWith (p + 2, "[CDATA["))
+                if (! startsWith (p, cdataStart))
                     return true;
 
-                p += 9;
+                p += (int) std::strlen (cdataStart);
                 skipCData();
                 continue;
             }

@@ -46,7 +46,7 @@ protected:
         if (! processor.getSlotBlock (slot, block))
             return -2;
 
-        return pairOf (SlotStateBlock::decode (block, BravikPorviscoAudioProcessor::stateType));
+        return pairOf (SlotStateBlock::decode (block, BravikPorviscoAudioProcessor::stateType, processor.parameterState));
     }
 
     /** Whether a host save stores each slot's own parameters as that slot's block. */
@@ -63,7 +63,7 @@ protected:
         {
             const auto block = HostStateChunk::decodeStateBlock (xml->getChildByName (HostStateChunk::slotTags[slot])->getAllSubText());
 
-            if (pairOf (SlotStateBlock::decode (block, BravikPorviscoAudioProcessor::stateType)) != slot)
+            if (pairOf (SlotStateBlock::decode (block, BravikPorviscoAudioProcessor::stateType, processor.parameterState)) != slot)
                 return false;
         }
 
@@ -236,7 +236,7 @@ TEST_F (BravikPorviscoAudioProcessorConcurrencyTest, ASlotsContentsAreReadTogeth
             if (! processor.getSlotContents (0, slot))
                 continue;
 
-            const auto p = pairOf (SlotStateBlock::decode (slot.block, BravikPorviscoAudioProcessor::stateType));
+            const auto p = pairOf (SlotStateBlock::decode (slot.block, BravikPorviscoAudioProcessor::stateType, processor.parameterState));
             const auto together = p >= 0 && slot.name == names[p] && slot.dirty == (p == 1) && slot.hasBaseline && slot.baseline[5] == baselines[p];
             mixedUp += together ? 0 : 1;
             ++checks;

@@ -302,12 +302,12 @@ TEST_F (HostStateChunkProcessorTest, RestoringKeepsTheCurrentBypass)
 namespace
 {
 /** A valid slot block just under the size limit whose text JUCE escapes to several times its
-    size when it writes the tree again: 500,000 characters U+07FF in an attribute. */
+    size when it writes the tree again: 500,000 characters U+07FF in a parameter's value. */
 juce::MemoryBlock blockThatGrowsWhenRewritten()
 {
-    juce::String text ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PORVISCOParamsV3_RESET junk=\"");
+    juce::String text ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PORVISCOParamsV3_RESET><PARAM id=\"ts9ToneKnob\" value=\"9.0\"/><PARAM id=\"inputGain\" value=\"");
     text += juce::String::repeatedString (juce::String::charToString ((juce::juce_wchar) 0x7ff), 500000);
-    text += "\"><PARAM id=\"ts9ToneKnob\" value=\"9.0\"/></PORVISCOParamsV3_RESET>";
+    text += "\"/></PORVISCOParamsV3_RESET>";
 
     return binaryXmlOfText (text);
 }

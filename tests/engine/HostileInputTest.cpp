@@ -55,6 +55,34 @@ bool isRefused (BravikPorviscoAudioProcessor& processor, const HostileInputs::In
 
     return false;
 }
+/** Feeds an input that holds parameters to the processor so that they end up live, through
+    the slots where it is a block; false when the processor refused it. */
+bool takes (BravikPorviscoAudioProcessor& processor, const HostileInputs::Input& input)
+{
+    const auto& bytes = input.bytes;
+
+    switch (input.entry)
+    {
+        case HostileInputs::Entry::hostState:
+            processor.setStateInformation (bytes.getData(), (int) bytes.getSize());
+            return true; // the parameters tell
+
+        case HostileInputs::Entry::slotBlock:
+            if (! processor.storeSlotBlock (1, bytes))
+                return false;
+
+            processor.switchToB();
+            return processor.getActiveSlot() == 1;
+
+        case HostileInputs::Entry::presetFile:
+        {
+            const auto file = processor.getPresetManager().userFolder.getChildFile ("Foreign.kam");
+            return file.replaceWithData (bytes.getData(), bytes.getSize()) && processor.getPresetManager().loadPresetFile (file);
+        }
+    }
+
+    return false;
+}
 } // namespace
 
 TEST (HostileInputTest, EveryReproducerIsRefusedOnASmallStackAndChangesNothing)
@@ -74,6 +102,54 @@ TEST (HostileInputTest, EveryReproducerIsRefusedOnASmallStackAndChangesNothing)
     });
 
     expectNoStateChangeLeftOpen (processor);
+}
+
+TEST (HostileInputTest, EveryInputWithForeignContentIsTakenWithOnlyItsParametersAndSavesAtOnce)
+{
+    TemporaryHome home;
+
+    for (const auto& input : HostileInputs::withForeignContent())
+    {
+        SCOPED_TRACE (input.name);
+        BravikPorviscoAudioProcessor processor;
+        processor.prepareToPlay (48000.0, 64);
+
+        // Once slow, the save was slow again at every later save: the live state kept it all.
+        const auto start = juce::Time::getMillisecondCounterHiRes();
+        ASSERT_TRUE (takes (processor, input));
+        const auto saved = savedState (processor);
+        const auto firstSave = juce::Time::getMillisecondCounterHiRes();
+        savedState (processor);
+        const auto end = juce::Time::getMillisecondCounterHiRes();
+
+        EXPECT_LT (firstSave - start, HostileInputs::maxMilliseconds);
+        EXPECT_LT (end - firstSave, HostileInputs::maxMilliseconds);
+        EXPECT_EQ (plainValue (processor, "ts9DriveKnob"), HostileInputs::parameterValue);
+
+        EXPECT_EQ (HostileInputs::foreignContentIn (*processor.parameterState.copyState().createXml()), "");
+
+        const auto chunk = juce::AudioProcessor::getXmlFromBinary (saved.getData(), (int) saved.getSize());
+        ASSERT_NE (chunk, nullptr);
+        EXPECT_EQ (HostileInputs::foreignContentInSlotsOf (*chunk), "");
+    }
+}
+
+TEST (HostileInputTest, AChunkWithMoreDifferentNamesThanTheLimitIsRefusedAtOnce)
+{
+    // 460,000 attribute names fill the 4 MiB a chunk may have: JUCE's parser alone would take
+    // seconds over them, however they are ordered.
+    const auto chunk = HostileInputs::hostChunkWithRootAttributes (HostileInputs::foreignAttributes (460000), binaryXmlOfText (HostileInputs::parameterState ({}, {})));
+    ASSERT_LE (chunk.getSize(), (size_t) HostStateChunk::maxChunkSize);
+
+    TemporaryHome home;
+    BravikPorviscoAudioProcessor processor;
+    processor.prepareToPlay (48000.0, 64);
+    const auto before = savedState (processor);
+
+    const auto start = juce::Time::getMillisecondCounterHiRes();
+    processor.setStateInformation (chunk.getData(), (int) chunk.getSize());
+    EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - start, HostileInputs::maxMilliseconds);
+    EXPECT_EQ (savedState (processor), before);
 }
 
 TEST (HostileInputTest, TheNestingLimitLeavesRoomOnASmallStack)

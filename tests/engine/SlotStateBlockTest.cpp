@@ -40,8 +40,9 @@ juce::var valueOf (const juce::ValueTree& tree, const juce::String& id)
 
 TEST (SlotStateBlockTest, DecodesWhatItEncodes)
 {
+    BravikPorviscoAudioProcessor processor;
     const auto tree = stateWith ({ { "ts9DriveKnob", 2.5 }, { "hpfHz", 120.0 } });
-    const auto decoded = SlotStateBlock::decode (encoded (tree), stateType);
+    const auto decoded = SlotStateBlock::decode (encoded (tree), stateType, processor.parameterState);
 
     ASSERT_TRUE (decoded.isValid());
     EXPECT_TRUE (decoded.isEquivalentTo (tree)) << decoded.toXmlString();
@@ -61,6 +62,7 @@ TEST (SlotStateBlockTest, AcceptsBlocksUpToOneMebibyte)
 
 TEST (SlotStateBlockTest, RefusesEmptyForeignAndUnreadableBlocks)
 {
+    BravikPorviscoAudioProcessor processor;
     const juce::MemoryBlock empty;
     const juce::MemoryBlock text ("not binary xml", 14);
     const auto lowerCase = encoded (stateWith ({ { "ts9DriveKnob", 2.5 } }, "porviscoparamsv3_reset"));
@@ -70,7 +72,7 @@ TEST (SlotStateBlockTest, RefusesEmptyForeignAndUnreadableBlocks)
     for (const auto* block : { &empty, &text, &lowerCase, &otherCase, &otherType })
     {
         EXPECT_FALSE (SlotStateBlock::isValid (*block, stateType));
-        EXPECT_FALSE (SlotStateBlock::decode (*block, stateType).isValid());
+        EXPECT_FALSE (SlotStateBlock::decode (*block, stateType, processor.parameterState).isValid());
     }
 }
 
@@ -132,11 +134,11 @@ TEST (SlotStateBlockTest, NonFiniteValuesTakeTheParametersDefault)
                                 { "lpfHz", "1e39" },
                                 { "globalMix", "42.5" } });
 
-    // The parameter state reads a child of any type that names a parameter.
+    // The parameter state would read a child of any type that names a parameter: a block keeps none.
     written.appendChild (juce::ValueTree ("OTHER", { { "id", "wetPolarity" }, { "value", "nan" } }), nullptr);
 
     // As a block delivers them: text read back from XML.
-    auto tree = SlotStateBlock::decode (encoded (written), stateType);
+    auto tree = SlotStateBlock::decode (encoded (written), stateType, processor.parameterState);
 
     SlotStateBlock::replaceNonFiniteValues (tree, processor.parameterState);
 
@@ -148,26 +150,35 @@ TEST (SlotStateBlockTest, NonFiniteValuesTakeTheParametersDefault)
     EXPECT_FLOAT_EQ ((float) valueOf (tree, "wetPolarity"), 0.0f);
 }
 
-TEST (SlotStateBlockTest, RemovingSessionPropertiesFromABlockKeepsEverythingElse)
+TEST (SlotStateBlockTest, KeepsOnlyWhatTheParameterStateWrites)
 {
-    juce::ValueTree tree (BravikPorviscoAudioProcessor::stateType);
-    tree.setProperty ("isStateA", 1, nullptr);
-    tree.setProperty ("presetName", "x", nullptr);
-    tree.setProperty ("other", 2, nullptr);
-    tree.appendChild (juce::ValueTree ("PARAM", { { "id", "bypassOn" }, { "value", 1.0 } }), nullptr);
+    BravikPorviscoAudioProcessor processor;
 
-    juce::MemoryBlock block;
-    juce::AudioProcessor::copyXmlToBinary (*tree.createXml(), block);
-    SlotStateBlock::removeSessionProperties (block);
+    // JUCE's ValueTree::fromXml would allocate the byte count a "base64:" attribute claims, or
+    // throw for a negative one.
+    const auto xml = juce::parseXML (R"(<PORVISCOParamsV3_RESET isStateA="1" presetName="User/X" foreign="2" base64:big="-5.AAAA">
+                                          <PARAM id="ts9DriveKnob" value="2.5"/>
+                                          <PARAM id="unknown" value="3.0"/>
+                                          <PARAM id="hpfHz" value="120.0" extra="x"><PARAM id="globalMix" value="10.0"/></PARAM>
+                                          <PARAM id="ts9DriveKnob" value="7.5"/>
+                                          <PARAM id="lpfHz"/>
+                                          <PARAM id="inputGain" base64:value="2000000000.AAAA"/>
+                                          <GROUP id="globalMix" value="10.0"/>
+                                          <param id="globalMix" value="10.0"/>
+                                          text
+                                          <PARAM id="bypassOn" value="1"/>
+                                        </PORVISCOParamsV3_RESET>)");
+    ASSERT_NE (xml, nullptr);
 
-    const auto cleaned = juce::ValueTree::fromXml (*juce::AudioProcessor::getXmlFromBinary (block.getData(), (int) block.getSize()));
-    EXPECT_FALSE (cleaned.hasProperty ("isStateA"));
-    EXPECT_FALSE (cleaned.hasProperty ("presetName"));
-    EXPECT_TRUE (cleaned.hasProperty ("other"));
-    EXPECT_EQ (cleaned.getNumChildren(), 1);
+    // The parameters in the document's order, each once (the last of two, which the parameter
+    // state would apply too), bypassOn included, a missing value left missing, nothing else.
+    juce::ValueTree expected (stateType);
+    expected.appendChild (param ("hpfHz", "120.0"), nullptr);
+    expected.appendChild (param ("ts9DriveKnob", "7.5"), nullptr);
+    expected.appendChild (juce::ValueTree ("PARAM", { { "id", "lpfHz" } }), nullptr);
+    expected.appendChild (juce::ValueTree ("PARAM", { { "id", "inputGain" } }), nullptr);
+    expected.appendChild (param ("bypassOn", "1"), nullptr);
 
-    juce::MemoryBlock garbage ("not xml at all", 14);
-    auto unchanged = garbage;
-    SlotStateBlock::removeSessionProperties (unchanged);
-    EXPECT_EQ (unchanged, garbage);
+    const auto kept = SlotStateBlock::ownContent (*xml, processor.parameterState);
+    EXPECT_TRUE (kept.isEquivalentTo (expected)) << kept.toXmlString();
 }

@@ -159,6 +159,7 @@ TEST (UntrustedXmlTest, MeasuresNestingWhereTheParserRecursesAndNowhereElse)
         { "<a x=\"<b><c>\" y='<b>\"<c>'>&lt;b&gt;&#60;c></a>", 1 },
         { "<a <!-- <b> --> x=\"1\"><c></c></a>", 2 },
         { "<a></a x=\"<b>\"><c><d>", 1 },
+        { "<r><a></a><!-- c --><![CDATA[x]]><b><c></c></b></r>", 3 }, // deepest after all of them
         // Where the parser recovers from an error it goes on reading elements: so does the measure.
         { "<r><a b \"<c><c></c></c>\"></r>", 3 }, // a quote with no '=' before it starts no value
         { "<r><a b=<c><c></c></c></r>", 3 },      // nor does an '=' with no quote after it
@@ -209,4 +210,15 @@ TEST (UntrustedXmlTest, RefusesTextNestedDeeperThanTheLimitHoweverItIsWritten)
         EXPECT_EQ (UntrustedXml::parse (deep (style.open, style.close, 32)), nullptr) << style.open;
         EXPECT_EQ (UntrustedXml::parse (deep (style.open, style.close, 100000)), nullptr) << style.open;
     }
+}
+
+TEST (UntrustedXmlTest, RefusesTextWithMoreDifferentNamesThanTheLimit)
+{
+    // The root's name is one of them.
+    const auto withAttributes = [] (int count) { return "<r" + HostileInputs::foreignAttributes (count) + "/>"; };
+    EXPECT_NE (UntrustedXml::parse (withAttributes (131071)), nullptr);
+    EXPECT_EQ (UntrustedXml::parse (withAttributes (131072)), nullptr);
+
+    // One name many times over is one name.
+    EXPECT_NE (UntrustedXml::parse ("<r>" + juce::String::repeatedString ("<a/>", 200000) + "</r>"), nullptr);
 }

@@ -7,8 +7,9 @@
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
-// Hostile saved states restored into the built bundle by the test host, in a process of its own
-// each, as a host restores a project: through JUCE's VST3 client, trailer check included.
+// Hostile saved states restored into the built bundle by the test host, as a host restores a
+// project: through JUCE's VST3 client, trailer check included; and into the AAX module by the
+// AAX host.
 
 namespace
 {
@@ -72,6 +73,34 @@ TEST_F (HostileStateTest, TheBundleRefusesEveryHostileStateAndRendersAsWithoutIt
     }
 }
 
+TEST (HostileStateForeignContentTest, TheBundleKeepsOnlyTheParametersOfAStateAndSavesAtOnce)
+{
+    PluginTestHost host (vst3Bundle);
+    ASSERT_TRUE (host.isLoaded()) << host.getError();
+    host.prepare (48000.0, 512);
+    ASSERT_TRUE (host.setParameter ("ts9DriveKnob", HostileInputs::parameterValue));
+    const auto driveOfTheStates = host.getParameterText ("ts9DriveKnob");
+
+    for (const auto& input : HostileInputs::withForeignContent())
+    {
+        if (input.entry != HostileInputs::Entry::hostState)
+            continue;
+
+        SCOPED_TRACE (input.name);
+        host.setParameter ("ts9DriveKnob", 7.5f);
+
+        // The save took a minute, and every later one again.
+        const auto start = juce::Time::getMillisecondCounterHiRes();
+        host.restoreComponentState (input.bytes);
+        const auto chunk = host.savedChunk();
+        EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - start, HostileInputs::maxMilliseconds);
+
+        EXPECT_EQ (host.getParameterText ("ts9DriveKnob"), driveOfTheStates);
+        ASSERT_NE (chunk, nullptr);
+        EXPECT_EQ (HostileInputs::foreignContentInSlotsOf (*chunk), "");
+    }
+}
+
 TEST (HostileStateCorpusTest, EveryStateOfTheFuzzCorpusRestoresIntoTheBundleAndItStillSaves)
 {
     // The VST3 state fuzzer's corpus, replayed in this build as the fuzzer feeds it in the sanitizer build.
@@ -106,4 +135,24 @@ TEST_F (HostileStateTest, AStateWhoseTrailerAloneIsDamagedStillRestoresThePlugIn
     const auto wrapped = (juce::int64) (0 - (juce::uint64) 4000000);
     component.copyFrom (&wrapped, (int) component.getSize() - trailerSize, sizeof (wrapped));
     EXPECT_TRUE (render ("damaged", { "--state-in", write ("damaged.bin", component).getFullPathName() }).hasIdenticalContentTo (driven));
+}
+
+TEST_F (HostileStateTest, TheAaxModuleKeepsOnlyTheParametersOfAStateAndSavesAtOnce)
+{
+    // The widest of the states: restoring and saving it once took the AAX host 35 s.
+    const auto widest = HostileInputs::withForeignContent().front();
+    const auto chunks = folder.getChildFile ("chunks");
+    const juce::StringArray command { juce::File (PORVISCO_AAX_HOST).getFullPathName(), "state", juce::File (PORVISCO_AAX_MODULE).getFullPathName(),
+                                      "--chunk", "juce=" + write ("state.bin", widest.bytes).getFullPathName(), "--save", chunks.getFullPathName() };
+
+    // A process of its own, started, loaded and ended within twice the time.
+    const auto start = juce::Time::getMillisecondCounterHiRes();
+    ASSERT_TRUE (runs (command));
+    EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - start, 2.0 * HostileInputs::maxMilliseconds);
+
+    juce::MemoryBlock saved;
+    ASSERT_TRUE (chunks.getChildFile ("juce.chunk").loadFileAsData (saved));
+    const auto chunk = juce::AudioProcessor::getXmlFromBinary (saved.getData(), (int) saved.getSize());
+    ASSERT_NE (chunk, nullptr);
+    EXPECT_EQ (HostileInputs::foreignContentInSlotsOf (*chunk), "");
 }
