@@ -205,9 +205,13 @@ bool PresetManager::loadPresetFile (const juce::File& presetFile, BypassOnLoad b
     // The lock keeps a host save from seeing the new state before the slot has its new name and baseline.
     const juce::ScopedLock sl (wholeStateLock);
 
-    // copyState flushes the parameters first: the bypass a host set a moment ago is the one kept.
+    // copyState flushes the parameters first: the bypass a host set a moment ago is the one kept,
+    // unless it is no number.
     if (bypass == BypassOnLoad::keepLive)
+    {
         SlotStateBlock::copyParamChild (parameterState.copyState(), newState, ParameterIds::bypassOn);
+        SlotStateBlock::replaceNonFiniteValues (newState, parameterState);
+    }
 
     replaceParameterState (std::move (newState));
 

@@ -704,6 +704,11 @@ TEST_F (PresetManagerTest, LoadingCanKeepTheLiveBypassSoTheHostNeverSeesTheFiles
     EXPECT_EQ (valueOf ("bypassOn"), 0.0f);
     EXPECT_EQ (host.values, std::vector<float> { 0.0f });
     bypass.removeListener (&host);
+
+    // A live bypass that is no number is not kept.
+    bypass.setValueNotifyingHost (std::numeric_limits<float>::quiet_NaN());
+    EXPECT_TRUE (manager.loadPresetFile (file, PresetManager::BypassOnLoad::keepLive));
+    EXPECT_EQ (valueOf ("bypassOn"), 0.0f);
 }
 
 TEST_F (PresetManagerTest, ReadsNoFileAboveOneMebibyte)
