@@ -2,43 +2,6 @@
 
 #include "PresetPath.h"
 
-#include <cmath>
-#include <cstdlib>
-#include <optional>
-
-namespace
-{
-// The tree itself, then each child with all of its own children before the next child.
-const juce::var* findPropertyDepthFirst (const juce::ValueTree& tree, const juce::Identifier& name)
-{
-    if (const auto* value = tree.getPropertyPointer (name))
-        return value;
-
-    for (const auto& child : tree)
-        if (const auto* value = findPropertyDepthFirst (child, name))
-            return value;
-
-    return nullptr;
-}
-
-// A number property gives its value; any other gives its trimmed text when that is wholly a number.
-std::optional<double> numberIn (const juce::var& value)
-{
-    if (value.isInt() || value.isInt64() || value.isDouble())
-        return (double) value;
-
-    const auto text = value.toString().trim();
-
-    if (text.isEmpty())
-        return {};
-
-    const auto utf8 = text.toStdString();
-    char* end = nullptr;
-    const auto number = std::strtod (utf8.c_str(), &end);
-    return end == utf8.c_str() + utf8.size() ? std::optional<double> (number) : std::nullopt;
-}
-} // namespace
-
 //==============================================================================
 CompareSlotMirror::CompareSlotMirror (BravikPorviscoAudioProcessor& processorToMirror)
     : processor (processorToMirror)
@@ -72,35 +35,18 @@ bool CompareSlotMirror::loadFromProcessor (int slot)
     const auto name = names[slot].trim();
     mirrored.name = name.isNotEmpty() ? name : juce::String (BravikPorviscoAudioProcessor::unnamedSlotName);
 
+    // A slot's state holds nothing but its parameters' "PARAM" children (the processor keeps no
+    // other content of a block), so without the processor's baseline the parameters' values now
+    // are the baseline.
     if (processor.hasSlotBaseline (slot))
         mirrored.baseline = processor.getSlotBaseline (slot);
     else
         for (size_t i = 0; i < mirrored.baseline.size(); ++i)
-            mirrored.baseline[i] = baselineValueFrom (slotState, i);
+            mirrored.baseline[i] = trackedParameters[i] != nullptr ? trackedParameters[i]->getValue() : 0.0f;
 
     mirrored.hasBaseline = true;
     mirrored.dirty = processor.isSlotDirty (slot);
     return true;
-}
-
-float CompareSlotMirror::baselineValueFrom (const juce::ValueTree& slotState, size_t trackedIndex) const
-{
-    const auto* parameter = trackedParameters[trackedIndex];
-
-    if (parameter == nullptr)
-        return 0.0f;
-
-    if (const auto* stored = findPropertyDepthFirst (slotState, parameter->getParameterID()))
-    {
-        if (const auto number = numberIn (*stored); number.has_value() && std::isfinite ((float) *number))
-        {
-            const auto normalised = parameter->convertTo0to1 ((float) *number);
-            const auto clamped = std::isnan (normalised) ? 0.0f : juce::jlimit (0.0f, 1.0f, normalised);
-            return std::abs (clamped) < 1.0e-12f ? 0.0f : clamped;
-        }
-    }
-
-    return parameter->getValue();
 }
 
 void CompareSlotMirror::reload (int slot)

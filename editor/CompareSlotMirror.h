@@ -31,8 +31,8 @@ public:
     Baseline getBaseline (int slot) const noexcept;
 
     /** Takes the slot from the processor: its name (trimmed; "Factory/Default" when empty), its
-        dirty flag and its baseline, which is worked out from the slot's parameter state when the
-        processor holds none. False, with nothing changed, when the processor cannot give the
+        dirty flag and its baseline, which is the parameters' values now when the processor holds
+        none. False, with nothing changed, when the processor cannot give the
         slot's state (an inactive slot before the first prepare). */
     bool loadFromProcessor (int slot);
 
@@ -65,7 +65,6 @@ private:
     };
 
     static bool isSlot (int slot) noexcept { return slot == 0 || slot == 1; }
-    float baselineValueFrom (const juce::ValueTree& slotState, size_t trackedIndex) const;
 
     BravikPorviscoAudioProcessor& processor;
     std::array<juce::RangedAudioParameter*, ParameterIds::numTracked> trackedParameters {};
