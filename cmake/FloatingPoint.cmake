@@ -1,3 +1,8 @@
+# Toolchains: GCC and clang on Linux, and MinGW-w64's GCC for Windows, are built and tested here.
+# The MSVC branches below and in the chain's processor check (ChainKernel.cpp) keep the build
+# meaningful for Visual Studio 2022, whose /fp:precise does not contract (earlier versions did
+# under /arch:AVX2), but no MSVC build is made or tested.
+#
 # The signal chain computes every sample exactly as a chain of JUCE's own classes would, and the
 # tests compare the two to the bit. A compiler that fuses a multiply and an add into one FMA
 # rounds once where the source rounds twice, which breaks that on every machine with FMA, so
