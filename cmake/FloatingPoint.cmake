@@ -37,5 +37,12 @@ function(porvisco_avx2_sources target)
         set(flags -mavx2 -mno-fma)
     endif()
 
+    # Windows aligns the stack to 16 bytes, and MinGW's GCC takes it for aligned to 32 wherever it
+    # keeps a ymm register there: an aligned move to such a slot would fault. The assembler writes
+    # every aligned move as an unaligned one, as fast on aligned data (tests/engine checks the objects).
+    if(MINGW)
+        list(APPEND flags -Wa,-muse-unaligned-vector-move)
+    endif()
+
     set_source_files_properties(${ARGN} TARGET_DIRECTORY ${target} PROPERTIES COMPILE_OPTIONS "${flags}")
 endfunction()
