@@ -1,18 +1,15 @@
 #include "BinaryData.h"
 #include "BravikPorviscoAudioProcessor.h"
 #include "EngineTestHelpers.h"
-#include "Environment.h"
 #include "ChainTestSignals.h"
+#include "ScopedSimdChoice.h"
 #include "dsp/ChainKernel.h"
 #include "dsp/ChainLaws.h"
 #include "dsp/MeterCurve.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <limits>
-#include <optional>
-#include <string>
 
 using namespace ChainTestSignals;
 
@@ -444,34 +441,6 @@ juce::AudioBuffer<float> sweepWithBurst (int numChannels, double rate)
 
     return input;
 }
-
-/** Sets the instruction-set choice the processor reads when preparing, or clears it (nullptr),
-    for as long as it lives. */
-class ScopedSimdChoice
-{
-public:
-    explicit ScopedSimdChoice (const char* choice)
-    {
-        if (const auto* current = std::getenv (name))
-            previous = current;
-
-        set (choice);
-    }
-
-    ~ScopedSimdChoice() { set (previous.has_value() ? previous->c_str() : nullptr); }
-
-private:
-    static constexpr const char* name = "PORVISCO_SIMD";
-    std::optional<std::string> previous;
-
-    static void set (const char* value)
-    {
-        if (value != nullptr)
-            Environment::set (name, value);
-        else
-            Environment::unset (name);
-    }
-};
 } // namespace
 
 TEST_F (BravikPorviscoAudioProcessorChainTest, EveryFactoryPresetStaysFiniteAndUnderTheCeiling)
@@ -516,6 +485,7 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, EveryFactoryPresetRendersTheSameB
                 BravikPorviscoAudioProcessor instance;
                 instance.parameterState.replaceState (state.createCopy());
                 instance.prepareToPlay (rate, 300);
+                EXPECT_STREQ (instance.getChainKernelName(), choice == nullptr ? "avx2" : "sse2");
                 return render (instance, input, 300);
             };
 
