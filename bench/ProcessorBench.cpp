@@ -5,28 +5,40 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace
 {
 /** A path through the chain: the value of PORVISCO_SIMD that the processor reads when
-    preparing, or nullptr for its own choice, the widest this processor runs. */
+    preparing (nullptr: none, for its own choice, the widest this processor runs), and the kernel
+    that gives. */
 struct Path
 {
-    const char* name;
     const char* simd;
+    std::string kernel;
 };
+
+void chooseSimd (const char* simd)
+{
+    if (simd != nullptr)
+        setenv ("PORVISCO_SIMD", simd, 1);
+    else
+        unsetenv ("PORVISCO_SIMD");
+}
 
 // Throughput of processBlock in frames per second, and as a real-time factor: how many
 // instances at 48 kHz one core could keep up with.
-void runCase (benchmark::State& state, const BenchCases::Case& benchCase, Path path)
+void runCase (benchmark::State& state, const BenchCases::Case& benchCase, const Path& path)
 {
-    if (path.simd != nullptr)
-        setenv ("PORVISCO_SIMD", path.simd, 1);
-    else
-        unsetenv ("PORVISCO_SIMD");
-
+    chooseSimd (path.simd);
     BenchCases::Run run (benchCase);
+
+    if (run.processor.getChainKernelName() != path.kernel)
+    {
+        state.SkipWithError ("the processor chose another kernel than the benchmark's name says");
+        return;
+    }
 
     for (auto _ : state)
     {
@@ -46,15 +58,22 @@ int main (int argc, char** argv)
     const TemporaryHome home;
     const juce::ScopedJuceInitialiser_GUI juce;
 
-    // Each case on the baseline path and, where this processor has it, on AVX2.
-    std::vector<Path> paths { { "sse2", "sse2" } };
+    // Each case on the baseline path and, where this processor has a wider one, on that, named
+    // after the kernel each runs.
+    std::vector<Path> paths;
 
-    if (ChainKernel::avx2() != nullptr)
-        paths.push_back ({ "avx2", nullptr });
+    for (const auto* simd : { "sse2", (const char*) nullptr })
+    {
+        chooseSimd (simd);
+        const std::string kernel = ChainKernel::forThisProcessor().getName();
+
+        if (paths.empty() || paths.back().kernel != kernel)
+            paths.push_back ({ simd, kernel });
+    }
 
     for (const auto& benchCase : BenchCases::cases)
         for (const auto& path : paths)
-            benchmark::RegisterBenchmark ((juce::String (benchCase.name) + "/" + path.name).toRawUTF8(), runCase, benchCase, path);
+            benchmark::RegisterBenchmark ((benchCase.name + ("/" + path.kernel)).c_str(), runCase, benchCase, path);
 
     benchmark::Initialize (&argc, argv);
 

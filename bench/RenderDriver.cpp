@@ -57,7 +57,7 @@ int main (int argc, char** argv)
     const auto numBlocks = (int) std::ceil (seconds * BenchCases::sampleRate / BenchCases::blockSize);
     renderBlocks (run, numBlocks);
 
-    std::cout << "case " << benchCase->name << ", channel-samples: "
+    std::cout << "case " << benchCase->name << ", kernel " << run.processor.getChainKernelName() << ", channel-samples: "
               << (long long) numBlocks * BenchCases::blockSize * benchCase->numChannels << std::endl;
     return 0;
 }

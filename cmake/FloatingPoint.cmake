@@ -1,3 +1,8 @@
+# Toolchains: GCC and clang on Linux, and MinGW-w64's GCC for Windows, are built and tested here.
+# The MSVC branches below and in the chain's processor check (ChainKernel.cpp) keep the build
+# meaningful for Visual Studio 2022, whose /fp:precise does not contract (earlier versions did
+# under /arch:AVX2), but no MSVC build is made or tested.
+#
 # The signal chain computes every sample exactly as a chain of JUCE's own classes would, and the
 # tests compare the two to the bit. A compiler that fuses a multiply and an add into one FMA
 # rounds once where the source rounds twice, which breaks that on every machine with FMA, so
@@ -30,6 +35,13 @@ function(porvisco_avx2_sources target)
         set(flags /arch:AVX2)
     else()
         set(flags -mavx2 -mno-fma)
+    endif()
+
+    # Windows aligns the stack to 16 bytes, and MinGW's GCC takes it for aligned to 32 wherever it
+    # keeps a ymm register there: an aligned move to such a slot would fault. The assembler writes
+    # every aligned move as an unaligned one, as fast on aligned data (tests/engine checks the objects).
+    if(MINGW)
+        list(APPEND flags -Wa,-muse-unaligned-vector-move)
     endif()
 
     set_source_files_properties(${ARGN} TARGET_DIRECTORY ${target} PROPERTIES COMPILE_OPTIONS "${flags}")

@@ -62,6 +62,10 @@ public:
     float getMeterPosition (LevelMeters::Meter meter) const noexcept { return meters.getPosition (meter); }
     bool isAudioRunning() const noexcept { return meters.isAudioRunning(); }
 
+    /** The instruction set the signal chain runs in ("avx2", "sse2" or "portable"), chosen when
+        prepared (ChainKernel::forThisProcessor); for tests and benchmarks. */
+    const char* getChainKernelName() const noexcept { return chain.getKernel().getName(); }
+
     /** The preset library; the editor keeps a non-owning pointer to it. */
     PresetManager& getPresetManager() noexcept { return *presetManager; }
 

@@ -48,6 +48,9 @@ class ChainKernel
 public:
     virtual void process (const ChainRun&) const noexcept = 0;
 
+    /** The kernel's instruction set ("avx2", "sse2" or "portable"), for tests and benchmarks. */
+    virtual const char* getName() const noexcept = 0;
+
     /** The kernel of the widest instruction set this processor runs, or the baseline one when the
         environment variable PORVISCO_SIMD is "sse2" (or where there is no other). Reads the
         environment: call it when preparing, never on the audio thread. */

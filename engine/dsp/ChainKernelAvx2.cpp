@@ -1,6 +1,6 @@
 // Built with the AVX2 set's flags (no FMA): nothing here may run on a processor without AVX2, and
-// nothing here may be a symbol that code for other processors could share (see
-// tests/engine/Avx2ObjectCheck.cmake).
+// nothing here may be a symbol that code for other processors could share (the test
+// Avx2ObjectsShareNoFunction in tests/engine/CMakeLists.txt checks the object for such symbols).
 #include "lanes/Avx2LaneLayout.h"
 
 #include "LaneChainKernel.h"

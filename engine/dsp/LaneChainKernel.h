@@ -16,4 +16,6 @@ public:
         else
             ChainPasses<Set, 2>::process (run);
     }
+
+    const char* getName() const noexcept override { return Set::name; }
 };

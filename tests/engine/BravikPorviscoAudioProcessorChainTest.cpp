@@ -1,18 +1,15 @@
-#include "BinaryData.h"
 #include "BravikPorviscoAudioProcessor.h"
 #include "EngineTestHelpers.h"
-#include "Environment.h"
 #include "ChainTestSignals.h"
+#include "FactoryPresetStates.h"
+#include "ScopedSimdChoice.h"
 #include "dsp/ChainKernel.h"
 #include "dsp/ChainLaws.h"
 #include "dsp/MeterCurve.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <limits>
-#include <optional>
-#include <string>
 
 using namespace ChainTestSignals;
 
@@ -404,35 +401,6 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, MetersFollowTheBlocks)
 //==============================================================================
 namespace
 {
-/** Calls the function with the file name and the parameter tree of every factory preset, and
-    returns how many there were. */
-template<typename Function>
-int forEachFactoryPreset (Function&& function)
-{
-    int count = 0;
-
-    for (int i = 0; i < BinaryData::namedResourceListSize; ++i)
-    {
-        const juce::String fileName (BinaryData::originalFilenames[i]);
-
-        if (! fileName.endsWith (".kam"))
-            continue;
-
-        SCOPED_TRACE (fileName);
-        int size = 0;
-        const auto* data = BinaryData::getNamedResource (BinaryData::namedResourceList[i], size);
-        const auto xml = juce::parseXML (juce::String::fromUTF8 (data, size));
-        EXPECT_NE (xml, nullptr);
-
-        if (xml != nullptr)
-            function (juce::ValueTree::fromXml (*xml));
-
-        ++count;
-    }
-
-    return count;
-}
-
 /** A sweep with a loud noise burst in its middle, which drives every stage of the chain. */
 juce::AudioBuffer<float> sweepWithBurst (int numChannels, double rate)
 {
@@ -444,34 +412,6 @@ juce::AudioBuffer<float> sweepWithBurst (int numChannels, double rate)
 
     return input;
 }
-
-/** Sets the instruction-set choice the processor reads when preparing, or clears it (nullptr),
-    for as long as it lives. */
-class ScopedSimdChoice
-{
-public:
-    explicit ScopedSimdChoice (const char* choice)
-    {
-        if (const auto* current = std::getenv (name))
-            previous = current;
-
-        set (choice);
-    }
-
-    ~ScopedSimdChoice() { set (previous.has_value() ? previous->c_str() : nullptr); }
-
-private:
-    static constexpr const char* name = "PORVISCO_SIMD";
-    std::optional<std::string> previous;
-
-    static void set (const char* value)
-    {
-        if (value != nullptr)
-            Environment::set (name, value);
-        else
-            Environment::unset (name);
-    }
-};
 } // namespace
 
 TEST_F (BravikPorviscoAudioProcessorChainTest, EveryFactoryPresetStaysFiniteAndUnderTheCeiling)
@@ -479,7 +419,7 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, EveryFactoryPresetStaysFiniteAndU
     constexpr double rate = 48000.0;
     const auto input = sweepWithBurst (2, rate);
 
-    const auto presetsTried = forEachFactoryPreset ([&] (const juce::ValueTree& state) {
+    const auto presetsTried = forEachFactoryPreset ([&] (const juce::String&, const juce::ValueTree& state) {
         BravikPorviscoAudioProcessor instance;
         instance.parameterState.replaceState (state);
         instance.prepareToPlay (rate, 512);
@@ -510,12 +450,13 @@ TEST_F (BravikPorviscoAudioProcessorChainTest, EveryFactoryPresetRendersTheSameB
         SCOPED_TRACE (numChannels);
         const auto input = sweepWithBurst (numChannels, rate);
 
-        forEachFactoryPreset ([&] (const juce::ValueTree& state) {
+        forEachFactoryPreset ([&] (const juce::String&, const juce::ValueTree& state) {
             const auto renderOnPath = [&] (const char* choice) {
                 const ScopedSimdChoice path (choice);
                 BravikPorviscoAudioProcessor instance;
                 instance.parameterState.replaceState (state.createCopy());
                 instance.prepareToPlay (rate, 300);
+                EXPECT_STREQ (instance.getChainKernelName(), choice == nullptr ? "avx2" : "sse2");
                 return render (instance, input, 300);
             };
 
