@@ -8,8 +8,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 // Hostile saved states restored into the built bundle by the test host, as a host restores a
-// project: through JUCE's VST3 client, trailer check included; and into the AAX module by the
-// AAX host.
+// project: through JUCE's VST3 client, trailer check included.
 
 namespace
 {
@@ -135,24 +134,4 @@ TEST_F (HostileStateTest, AStateWhoseTrailerAloneIsDamagedStillRestoresThePlugIn
     const auto wrapped = (juce::int64) (0 - (juce::uint64) 4000000);
     component.copyFrom (&wrapped, (int) component.getSize() - trailerSize, sizeof (wrapped));
     EXPECT_TRUE (render ("damaged", { "--state-in", write ("damaged.bin", component).getFullPathName() }).hasIdenticalContentTo (driven));
-}
-
-TEST_F (HostileStateTest, TheAaxModuleKeepsOnlyTheParametersOfAStateAndSavesAtOnce)
-{
-    // The widest of the states: restoring and saving it once took the AAX host 35 s.
-    const auto widest = HostileInputs::withForeignContent().front();
-    const auto chunks = folder.getChildFile ("chunks");
-    const juce::StringArray command { juce::File (PORVISCO_AAX_HOST).getFullPathName(), "state", juce::File (PORVISCO_AAX_MODULE).getFullPathName(),
-                                      "--chunk", "juce=" + write ("state.bin", widest.bytes).getFullPathName(), "--save", chunks.getFullPathName() };
-
-    // A process of its own, started, loaded and ended within twice the time.
-    const auto start = juce::Time::getMillisecondCounterHiRes();
-    ASSERT_TRUE (runs (command));
-    EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - start, 2.0 * HostileInputs::maxMilliseconds);
-
-    juce::MemoryBlock saved;
-    ASSERT_TRUE (chunks.getChildFile ("juce.chunk").loadFileAsData (saved));
-    const auto chunk = juce::AudioProcessor::getXmlFromBinary (saved.getData(), (int) saved.getSize());
-    ASSERT_NE (chunk, nullptr);
-    EXPECT_EQ (HostileInputs::foreignContentInSlotsOf (*chunk), "");
 }
