@@ -40,6 +40,17 @@ int fail (const juce::String& message)
     return 1;
 }
 
+// The outputs, through the one helper both host tools write with (nothing, or why not).
+juce::String refusalOf (const juce::File& file)
+{
+    return OutputFile::refusalOf (file.getFullPathName().toStdString());
+}
+
+juce::String writeOutput (const juce::File& file, const juce::MemoryBlock& contents)
+{
+    return OutputFile::write (file.getFullPathName().toStdString(), contents.getData(), contents.getSize());
+}
+
 juce::String describeLevels (const char* label, const juce::AudioBuffer<float>& buffer)
 {
     const auto levels = SignalLevels::of (buffer);
@@ -162,7 +173,7 @@ int render (PluginTestHost& host, const juce::StringArray& args)
     }
 
     for (const auto& file : { outputFile, stateOutFile })
-        if (const auto refusal = OutputFile::refusalOf (file); refusal.isNotEmpty())
+        if (const auto refusal = refusalOf (file); refusal.isNotEmpty())
             return fail (refusal);
 
     const auto waitsForPrepare = [afterPrepare] (const juce::String&) { return afterPrepare; };
@@ -187,8 +198,8 @@ int render (PluginTestHost& host, const juce::StringArray& args)
     {
         const auto state = host.saveState();
 
-        if (! OutputFile::write (stateOutFile, [&state] (juce::OutputStream& out) { return out.write (state.getData(), state.getSize()); }))
-            return fail ("cannot write " + stateOutFile.getFullPathName());
+        if (const auto error = writeOutput (stateOutFile, state); error.isNotEmpty())
+            return fail (error);
     }
 
     std::cout << "wrote " << outputFile.getFullPathName() << "\n";
@@ -204,7 +215,7 @@ int snapshot (PluginTestHost& host, const juce::StringArray& args)
     const auto outputFile = cwd.getChildFile (args[3]);
     constexpr int blockSize = 512;
 
-    if (const auto refusal = OutputFile::refusalOf (outputFile); refusal.isNotEmpty())
+    if (const auto refusal = refusalOf (outputFile); refusal.isNotEmpty())
         return fail (refusal);
 
     double sampleRate = 48000.0;
@@ -256,10 +267,13 @@ int snapshot (PluginTestHost& host, const juce::StringArray& args)
     if (! image.isValid())
         return fail ("cannot read the window from the X display");
 
-    juce::PNGImageFormat png;
+    juce::MemoryOutputStream encoded;
 
-    if (! OutputFile::write (outputFile, [&png, &image] (juce::OutputStream& out) { return png.writeImageToStream (image, out); }))
-        return fail ("cannot write " + outputFile.getFullPathName());
+    if (! juce::PNGImageFormat().writeImageToStream (image, encoded))
+        return fail ("cannot encode the screenshot");
+
+    if (const auto error = writeOutput (outputFile, encoded.getMemoryBlock()); error.isNotEmpty())
+        return fail (error);
 
     std::cout << "window " << image.getWidth() << " x " << image.getHeight() << " opened in " << juce::String (openingMs, 1)
               << " ms; " << playback.getBlocksPlayed() << " blocks played\nwrote " << outputFile.getFullPathName() << "\n";
