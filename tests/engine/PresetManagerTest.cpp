@@ -415,6 +415,13 @@ TEST_F (PresetManagerTest, ListsTenThousandPresetsInUnderASecond)
     const auto text = presetText ({});
     juce::StringArray written;
 
+    // On Windows the library outlives the test (one roaming folder for the whole process): the
+    // process's later tests would list ten thousand presets more each time.
+    const juce::ScopeGuard removeThem { [this] {
+        for (int folder = 0; folder < 100; ++folder)
+            manager.userFolder.getChildFile ("Many " + juce::String (folder)).deleteRecursively();
+    } };
+
     for (int i = 0; i < 10000; ++i)
     {
         const auto folder = manager.userFolder.getChildFile ("Many " + juce::String (i / 100));
@@ -446,18 +453,24 @@ TEST_F (PresetManagerTest, ListsTenThousandPresetsInUnderASecond)
     RecordProperty ("leastListingCpuMs", juce::String (leastCpuMs, 1).toStdString());
     EXPECT_LT (leastCpuMs, 1000.0);
 
-    // Each preset written once, and the factory's: nothing else.
+    // Each preset written once, none again through the loop, and the factory's once. (On Windows
+    // the library also holds what the process's earlier tests left.)
     juce::StringArray listed;
+    auto factoryNames = 0;
 
     for (const auto& name : names)
-        if (! name.startsWith ("Factory/"))
+    {
+        if (name.startsWith ("User/Many "))
             listed.add (name);
+
+        factoryNames += name.startsWith ("Factory/") ? 1 : 0;
+    }
 
     listed.sort (false);
     written.sort (false);
     EXPECT_EQ (listed.size(), written.size());
     EXPECT_TRUE (listed == written) << "listed first: " << listed[0] << ", " << listed[1] << ", ... " << listed[listed.size() - 1];
-    EXPECT_EQ (names.size() - listed.size(), manager.factoryFolder.findChildFiles (juce::File::findFiles, false, "*.kam").size());
+    EXPECT_EQ (factoryNames, manager.factoryFolder.findChildFiles (juce::File::findFiles, false, "*.kam").size());
 }
 
 #if ! JUCE_WINDOWS
@@ -584,14 +597,15 @@ TEST_F (PresetManagerTest, NeverListsTheTemporaryFileOfASaveInProgressOrOneLeftB
         }
     });
 
-    // Listing while the saves go on, until a save has been caught in progress often enough; the
-    // first temporary file caught is kept aside.
+    // Listing while the saves go on, until a save has been caught in progress often enough and
+    // one of its temporary files copied aside (a copy can miss it: the save may rename the file
+    // first, or under Wine still hold it open).
     juce::StringArray wronglyListed;
     juce::File leftover;
     int listingsDuringASave = 0;
     const auto deadline = juce::Time::getMillisecondCounter() + 120000;
 
-    while (listingsDuringASave < 5 && juce::Time::getMillisecondCounter() < deadline)
+    while ((listingsDuringASave < 5 || leftover == juce::File()) && juce::Time::getMillisecondCounter() < deadline)
     {
         for (const auto& name : manager.getPresetNames())
             if (! namesToList.contains (name))
