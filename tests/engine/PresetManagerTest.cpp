@@ -8,6 +8,7 @@
 #include "RawNamedFiles.h"
 #include "ScopedLocale.h"
 #include "TemporaryHome.h"
+#include "ThreadCpuTime.h"
 
 #include <gtest/gtest.h>
 
@@ -359,9 +360,9 @@ TEST_F (PresetManagerTest, ListsNothingThroughAFolderLinkAndStaysFast)
     ASSERT_TRUE (juce::File ("/").createSymbolicLink (manager.userFolder.getChildFile ("Root"), false));
     ASSERT_TRUE (manager.factoryFolder.createSymbolicLink (manager.userFolder.getChildFile ("Factory Again"), false));
 
-    const auto start = juce::Time::getMillisecondCounterHiRes();
+    const auto start = threadCpuMilliseconds();
     const auto names = manager.getPresetNames();
-    EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - start, 10000.0); // a walk of the disk takes minutes
+    EXPECT_LT (threadCpuMilliseconds() - start, 10000.0); // a walk of the disk takes minutes
 
     EXPECT_TRUE (names.contains ("User/Own"));
     EXPECT_TRUE (names.contains ("Factory/Default"));
@@ -412,30 +413,64 @@ TEST_F (PresetManagerTest, ListsTenThousandPresetsInUnderASecond)
     // A hundred folders of a hundred: Wine looks every new name up in its folder without regard
     // to letter case, so writing ten thousand files into one folder takes minutes there.
     const auto text = presetText ({});
+    juce::StringArray written;
+
+    // On Windows the library outlives the test (one roaming folder for the whole process): the
+    // process's later tests would list ten thousand presets more each time.
+    const juce::ScopeGuard removeThem { [this] {
+        for (int folder = 0; folder < 100; ++folder)
+            manager.userFolder.getChildFile ("Many " + juce::String (folder)).deleteRecursively();
+    } };
 
     for (int i = 0; i < 10000; ++i)
     {
         const auto folder = manager.userFolder.getChildFile ("Many " + juce::String (i / 100));
         ASSERT_TRUE (folder.createDirectory());
         ASSERT_TRUE (folder.getChildFile ("Preset " + juce::String (i) + ".kam").replaceWithText (text));
+        written.add ("User/Many " + juce::String (i / 100) + "/Preset " + juce::String (i));
     }
 
-    // The best of three, so a busy machine's pause does not count: the listing itself takes
-    // about a tenth of a second (a few tenths with the sanitizers), a walk that leaves the folder
-    // or repeats itself seconds to minutes.
-    auto fastest = std::numeric_limits<double>::max();
+#if ! JUCE_WINDOWS // which lets only privileged users make links
+    // A walk that followed either would list the whole disk, or the library again at every level.
+    ASSERT_TRUE (juce::File ("/").createSymbolicLink (manager.userFolder.getChildFile ("Root"), false));
+    ASSERT_TRUE (manager.presetsRoot.createSymbolicLink (manager.userFolder.getChildFile ("Many 0/Loop"), false));
+#endif
+
+    // Timed in the thread's own processor time, which a busy machine does not stretch; the least
+    // of three leaves out the first listing's page faults. The listing takes about a tenth of a
+    // second (a few tenths with the sanitizers), a walk that leaves the folder or repeats itself
+    // seconds to minutes.
+    auto leastCpuMs = std::numeric_limits<double>::max();
     juce::StringArray names;
 
     for (int attempt = 0; attempt < 3; ++attempt)
     {
-        const auto start = juce::Time::getMillisecondCounterHiRes();
+        const auto start = threadCpuMilliseconds();
         names = manager.getPresetNames();
-        fastest = juce::jmin (fastest, juce::Time::getMillisecondCounterHiRes() - start);
+        leastCpuMs = juce::jmin (leastCpuMs, threadCpuMilliseconds() - start);
     }
 
-    RecordProperty ("fastestListingMs", juce::String (fastest, 1).toStdString());
-    EXPECT_GE (names.size(), 10001);
-    EXPECT_LT (fastest, 1000.0);
+    RecordProperty ("leastListingCpuMs", juce::String (leastCpuMs, 1).toStdString());
+    EXPECT_LT (leastCpuMs, 1000.0);
+
+    // Each preset written once, none again through the loop, and the factory's once. (On Windows
+    // the library also holds what the process's earlier tests left.)
+    juce::StringArray listed;
+    auto factoryNames = 0;
+
+    for (const auto& name : names)
+    {
+        if (name.startsWith ("User/Many "))
+            listed.add (name);
+
+        factoryNames += name.startsWith ("Factory/") ? 1 : 0;
+    }
+
+    listed.sort (false);
+    written.sort (false);
+    EXPECT_EQ (listed.size(), written.size());
+    EXPECT_TRUE (listed == written) << "listed first: " << listed[0] << ", " << listed[1] << ", ... " << listed[listed.size() - 1];
+    EXPECT_EQ (factoryNames, manager.factoryFolder.findChildFiles (juce::File::findFiles, false, "*.kam").size());
 }
 
 #if ! JUCE_WINDOWS
@@ -562,14 +597,15 @@ TEST_F (PresetManagerTest, NeverListsTheTemporaryFileOfASaveInProgressOrOneLeftB
         }
     });
 
-    // Listing while the saves go on, until a save has been caught in progress often enough; the
-    // first temporary file caught is kept aside.
+    // Listing while the saves go on, until a save has been caught in progress often enough and
+    // one of its temporary files copied aside (a copy can miss it: the save may rename the file
+    // first, or under Wine still hold it open).
     juce::StringArray wronglyListed;
     juce::File leftover;
     int listingsDuringASave = 0;
     const auto deadline = juce::Time::getMillisecondCounter() + 120000;
 
-    while (listingsDuringASave < 5 && juce::Time::getMillisecondCounter() < deadline)
+    while ((listingsDuringASave < 5 || leftover == juce::File()) && juce::Time::getMillisecondCounter() < deadline)
     {
         for (const auto& name : manager.getPresetNames())
             if (! namesToList.contains (name))

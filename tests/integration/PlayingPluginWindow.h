@@ -1,15 +1,22 @@
 #pragma once
 
+#include "BundleWindow.h"
 #include "LivePlayback.h"
 #include "MessageLoop.h"
 #include "PluginTestHost.h"
 #include "TestWindow.h"
+#include "WindowCapture.h"
+#include "XInputFocus.h"
 
 #include <gtest/gtest.h>
 
 /** The built bundle as a host holds it: loaded, prepared for stereo and playing audio on a thread
     of its own, with its window opened and closed on demand on the X display and worked with real
-    input from the pointer and the keyboard. */
+    input from the pointer and the keyboard.
+
+    Each step waits for what the host sees of the plug-in (see BundleWindow): the saved state,
+    the screen, the X input focus.
+*/
 class PlayingPluginWindow
 {
 public:
@@ -34,6 +41,8 @@ public:
         playback.reset();
     }
 
+    /** Opens the window; once the plug-in has painted it, a click on its bare background gives it
+        the keyboard, as a user's first click does. */
     void openWindow()
     {
         editor.reset (host.getInstance().createEditorIfNeeded());
@@ -42,10 +51,10 @@ public:
         frame.setSize (editor->getWidth(), editor->getHeight());
         window = std::make_unique<TestWindow> (frame);
         ASSERT_TRUE (window->isActive());
-        MessageLoop::pumpFor (300);
+        ASSERT_TRUE (waitUntil ([this] { return BundleWindow::isPainted (screenshot()); })) << "the plug-in never painted its window";
 
-        // The first click gives the window the keyboard.
         click (bareBackground);
+        ASSERT_TRUE (waitUntil ([this] { return hasTheKeyboard(); })) << "the plug-in's window never took the keyboard";
     }
 
     /** The host deletes the plug-in's window first, whatever the user still holds, then its frame. */
@@ -55,19 +64,22 @@ public:
         window.reset();
     }
 
-    /** The plug-in's own message handling runs through the host's loop: give it time. */
-    static void settle() { MessageLoop::pumpFor (150); }
+    /** Runs the host's message loop until the condition holds; false when it never did. */
+    static bool waitUntil (const std::function<bool()>& condition) { return MessageLoop::pumpUntil (condition, BundleWindow::patienceMs); }
 
-    void click (juce::Point<int> position, juce::ModifierKeys buttons = juce::ModifierKeys::leftButtonModifier)
-    {
-        window->click (position, buttons);
-        settle();
-    }
+    void click (juce::Point<int> position, juce::ModifierKeys buttons = juce::ModifierKeys::leftButtonModifier) { window->click (position, buttons); }
 
-    void press (const juce::KeyPress& key)
+    void press (const juce::KeyPress& key) { window->pressKey (key); }
+
+    /** The window as the screen shows it, the plug-in's part included. */
+    juce::Image screenshot() const { return WindowCapture::capture (frame); }
+
+    /** The X input focus lies in the plug-in's own window, which the host embeds in a window of
+        its own inside the frame: two levels down. Keys typed now go to the plug-in. */
+    bool hasTheKeyboard() const
     {
-        window->pressKey (key);
-        settle();
+        const auto* peer = frame.getPeer();
+        return peer != nullptr && XInputFocus::depthBelow ((unsigned long) (juce::pointer_sized_uint) peer->getNativeHandle()) >= 2;
     }
 
     /** An attribute of the plug-in's own state chunk, as the host would save it now. */
@@ -76,6 +88,12 @@ public:
         const auto chunk = host.savedChunk();
         EXPECT_NE (chunk, nullptr);
         return chunk != nullptr ? chunk->getStringAttribute (name) : juce::String();
+    }
+
+    /** Waits until the attribute of the saved state reads the value; true when it did. */
+    bool waitForSaved (const juce::String& name, const juce::String& value)
+    {
+        return waitUntil ([&] { return savedAttribute (name) == value; });
     }
 
     static constexpr juce::Point<int> bareBackground { 10, 510 };

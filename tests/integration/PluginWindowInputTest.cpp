@@ -1,6 +1,5 @@
 #include "PlayingPluginWindow.h"
 #include "RawNamedFiles.h"
-#include "WindowCapture.h"
 
 namespace
 {
@@ -26,6 +25,10 @@ int pixelsChanged (const juce::Image& before, const juce::Image& after, juce::Re
     return changed;
 }
 
+// The title of an in-window dialog, white where the window shows no white, neither with the
+// preset browser open nor without it.
+const juce::Rectangle<int> dialogTitle { 30, 184, 60, 16 };
+
 // A user at the bundle's window in a host with audio playing: real X input from the pointer and
 // the keyboard, and what the host sees of it (parameters, gestures, the saved state).
 class PluginWindowInputTest : public ::testing::Test,
@@ -38,10 +41,23 @@ protected:
         openWindow();
     }
 
-    juce::Image screenshot()
+    /** Waits until the area of the screen differs clearly from the picture (a panel or the
+        browser open over it), or, with `differs` false, shows it again. */
+    bool waitForScreen (const juce::Image& picture, juce::Rectangle<int> area, bool differs)
     {
-        settle();
-        return WindowCapture::capture (frame);
+        return waitUntil ([&] { return differs ? pixelsChanged (picture, screenshot(), area) > 1000 : pixelsChanged (picture, screenshot(), area) < 20; });
+    }
+
+    bool dialogShows()
+    {
+        const auto image = screenshot();
+        auto white = 0;
+
+        for (int y = dialogTitle.getY(); y < dialogTitle.getBottom(); ++y)
+            for (int x = dialogTitle.getX(); x < dialogTitle.getRight(); ++x)
+                white += image.getPixelAt (x, y).getBrightness() > 0.7f ? 1 : 0;
+
+        return white * 10 > dialogTitle.getWidth() * dialogTitle.getHeight();
     }
 
     bool isOn (const juce::String& id) { return host.findParameter (id)->getValue() > 0.5f; }
@@ -75,32 +91,36 @@ TEST_F (PluginWindowInputTest, BTogglesBypassAndAPassesToTheOtherSlot)
 {
     ASSERT_FALSE (isOn ("bypassOn"));
     press (juce::KeyPress ('b'));
-    EXPECT_TRUE (isOn ("bypassOn"));
+    EXPECT_TRUE (waitUntil ([this] { return isOn ("bypassOn"); }));
     press (juce::KeyPress ('b'));
-    EXPECT_FALSE (isOn ("bypassOn"));
+    EXPECT_TRUE (waitUntil ([this] { return ! isOn ("bypassOn"); }));
 
     ASSERT_EQ (activeSlotInSavedState(), 0);
     press (juce::KeyPress ('a'));
-    EXPECT_EQ (activeSlotInSavedState(), 1);
+    EXPECT_TRUE (waitUntil ([this] { return activeSlotInSavedState() == 1; }));
     press (juce::KeyPress ('a'));
-    EXPECT_EQ (activeSlotInSavedState(), 0);
+    EXPECT_TRUE (waitUntil ([this] { return activeSlotInSavedState() == 0; }));
 }
 
 TEST_F (PluginWindowInputTest, WithTheShortcutsSwitchedOffTheKeysDoNothing)
 {
+    const auto closed = screenshot();
+
+    // The switch sits in the information panel; it is saved with the host's state.
     click (logo);
     click (shortcutsButton);
+    EXPECT_TRUE (waitForSaved ("uiShortcutsEnabled", "0"));
     click (logo);
+    ASSERT_TRUE (waitForScreen (closed, underInfoPanel, false));
 
+    // The keys, then a click that shows once they have been handled.
     press (juce::KeyPress ('b'));
     press (juce::KeyPress ('a'));
+    click (logo);
+    ASSERT_TRUE (waitForScreen (closed, underInfoPanel, true));
+
     EXPECT_FALSE (isOn ("bypassOn"));
     EXPECT_EQ (activeSlotInSavedState(), 0);
-
-    // The switch is saved with the host's state.
-    const auto chunk = host.savedChunk();
-    ASSERT_NE (chunk, nullptr);
-    EXPECT_EQ (chunk->getIntAttribute ("uiShortcutsEnabled", 1), 0);
 }
 
 TEST_F (PluginWindowInputTest, IOpensAndClosesTheMixingPanel)
@@ -108,12 +128,10 @@ TEST_F (PluginWindowInputTest, IOpensAndClosesTheMixingPanel)
     const auto closed = screenshot();
 
     press (juce::KeyPress ('i'));
-    const auto open = screenshot();
-    EXPECT_GT (pixelsChanged (closed, open, underMixingPanel), 1000);
+    EXPECT_TRUE (waitForScreen (closed, underMixingPanel, true));
 
     press (juce::KeyPress ('i'));
-    MessageLoop::pumpFor (300);
-    EXPECT_LT (pixelsChanged (closed, screenshot(), underMixingPanel), 20);
+    EXPECT_TRUE (waitForScreen (closed, underMixingPanel, false));
 }
 
 TEST_F (PluginWindowInputTest, TheLogoOpensTheInfoPanelAndAClickOutsideClosesIt)
@@ -121,11 +139,10 @@ TEST_F (PluginWindowInputTest, TheLogoOpensTheInfoPanelAndAClickOutsideClosesIt)
     const auto closed = screenshot();
 
     click (logo);
-    EXPECT_GT (pixelsChanged (closed, screenshot(), underInfoPanel), 1000);
+    EXPECT_TRUE (waitForScreen (closed, underInfoPanel, true));
 
     click (level);
-    MessageLoop::pumpFor (300);
-    EXPECT_LT (pixelsChanged (closed, screenshot(), underInfoPanel), 20);
+    EXPECT_TRUE (waitForScreen (closed, underInfoPanel, false));
 }
 
 TEST_F (PluginWindowInputTest, ADragOnDriveTurnsTheDrive)
@@ -135,9 +152,8 @@ TEST_F (PluginWindowInputTest, ADragOnDriveTurnsTheDrive)
     window->pressMouse (drive);
     window->pressMouse (drive - juce::Point<int> (0, 60));
     window->releaseMouse (drive - juce::Point<int> (0, 60));
-    settle();
 
-    EXPECT_GT (valueOf ("ts9DriveKnob"), before + 0.05f);
+    EXPECT_TRUE (waitUntil ([&] { return valueOf ("ts9DriveKnob") > before + 0.05f; })) << valueOf ("ts9DriveKnob");
 }
 
 TEST_F (PluginWindowInputTest, ClosingInTheMiddleOfThingsEndsTheDelayDragAndReopensClean)
@@ -153,16 +169,14 @@ TEST_F (PluginWindowInputTest, ClosingInTheMiddleOfThingsEndsTheDelayDragAndReop
         click (plus);
         window->pressMouse (delayField);
         window->pressMouse (delayField - juce::Point<int> (0, 40));
-        settle();
-        ASSERT_EQ (gestures.begun, round + 1);
+        ASSERT_TRUE (waitUntil ([&] { return gestures.begun == round + 1; })) << gestures.begun;
 
         closeWindow();
-        MessageLoop::pumpFor (200);
-        EXPECT_EQ (gestures.ended, round + 1);
+        EXPECT_TRUE (waitUntil ([&] { return gestures.ended == round + 1; })) << gestures.ended;
 
-        openWindow();
+        ASSERT_NO_FATAL_FAILURE (openWindow());
         press (juce::KeyPress ('b'));
-        EXPECT_EQ (isOn ("bypassOn"), round % 2 == 0);
+        EXPECT_TRUE (waitUntil ([&] { return isOn ("bypassOn") == (round % 2 == 0); }));
     }
 }
 
@@ -210,12 +224,12 @@ TEST_F (PluginWindowInputTest, APresetIsSteppedToThenSavedUnderATypedNameAndDele
     // P drops the browser; Shift+Right loads the preset after the current one and closes it.
     const auto closed = screenshot();
     press (juce::KeyPress ('p'));
-    EXPECT_GT (pixelsChanged (closed, screenshot(), underBrowser), 1000);
+    EXPECT_TRUE (waitForScreen (closed, underBrowser, true));
 
     press (juce::KeyPress (juce::KeyPress::rightKey, juce::ModifierKeys::shiftModifier, 0));
     const auto next = "Factory/" + factory[(factory.indexOf ("Default") + 1) % factory.size()];
-    EXPECT_EQ (slotName(), next);
-    EXPECT_LT (pixelsChanged (closed, screenshot(), underBrowser), 20);
+    EXPECT_TRUE (waitUntil ([&] { return slotName() == next; })) << slotName();
+    EXPECT_TRUE (waitForScreen (closed, underBrowser, false));
 
     // The factory header, its presets, the separator, "Save Preset" and "Delete Current Preset":
     // all in view while there is no user preset.
@@ -223,34 +237,41 @@ TEST_F (PluginWindowInputTest, APresetIsSteppedToThenSavedUnderATypedNameAndDele
     ASSERT_LE (saveRow + 2, 14);
     host.findParameter ("ts9DriveKnob")->setValueNotifyingHost (0.75f);
     press (juce::KeyPress ('p'));
+    ASSERT_TRUE (waitForScreen (closed, underBrowser, true));
     click (browserRow (saveRow));
 
-    // The name prompt offers "My Preset" selected: typing replaces it.
+    // The name prompt offers "My Preset" selected: typing replaces it. Keys typed before it shows
+    // would go to the window.
+    ASSERT_TRUE (waitUntil ([this] { return dialogShows(); })) << "no name prompt";
+
     for (const auto* key : { "m", "y", " ", "c", "r", "u", "n", "c", "h" })
         window->pressKey (juce::KeyPress (juce::String (key)[0], {}, juce::String (key)[0]));
 
     press (juce::KeyPress (juce::KeyPress::returnKey));
 
     const auto saved = presetsFolder().getChildFile ("User/my crunch.kam");
-    ASSERT_TRUE (saved.existsAsFile());
+    ASSERT_TRUE (waitUntil ([&] { return saved.existsAsFile(); }));
     const auto xml = juce::parseXML (saved);
     ASSERT_NE (xml, nullptr);
     const auto* drive = xml->getChildByAttribute ("id", "ts9DriveKnob");
     ASSERT_NE (drive, nullptr);
     EXPECT_NEAR (drive->getDoubleAttribute ("value"), 7.5, 0.001); // Drive runs from 0 to 10
-    EXPECT_EQ (slotName(), "User/my crunch");
+    EXPECT_TRUE (waitUntil ([&] { return slotName() == "User/my crunch"; })) << slotName();
 
     // Now the user group follows: the list opens scrolled to the end, where the current preset
-    // shows just below the row above it.
+    // shows just below the row above it. The prompt has gone first, with the keyboard.
     const auto rows = factory.size() + 1 + 2 + 3;
     const auto deleteRowInView = 14 - 1;
     ASSERT_GT (rows, 14);
+    ASSERT_TRUE (waitForScreen (closed, underBrowser, false));
     press (juce::KeyPress ('p'));
+    ASSERT_TRUE (waitForScreen (closed, underBrowser, true));
     click (browserRow (deleteRowInView));
+    ASSERT_TRUE (waitUntil ([this] { return dialogShows(); })) << "no question";
     press (juce::KeyPress (juce::KeyPress::returnKey));
 
-    EXPECT_FALSE (saved.exists());
-    EXPECT_EQ (slotName(), "Factory/Default");
+    EXPECT_TRUE (waitUntil ([&] { return ! saved.exists(); }));
+    EXPECT_TRUE (waitUntil ([&] { return slotName() == "Factory/Default"; })) << slotName();
     EXPECT_FALSE (isOn ("bypassOn"));
 }
 
@@ -270,12 +291,14 @@ TEST_F (PluginWindowInputTest, PresetsStepPastFilesWhoseNamesAreNotUtf8)
     ASSERT_TRUE (factory.contains ("Default"));
     ASSERT_EQ (savedAttribute ("slotPresetA"), "Factory/Default");
 
+    const auto closed = screenshot();
     click (nextPreset);
-    EXPECT_EQ (savedAttribute ("slotPresetA"), "Factory/" + factory[(factory.indexOf ("Default") + 1) % factory.size()]);
+    EXPECT_TRUE (waitForSaved ("slotPresetA", "Factory/" + factory[(factory.indexOf ("Default") + 1) % factory.size()])) << savedAttribute ("slotPresetA");
 
     // Opening the browser reads the list again; Shift+Left steps back through it.
     press (juce::KeyPress ('p'));
+    ASSERT_TRUE (waitForScreen (closed, underBrowser, true));
     press (juce::KeyPress (juce::KeyPress::leftKey, juce::ModifierKeys::shiftModifier, 0));
-    EXPECT_EQ (savedAttribute ("slotPresetA"), "Factory/Default");
+    EXPECT_TRUE (waitForSaved ("slotPresetA", "Factory/Default")) << savedAttribute ("slotPresetA");
 }
 #endif

@@ -1,3 +1,4 @@
+#include "BundleWindow.h"
 #include "LivePlayback.h"
 #include "MessageLoop.h"
 #include "PluginTestHost.h"
@@ -70,7 +71,7 @@ TEST_F (PluginWindowTest, OpensPaintedAndClosesAgainAndAgainWithAudioPlayingWith
             image = WindowCapture::capture (window);
             return image.isValid() && image.getPixelAt (140, 470).getBrightness() > 0.6f;
         },
-                                                     5000);
+                                                     BundleWindow::patienceMs);
         ASSERT_TRUE (image.isValid());
         EXPECT_EQ (image.getBounds(), juce::Rectangle<int> (0, 0, 512, 528));
         EXPECT_TRUE (painted) << image.getPixelAt (140, 470).toDisplayString (true);
@@ -105,6 +106,7 @@ TEST_F (PluginWindowTest, OpeningTheWindowChangesNoParameter)
     const auto editor = openEditor();
     ASSERT_NE (editor, nullptr);
     const PluginWindow window (*editor, "PORVISCO");
+    ASSERT_TRUE (MessageLoop::pumpUntil ([&window] { return BundleWindow::isPainted (WindowCapture::capture (window)); }, BundleWindow::patienceMs));
     MessageLoop::pumpFor (500);
 
     for (auto* parameter : host.getInstance().getParameters())
@@ -117,11 +119,9 @@ TEST_F (PluginWindowTest, TheMetersMoveWithTheAudio)
     ASSERT_NE (editor, nullptr);
     PluginWindow window (*editor, "PORVISCO");
 
-    MessageLoop::pumpFor (300);
-    const auto before = WindowCapture::capture (window);
-    MessageLoop::pumpFor (250);
-    const auto after = WindowCapture::capture (window);
+    juce::Image before;
+    ASSERT_TRUE (MessageLoop::pumpUntil ([&] { before = WindowCapture::capture (window); return BundleWindow::isPainted (before); }, BundleWindow::patienceMs));
 
-    ASSERT_TRUE (before.isValid() && after.isValid());
-    EXPECT_NE (outputMeterPixels (before), outputMeterPixels (after));
+    // However late a busy machine paints them.
+    EXPECT_TRUE (MessageLoop::pumpUntil ([&] { return outputMeterPixels (WindowCapture::capture (window)) != outputMeterPixels (before); }, BundleWindow::patienceMs));
 }

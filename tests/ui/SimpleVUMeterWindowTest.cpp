@@ -11,19 +11,45 @@
 namespace
 {
 // A meter on a stage that counts its own paints: the meter is not opaque, so each repaint of
-// the meter paints the stage behind it too.
+// the meter paints the stage behind it too. Beside the meter stands an opaque marker, whose own
+// repaints never paint the stage.
 struct MeterStage : public juce::Component
 {
+    struct Marker : public juce::Component
+    {
+        Marker() { setOpaque (true); }
+        void paint (juce::Graphics& g) override
+        {
+            g.fillAll (juce::Colours::black);
+            ++paints;
+        }
+
+        int paints = 0;
+    };
+
     MeterStage()
     {
         addAndMakeVisible (meter);
+        addAndMakeVisible (marker);
         meter.setBounds (10, 10, 8, 176);
+        marker.setBounds (0, 0, 4, 4);
         setSize (28, 196);
     }
 
     void paint (juce::Graphics&) override { ++paints; }
 
+    /** Returns once every repaint asked for so far has reached the screen: the window paints
+        what it was asked to in one pass, so when the marker's repaint, asked for last, has been
+        painted, so has everything before it, however late a busy machine paints. */
+    bool paintPendingRepaints()
+    {
+        const auto markerPaints = marker.paints;
+        marker.repaint();
+        return MessageLoop::pumpUntil ([&] { return marker.paints > markerPaints; }, 20000);
+    }
+
     SimpleVUMeter meter;
+    Marker marker;
     int paints = 0;
 };
 } // namespace
@@ -39,16 +65,16 @@ TEST (SimpleVUMeterWindowTest, RepaintsOnlyOnAVisibleChange)
     TestWindow window (stage);
     ASSERT_TRUE (window.isActive());
 
-    // Paints caused by the next ticks, 16 ms apart.
+    // Paints caused by the next ticks, 16 ms apart, each tick's painted before the next.
     const auto paintsFromTicks = [&] (int ticks) {
-        MessageLoop::pumpFor (50);
+        EXPECT_TRUE (stage.paintPendingRepaints());
         stage.paints = 0;
 
         for (int i = 0; i < ticks; ++i)
         {
             clock.advance (16);
             stage.meter.tick();
-            MessageLoop::pumpFor (20);
+            EXPECT_TRUE (stage.paintPendingRepaints());
         }
 
         return stage.paints;

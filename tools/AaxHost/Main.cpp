@@ -26,6 +26,7 @@
 #include "FakeHost.h"
 #include "HostWindow.h"
 #include "ModuleDescription.h"
+#include "OutputFile.h"
 #include "ParameterPrinter.h"
 #include "WavFile.h"
 
@@ -116,15 +117,6 @@ std::vector<uint8_t> readFile (const std::string& path)
     return { std::istreambuf_iterator<char> (file), std::istreambuf_iterator<char>() };
 }
 
-void writeFile (const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
-{
-    std::ofstream file (path, std::ios::binary);
-    file.write (reinterpret_cast<const char*> (bytes.data()), static_cast<std::streamsize> (bytes.size()));
-
-    if (! file)
-        throw std::runtime_error ("cannot write " + path.string());
-}
-
 /** The options after a command's fixed arguments: "--set" and "--chunk" steps that set up the
     instance, kept in their order, and the command's own options by name (the last one given
     counts). */
@@ -203,6 +195,10 @@ int render (const std::vector<std::string>& args)
     if (blockSize < 1 || blockSize > AlgorithmRunner::maxBlockSize)
         return fail ("blocks hold 1 to " + std::to_string (AlgorithmRunner::maxBlockSize) + " samples");
 
+    // Refused before the render rather than after it.
+    if (const auto refusal = OutputFile::refusalOf (args[4]); ! refusal.empty())
+        return fail (refusal);
+
     auto audio = WavFile::read (args[3]);
     const auto numChannels = static_cast<int> (audio.channels.size());
 
@@ -261,7 +257,13 @@ int state (const std::vector<std::string>& args)
             std::filesystem::create_directories (folder);
 
             for (const auto& chunk : chunks)
-                writeFile (folder / (ChunkRecord::textOf (chunk.identifier) + ".chunk"), chunk.record.data());
+            {
+                const auto bytes = chunk.record.data();
+                const auto path = (folder / (ChunkRecord::textOf (chunk.identifier) + ".chunk")).u8string();
+
+                if (const auto error = OutputFile::write (path, bytes.data(), bytes.size()); ! error.empty())
+                    return fail (error);
+            }
         }
 
         return saved ? 0 : fail ("the effect did not save every chunk");

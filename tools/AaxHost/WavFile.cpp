@@ -1,10 +1,13 @@
 #include "WavFile.h"
 
+#include "OutputFile.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 
 namespace
@@ -76,7 +79,7 @@ float sampleAt (const Reader& reader, size_t offset, uint16_t format, uint16_t b
 }
 
 template<typename Value>
-void put (std::ofstream& stream, Value value)
+void put (std::ostream& stream, Value value)
 {
     stream.write (reinterpret_cast<const char*> (&value), sizeof (value));
 }
@@ -140,11 +143,7 @@ WavFile WavFile::read (const std::string& path)
 
 void WavFile::write (const std::string& path) const
 {
-    std::ofstream stream (path, std::ios::binary | std::ios::trunc);
-
-    if (! stream)
-        throw std::runtime_error ("cannot write " + path);
-
+    std::ostringstream stream (std::ios::binary);
     const auto numChannels = static_cast<uint16_t> (channels.size());
     const auto numFrames = channels.empty() ? size_t { 0 } : channels[0].size();
     const auto dataSize = static_cast<uint32_t> (numFrames * numChannels * sizeof (float));
@@ -167,6 +166,8 @@ void WavFile::write (const std::string& path) const
         for (const auto& channel : channels)
             put (stream, channel[frame]);
 
-    if (! stream)
-        throw std::runtime_error ("cannot write " + path);
+    const auto bytes = stream.str();
+
+    if (const auto error = OutputFile::write (path, bytes.data(), bytes.size()); ! error.empty())
+        throw std::runtime_error (error);
 }

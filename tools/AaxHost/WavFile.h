@@ -16,6 +16,7 @@ struct WavFile
     /** Throws std::runtime_error when the file cannot be read or is no WAV file of those kinds. */
     static WavFile read (const std::string& path);
 
-    /** Replaces the file; throws std::runtime_error when it cannot be written. */
+    /** Writes the file as OutputFile does (a new file, or a regular one written over in place);
+        throws std::runtime_error when the path is refused or the file cannot be written. */
     void write (const std::string& path) const;
 };

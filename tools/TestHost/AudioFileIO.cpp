@@ -5,8 +5,14 @@ namespace AudioFileIO
 {
 bool readWav (const juce::File& file, juce::AudioBuffer<float>& buffer, double& sampleRate)
 {
+    // JUCE's WAV reader takes no missing stream.
+    auto stream = file.createInputStream();
+
+    if (stream == nullptr)
+        return false;
+
     juce::WavAudioFormat wav;
-    std::unique_ptr<juce::AudioFormatReader> reader (wav.createReaderFor (file.createInputStream().release(), true));
+    std::unique_ptr<juce::AudioFormatReader> reader (wav.createReaderFor (stream.release(), true));
 
     if (reader == nullptr || reader->lengthInSamples > std::numeric_limits<int>::max())
         return false;
@@ -18,18 +24,21 @@ bool readWav (const juce::File& file, juce::AudioBuffer<float>& buffer, double& 
 
 bool writeWav (const juce::File& file, const juce::AudioBuffer<float>& buffer, double sampleRate)
 {
-    auto stream = OutputFile::open (file);
+    juce::MemoryBlock bytes;
+    {
+        auto stream = std::make_unique<juce::MemoryOutputStream> (bytes, false);
+        juce::WavAudioFormat wav;
+        std::unique_ptr<juce::AudioFormatWriter> writer (wav.createWriterFor (stream.get(), sampleRate, (unsigned int) buffer.getNumChannels(), 32, {}, 0));
 
-    if (stream == nullptr)
-        return false;
+        if (writer == nullptr)
+            return false;
 
-    juce::WavAudioFormat wav;
-    std::unique_ptr<juce::AudioFormatWriter> writer (wav.createWriterFor (stream.get(), sampleRate, (unsigned int) buffer.getNumChannels(), 32, {}, 0));
+        stream.release(); // the writer owns it now, and completes the header as it goes
 
-    if (writer == nullptr)
-        return false;
+        if (! writer->writeFromAudioSampleBuffer (buffer, 0, buffer.getNumSamples()))
+            return false;
+    }
 
-    stream.release(); // the writer owns it now
-    return writer->writeFromAudioSampleBuffer (buffer, 0, buffer.getNumSamples());
+    return OutputFile::write (file.getFullPathName().toStdString(), bytes.getData(), bytes.getSize()).empty();
 }
 } // namespace AudioFileIO

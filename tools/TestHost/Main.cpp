@@ -11,8 +11,13 @@
 #include "SignalLevels.h"
 #include "WindowCapture.h"
 
+#include <cmath>
 #include <functional>
 #include <iostream>
+#include <limits>
+#include <locale>
+#include <optional>
+#include <sstream>
 #include <vector>
 
 namespace
@@ -34,10 +39,59 @@ constexpr auto usage =
     "stress opens and closes the window many times, with audio at several rates and block sizes,\n"
     "automation from another thread, state restores and re-prepares while it is open (needs a display).\n";
 
+// Larger blocks only cost memory: a render is never held up by its block size.
+constexpr int maxBlockSize = 65536;
+
 int fail (const juce::String& message)
 {
     std::cerr << message << "\n";
     return 1;
+}
+
+/** The number of the type that the whole text spells, read alike in every locale; nothing for
+    any other text. */
+template<typename Number>
+std::optional<Number> numberIn (const juce::String& text)
+{
+    std::istringstream in (text.toStdString());
+    in.imbue (std::locale::classic());
+    Number number {};
+    in >> number;
+
+    if (in.fail() || ! (in >> std::ws).eof())
+        return {};
+
+    return number;
+}
+
+/** A parameter's plain value: read as a double and rounded to a float, as JUCE's getFloatValue
+    reads one; nothing when it is no finite float. */
+std::optional<float> parameterValueIn (const juce::String& text)
+{
+    const auto number = numberIn<double> (text);
+
+    if (! number.has_value() || ! std::isfinite ((float) *number))
+        return {};
+
+    return (float) *number;
+}
+
+/** A whole number of at least `least` (and at most `most`); nothing for any other text. */
+std::optional<int> countIn (const juce::String& text, int least, int most = std::numeric_limits<int>::max())
+{
+    const auto number = numberIn<int> (text);
+    return number.has_value() && *number >= least && *number <= most ? number : std::nullopt;
+}
+
+// The outputs, through the one helper both host tools write with (nothing, or why not).
+juce::String refusalOf (const juce::File& file)
+{
+    return OutputFile::refusalOf (file.getFullPathName().toStdString());
+}
+
+juce::String writeOutput (const juce::File& file, const juce::MemoryBlock& contents)
+{
+    return OutputFile::write (file.getFullPathName().toStdString(), contents.getData(), contents.getSize());
 }
 
 juce::String describeLevels (const char* label, const juce::AudioBuffer<float>& buffer)
@@ -85,7 +139,12 @@ juce::String applySetupOption (PluginTestHost& host, const juce::String& option,
     }
     else if (option == "--set")
     {
-        if (! host.setParameter (value.upToFirstOccurrenceOf ("=", false, false), value.fromFirstOccurrenceOf ("=", false, false).getFloatValue()))
+        const auto number = parameterValueIn (value.fromFirstOccurrenceOf ("=", false, false));
+
+        if (! value.contains ("=") || ! number.has_value())
+            return "--set takes <id>=<number>, not " + value;
+
+        if (! host.setParameter (value.upToFirstOccurrenceOf ("=", false, false), *number))
             return "unknown parameter in " + value;
     }
     else
@@ -154,7 +213,14 @@ int render (PluginTestHost& host, const juce::StringArray& args)
         const auto& value = args[i];
 
         if (option == "--block")
-            blockSize = juce::jmax (1, value.getIntValue());
+        {
+            const auto size = countIn (value, 1, maxBlockSize);
+
+            if (! size.has_value())
+                return fail ("blocks hold 1 to " + juce::String (maxBlockSize) + " samples, not " + value);
+
+            blockSize = *size;
+        }
         else if (option == "--state-out")
             stateOutFile = cwd.getChildFile (value);
         else
@@ -162,7 +228,7 @@ int render (PluginTestHost& host, const juce::StringArray& args)
     }
 
     for (const auto& file : { outputFile, stateOutFile })
-        if (const auto refusal = OutputFile::refusalOf (file); refusal.isNotEmpty())
+        if (const auto refusal = refusalOf (file); refusal.isNotEmpty())
             return fail (refusal);
 
     const auto waitsForPrepare = [afterPrepare] (const juce::String&) { return afterPrepare; };
@@ -187,8 +253,8 @@ int render (PluginTestHost& host, const juce::StringArray& args)
     {
         const auto state = host.saveState();
 
-        if (! OutputFile::write (stateOutFile, [&state] (juce::OutputStream& out) { return out.write (state.getData(), state.getSize()); }))
-            return fail ("cannot write " + stateOutFile.getFullPathName());
+        if (const auto error = writeOutput (stateOutFile, state); error.isNotEmpty())
+            return fail (error);
     }
 
     std::cout << "wrote " << outputFile.getFullPathName() << "\n";
@@ -204,7 +270,7 @@ int snapshot (PluginTestHost& host, const juce::StringArray& args)
     const auto outputFile = cwd.getChildFile (args[3]);
     constexpr int blockSize = 512;
 
-    if (const auto refusal = OutputFile::refusalOf (outputFile); refusal.isNotEmpty())
+    if (const auto refusal = refusalOf (outputFile); refusal.isNotEmpty())
         return fail (refusal);
 
     double sampleRate = 48000.0;
@@ -226,7 +292,14 @@ int snapshot (PluginTestHost& host, const juce::StringArray& args)
                 return fail ("cannot read " + value);
         }
         else if (option == "--after-ms")
-            afterMs = juce::jmax (0, value.getIntValue());
+        {
+            const auto ms = countIn (value, 0);
+
+            if (! ms.has_value())
+                return fail ("--after-ms takes a number of milliseconds, not " + value);
+
+            afterMs = *ms;
+        }
         else
             setupOptions.emplace_back (option, value);
     }
@@ -256,10 +329,13 @@ int snapshot (PluginTestHost& host, const juce::StringArray& args)
     if (! image.isValid())
         return fail ("cannot read the window from the X display");
 
-    juce::PNGImageFormat png;
+    juce::MemoryOutputStream encoded;
 
-    if (! OutputFile::write (outputFile, [&png, &image] (juce::OutputStream& out) { return png.writeImageToStream (image, out); }))
-        return fail ("cannot write " + outputFile.getFullPathName());
+    if (! juce::PNGImageFormat().writeImageToStream (image, encoded))
+        return fail ("cannot encode the screenshot");
+
+    if (const auto error = writeOutput (outputFile, encoded.getMemoryBlock()); error.isNotEmpty())
+        return fail (error);
 
     std::cout << "window " << image.getWidth() << " x " << image.getHeight() << " opened in " << juce::String (openingMs, 1)
               << " ms; " << playback.getBlocksPlayed() << " blocks played\nwrote " << outputFile.getFullPathName() << "\n";
@@ -270,9 +346,18 @@ int stress (PluginTestHost& host, const juce::StringArray& args)
     auto rounds = 3;
 
     if (args.size() == 5 && args[3] == "--rounds")
-        rounds = juce::jmax (1, args[4].getIntValue());
+    {
+        const auto count = countIn (args[4], 1);
+
+        if (! count.has_value())
+            return fail ("--rounds takes a number of at least 1, not " + args[4]);
+
+        rounds = *count;
+    }
     else if (args.size() != 3)
+    {
         return fail (usage);
+    }
 
     const auto started = juce::Time::getMillisecondCounterHiRes();
     const auto report = EditorStress::run (host, rounds);
