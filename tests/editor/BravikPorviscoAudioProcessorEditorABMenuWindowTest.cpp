@@ -64,9 +64,11 @@ protected:
 
     BarButton& row (const juce::String& text)
     {
-        for (auto* child : findMenuIn (*menuBox())->getChildren())
-            if (auto* button = dynamic_cast<BarButton*> (child); button->getButtonText() == text)
-                return *button;
+        // A menu that failed to open fails the test here rather than crashing it.
+        if (auto* box = menuBox())
+            for (auto* child : findMenuIn (*box)->getChildren())
+                if (auto* button = dynamic_cast<BarButton*> (child); button != nullptr && button->getButtonText() == text)
+                    return *button;
 
         ADD_FAILURE() << "no row \"" << text << "\"";
         throw std::runtime_error ("missing row");
