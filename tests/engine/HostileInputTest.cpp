@@ -1,6 +1,7 @@
 #include "EngineTestHelpers.h"
 #include "HostileInputs.h"
 #include "TemporaryHome.h"
+#include "ThreadCpuTime.h"
 #include "UntrustedXml.h"
 
 #include <gtest/gtest.h>
@@ -115,12 +116,12 @@ TEST (HostileInputTest, EveryInputWithForeignContentIsTakenWithOnlyItsParameters
         processor.prepareToPlay (48000.0, 64);
 
         // Once slow, the save was slow again at every later save: the live state kept it all.
-        const auto start = juce::Time::getMillisecondCounterHiRes();
+        const auto start = threadCpuMilliseconds();
         ASSERT_TRUE (takes (processor, input));
         const auto saved = savedState (processor);
-        const auto firstSave = juce::Time::getMillisecondCounterHiRes();
+        const auto firstSave = threadCpuMilliseconds();
         savedState (processor);
-        const auto end = juce::Time::getMillisecondCounterHiRes();
+        const auto end = threadCpuMilliseconds();
 
         EXPECT_LT (firstSave - start, HostileInputs::maxMilliseconds);
         EXPECT_LT (end - firstSave, HostileInputs::maxMilliseconds);
@@ -146,9 +147,9 @@ TEST (HostileInputTest, AChunkWithMoreDifferentNamesThanTheLimitIsRefusedAtOnce)
     processor.prepareToPlay (48000.0, 64);
     const auto before = savedState (processor);
 
-    const auto start = juce::Time::getMillisecondCounterHiRes();
+    const auto start = threadCpuMilliseconds();
     processor.setStateInformation (chunk.getData(), (int) chunk.getSize());
-    EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - start, HostileInputs::maxMilliseconds);
+    EXPECT_LT (threadCpuMilliseconds() - start, HostileInputs::maxMilliseconds);
     EXPECT_EQ (savedState (processor), before);
 }
 

@@ -23,9 +23,9 @@ TEST (AaxHostileStateTest, TheModuleKeepsOnlyTheParametersOfAStateAndSavesAtOnce
                                       "--chunk", "juce=" + state.getFullPathName(), "--save", chunks.getFullPathName() };
 
     // A process of its own, started, loaded and ended within twice the time.
-    const auto start = juce::Time::getMillisecondCounterHiRes();
+    const auto start = endedChildrenCpuMilliseconds();
     ASSERT_TRUE (runs (command));
-    EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - start, 2.0 * HostileInputs::maxMilliseconds);
+    EXPECT_LT (endedChildrenCpuMilliseconds() - start, 2.0 * HostileInputs::maxMilliseconds);
 
     juce::MemoryBlock saved;
     ASSERT_TRUE (chunks.getChildFile ("juce.chunk").loadFileAsData (saved));

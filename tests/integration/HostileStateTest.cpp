@@ -2,6 +2,7 @@
 #include "ChainTestSignals.h"
 #include "HostileInputs.h"
 #include "PluginTestHost.h"
+#include "ThreadCpuTime.h"
 #include "ToolRuns.h"
 
 #include <gtest/gtest.h>
@@ -89,10 +90,10 @@ TEST (HostileStateForeignContentTest, TheBundleKeepsOnlyTheParametersOfAStateAnd
         host.setParameter ("ts9DriveKnob", 7.5f);
 
         // The save took a minute, and every later one again.
-        const auto start = juce::Time::getMillisecondCounterHiRes();
+        const auto start = threadCpuMilliseconds();
         host.restoreComponentState (input.bytes);
         const auto chunk = host.savedChunk();
-        EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - start, HostileInputs::maxMilliseconds);
+        EXPECT_LT (threadCpuMilliseconds() - start, HostileInputs::maxMilliseconds);
 
         EXPECT_EQ (host.getParameterText ("ts9DriveKnob"), driveOfTheStates);
         ASSERT_NE (chunk, nullptr);

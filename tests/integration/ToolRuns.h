@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <juce_core/juce_core.h>
+#include <sys/resource.h>
 
 /** A tool's run to its end: its exit code and what it printed. */
 struct ToolRun
@@ -38,4 +39,15 @@ inline ::testing::AssertionResult runs (const juce::StringArray& command)
                                              << output;
 
     return ::testing::AssertionSuccess();
+}
+
+/** The processor time, user and system, that the child processes this process has waited for have
+    used so far, in milliseconds: taken before and after a run, what the run cost, which a busy
+    machine does not stretch as it stretches the time on the clock. */
+inline double endedChildrenCpuMilliseconds()
+{
+    rusage usage {};
+    ::getrusage (RUSAGE_CHILDREN, &usage);
+    const auto milliseconds = [] (const timeval& time) { return (double) time.tv_sec * 1.0e3 + (double) time.tv_usec / 1.0e3; };
+    return milliseconds (usage.ru_utime) + milliseconds (usage.ru_stime);
 }

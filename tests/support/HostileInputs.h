@@ -77,9 +77,10 @@ inline juce::MemoryBlock hostChunkWithSlotA (const juce::MemoryBlock& block)
     return hostChunkWithRootAttributes ({}, block);
 }
 
-/** How long taking in or refusing any of these inputs may take: a fraction of a second in a
-    Release build and about one under the address sanitizer, so a busy machine meets it too. The
-    faults they show took many seconds, and a minute. */
+/** How much of the calling thread's processor time taking in or refusing any of these inputs may
+    take (threadCpuMilliseconds; a busy machine stretches the clock's time, not this): a fraction of
+    a second in a Release build and about one under the address sanitizer. The faults they show
+    took many seconds, and a minute. */
 constexpr double maxMilliseconds = 5000.0;
 
 /** The value every parameter has in the inputs below that carry parameters. */
