@@ -4,6 +4,7 @@
 #include "BravikPorviscoAudioProcessorEditor.h"
 
 #include "PresetCatalogue.h"
+#include "PresetMessages.h"
 #include "PresetNameCase.h"
 #include "UserPresetFiles.h"
 #include "dialog/Dialogs.h"
@@ -154,7 +155,7 @@ void BravikPorviscoAudioProcessorEditor::onPresetNameEntered (int result, const 
         else
         {
             // The answer writes the file asked about, whatever has changed in the window meanwhile.
-            KamDialog::showConfirmDialog (this, "Overwrite Preset", "\"" + target.name + "\" already exists. Overwrite it?", "Overwrite", "Cancel",
+            KamDialog::showConfirmDialog (this, "Overwrite Preset", PresetMessages::overwriteQuestion (target.name), "Overwrite", "Cancel",
                                           whileOpen<int> ([file = target.file] (auto& editor, int answer) {
                                               if (answer == 1)
                                                   editor.writeUserPreset (file);
@@ -173,7 +174,7 @@ void BravikPorviscoAudioProcessorEditor::writeUserPreset (const juce::File& file
     // all) over the settings the user meant to keep.
     if (juce::String error; ! UserPresetFiles (audioProcessor.getPresetManager()).write (file, error))
     {
-        showMessage ("Save Failed", "Could not write the preset file.\n\n" + error);
+        showMessage ("Save Failed", PresetMessages::saveFailed (error));
         return;
     }
 
@@ -195,7 +196,7 @@ void BravikPorviscoAudioProcessorEditor::confirmDeleteCurrentPreset()
     }
 
     // The answer deletes the preset asked about, whatever the window shows by then.
-    KamDialog::showConfirmDialog (this, "Delete Preset", "Are you sure you want to permanently delete\n\"" + name + "\"?", "Delete", "Cancel",
+    KamDialog::showConfirmDialog (this, "Delete Preset", PresetMessages::deleteQuestion (name), "Delete", "Cancel",
                                   whileOpen<int> ([name] (auto& editor, int answer) {
                                       if (answer == 1)
                                           editor.deletePreset (name);

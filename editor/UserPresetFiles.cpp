@@ -2,6 +2,7 @@
 
 #include "FolderWalk.h"
 #include "PresetNameCase.h"
+#include "PresetMessages.h"
 #include "PresetPath.h"
 
 namespace
@@ -81,7 +82,7 @@ bool UserPresetFiles::write (const juce::File& file, juce::String& error) const
     else if (! folder.hasWriteAccess())
         error = "The folder " + folderName + " cannot be written to.";
     else
-        error = "Writing \"" + file.getFileName() + "\" into " + folderName + " failed.";
+        error = PresetMessages::writeFailed (file.getFileName(), folder.getFullPathName());
 
     return false;
 }

@@ -1,5 +1,7 @@
 #include "LongestDialogMessages.h"
 
+#include "PresetMessages.h"
+
 namespace LongestDialogMessages
 {
 namespace
@@ -48,16 +50,16 @@ juce::String deepDisplayName (juce::juce_wchar letter, int folderLength)
 
 juce::String saveFailed (const juce::String& name, const juce::String& folder)
 {
-    return "Could not write the preset file.\n\nWriting \"" + name + ".kam\" into \"" + folder + "\" failed.";
+    return PresetMessages::saveFailed (PresetMessages::writeFailed (name + ".kam", folder));
 }
 
 juce::String overwriteQuestion (const juce::String& name)
 {
-    return "\"" + name + "\" already exists. Overwrite it?";
+    return PresetMessages::overwriteQuestion (name);
 }
 
 juce::String deleteQuestion (const juce::String& displayName)
 {
-    return "Are you sure you want to permanently delete\n\"" + displayName + "\"?";
+    return PresetMessages::deleteQuestion (displayName);
 }
 } // namespace LongestDialogMessages

@@ -2,8 +2,9 @@
 
 #include <juce_core/juce_core.h>
 
-/*  The window's dialog messages at their longest, in the window's own words, for the tests and
-    the gallery that show every one of them reads whole. A preset name has at most 64 characters;
+/*  The window's dialog messages at their longest, in the window's own words (PresetMessages), for
+    the tests and the gallery that show every one of them reads whole; the UI kit's tests reach
+    the words through here. A preset name has at most 64 characters;
     a folder path, as Windows counts it, at most 260. How the words of a name or the folders of a
     path fall on the lines decides how many lines a message takes, so the makers below take the
     length of a word or a folder. */

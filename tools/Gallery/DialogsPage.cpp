@@ -6,6 +6,7 @@
 #include "BarButton.h"
 #include "DialogOwnerStandIn.h"
 #include "LongestDialogMessages.h"
+#include "PresetMessages.h"
 #include "dialog/Dialogs.h"
 #include "dialog/EmbeddedDialogHost.h"
 
@@ -44,10 +45,10 @@ juce::Image renderDialogs()
     ContactSheet sheet ("The in-window dialogs over the dimmed window", 2, { 512, 528 });
 
     addDialog (sheet, "The name prompt and its suggested name (in a shown window the field takes the focus and selects it)", [] (juce::Component* window) { KamDialog::showPresetNameDialog (window, "Save Preset", "Enter a name for the new preset", "Fat Solo", nullptr); });
-    addDialog (sheet, "A question: confirm and cancel texts as the caller gave them, upper-cased", [] (juce::Component* window) { KamDialog::showConfirmDialog (window, "Overwrite Preset", "\"Fat Solo\" already exists. Overwrite it?", "Overwrite", "Cancel", nullptr); });
+    addDialog (sheet, "A question: confirm and cancel texts as the caller gave them, upper-cased", [] (juce::Component* window) { KamDialog::showConfirmDialog (window, "Overwrite Preset", PresetMessages::overwriteQuestion ("Fat Solo"), "Overwrite", "Cancel", nullptr); });
     addDialog (sheet, "A message: no cancel text, so \"OK\" alone", [] (juce::Component* window) { KamDialog::showConfirmDialog (window, "Invalid Name", "Preset name is reserved on Windows.", "OK", "", nullptr); });
     addDialog (
-        sheet, "The pointer over \"DELETE\": the bar fades to pink", [] (juce::Component* window) { KamDialog::showConfirmDialog (window, "Delete Preset", "Are you sure you want to permanently delete\n\"User/Fat Solo\"?", "Delete", "Cancel", nullptr); },
+        sheet, "The pointer over \"DELETE\": the bar fades to pink", [] (juce::Component* window) { KamDialog::showConfirmDialog (window, "Delete Preset", PresetMessages::deleteQuestion ("User/Fat Solo"), "Delete", "Cancel", nullptr); },
         "Delete");
 
     // A name of 64 of the widest letters and a folder path of 260, in words and folders of 30: the

@@ -6,6 +6,7 @@
 #include "BarButton.h"
 #include "DialogOwnerStandIn.h"
 #include "EditorLayout.h"
+#include "PresetMessages.h"
 #include "dialog/Dialogs.h"
 #include "lookandfeel/EmbeddedFonts.h"
 
@@ -97,7 +98,7 @@ juce::Image renderOtherScripts()
 
     addBrowser (sheet);
     addDialog (sheet, "The name prompt offering the shown preset's name", [] (juce::Component* window) { KamDialog::showPresetNameDialog (window, "Save Preset", "Enter a name for the new preset", shownName, nullptr); });
-    addDialog (sheet, "A question naming it", [] (juce::Component* window) { KamDialog::showConfirmDialog (window, "Delete Preset", "Are you sure you want to permanently delete\n\"User/" + shownName + "\"?",
+    addDialog (sheet, "A question naming it", [] (juce::Component* window) { KamDialog::showConfirmDialog (window, "Delete Preset", PresetMessages::deleteQuestion ("User/" + shownName),
                                                                                                            "Delete", "Cancel", nullptr); });
 
     return sheet.render();
