@@ -8,6 +8,18 @@ juce::String hostedIdFor (const juce::String& parameterId)
     const auto hash = static_cast<juce::uint32> (parameterId.hashCode()) & 0x7fffffffu;
     return juce::String (hash);
 }
+
+// The plug-in's side of a hosted state: the base64 text of its "IComponent" element, decoded;
+// empty when there is none.
+juce::MemoryBlock decodeComponentState (const juce::XmlElement* component)
+{
+    juce::MemoryBlock componentState;
+
+    if (component != nullptr && ! componentState.fromBase64Encoding (component->getAllSubText()))
+        componentState.reset();
+
+    return componentState;
+}
 } // namespace
 
 PluginTestHost::PluginTestHost (const juce::File& bundle)
@@ -100,7 +112,7 @@ PluginTestHost::HostedState PluginTestHost::readHostedState()
     const auto saved = saveState();
     state.hosted = juce::AudioProcessor::getXmlFromBinary (saved.getData(), (int) saved.getSize());
     state.component = state.hosted != nullptr ? state.hosted->getChildByName ("IComponent") : nullptr;
-    const auto componentState = componentStateOf (saved);
+    const auto componentState = decodeComponentState (state.component);
     state.chunk = juce::AudioProcessor::getXmlFromBinary (componentState.getData(), (int) componentState.getSize());
 
     if (state.chunk != nullptr && ! state.chunk->hasTagName ("PORVISCOStateV3_RESET"))
@@ -111,14 +123,8 @@ PluginTestHost::HostedState PluginTestHost::readHostedState()
 
 juce::MemoryBlock PluginTestHost::componentStateOf (const juce::MemoryBlock& state)
 {
-    juce::MemoryBlock componentState;
-
-    if (const auto hosted = juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize()))
-        if (const auto* component = hosted->getChildByName ("IComponent"))
-            if (! componentState.fromBase64Encoding (component->getAllSubText()))
-                componentState.reset();
-
-    return componentState;
+    const auto hosted = juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize());
+    return decodeComponentState (hosted != nullptr ? hosted->getChildByName ("IComponent") : nullptr);
 }
 
 std::unique_ptr<juce::XmlElement> PluginTestHost::savedChunk() { return std::move (readHostedState().chunk); }
