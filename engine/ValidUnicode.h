@@ -4,7 +4,9 @@
 
 /** Checks of text that comes from outside as raw code units (file names as the system lists
     them) before any juce::String is made of it: JUCE's string conversions trust their input,
-    and one fed a malformed name writes past the end of the string it sizes for it.
+    and one fed a malformed name writes past the end of the string it sizes for it. JUCE's own
+    checks (CharPointer_UTF8::isValidString) let overlong forms such as "C0 80" through, which
+    those conversions mis-size too.
 */
 namespace ValidUnicode
 {
