@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <iomanip>
 #include <sstream>
@@ -61,25 +60,6 @@ juce::AudioBuffer<float> makeInput (int numChannels, double rate, float level)
         input.applyGain (segment * numSamples / 4, numSamples / 4, segmentLevels[segment]);
 
     return input;
-}
-
-/** FNV-1a over the bits of every sample, channel by channel. */
-uint64_t hashOfBits (const juce::AudioBuffer<float>& buffer)
-{
-    uint64_t hash = 0xcbf29ce484222325;
-
-    for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
-        for (int i = 0; i < buffer.getNumSamples(); ++i)
-        {
-            const auto sample = buffer.getSample (ch, i);
-            uint32_t bits;
-            std::memcpy (&bits, &sample, sizeof bits);
-
-            for (int byte = 0; byte < 4; ++byte)
-                hash = (hash ^ ((bits >> (8 * byte)) & 0xff)) * 0x100000001b3;
-        }
-
-    return hash;
 }
 
 struct RenderCase
@@ -166,7 +146,7 @@ TEST (BravikPorviscoAudioProcessorRenderHashTest, EveryFactoryPresetAndSettingRe
     std::vector<RenderHashes> rendered;
 
     for (const auto& renderCase : renderCases())
-        rendered.push_back ({ renderCase.name, hashOfBits (render (renderCase, rates[0])), hashOfBits (render (renderCase, rates[1])) });
+        rendered.push_back ({ renderCase.name, ChainTestSignals::hashOfBits (render (renderCase, rates[0])), ChainTestSignals::hashOfBits (render (renderCase, rates[1])) });
 
     // Row by row, so that each changed or new case shows; the table printed at the end drops removed ones.
     auto allStored = rendered.size() == std::size (storedHashes);

@@ -1,8 +1,10 @@
 #include "PresetNameCase.h"
 #include "ScopedLocale.h"
+#include "SimpleCaseFoldings.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 namespace
@@ -170,15 +172,17 @@ TEST_P (PresetNameCaseTest, OrdersNamesByTheirFoldedLetters)
 TEST_P (PresetNameCaseTest, OrdersNamesNaturallyInAnyScript)
 {
     const OrderedGroups groups = {
-        { "(Old) Tone" },  // punctuation before letters and digits...
-        { "— Intro" },     // ...from any script
-        { "1 Lead" },      // digits before letters
-        { "A B", "a  b" }, // a space before a letter; a run of spaces is one
+        { "(Old) Tone" },              // punctuation before letters and digits...
+        { "— Intro" },                 // ...from any script
+        { "1 Lead" },                  // digits before letters
+        { "A B", "a  b", "A\u00a0b" }, // a space before a letter; a run of spaces is one; the no-break space is one
         { "AB" },
         { "Preset 010" }, // a leading zero compares digit by digit
         { "Preset 2" },
         { "preset 9", "PRESET 9" },
         { "Preset 10" }, // digits by their value
+        { "Preset 12" }, // of as many digits, the first that differs decides
+        { "Preset 21" },
         { "Zeta" },
         { "Élan", "élan" }, // accented Latin after plain
         { "Ελληνικά 9", "ελληνικά 9" },
@@ -200,4 +204,24 @@ TEST_P (PresetNameCaseTest, OrdersAsciiNamesAsJucesNaturalOrderDoes)
     for (const auto* a : names)
         for (const auto* b : names)
             EXPECT_EQ (sign (PresetNameCase::compareNatural (a, b)), sign (juce::String (a).compareNatural (b))) << "\"" << a << "\" / \"" << b << "\"";
+}
+
+TEST_P (PresetNameCaseTest, FoldsEveryCodePointAsTheUnicodeDataTheTablesWereMadeFrom)
+{
+    // Every code point, so both ends of each of the tables' runs (and all between them) are held
+    // against the foldings the data gives one by one, and nothing else folds.
+    const std::map<char32_t, char32_t> foldings (std::begin (SimpleCaseFoldings::foldings), std::end (SimpleCaseFoldings::foldings));
+    juce::StringArray differences;
+
+    for (char32_t c = 0; c <= 0x10ffff; ++c)
+    {
+        const auto found = foldings.find (c);
+        const auto expected = found != foldings.end() ? found->second : c;
+        const auto folded = (char32_t) PresetNameCase::fold ((juce::juce_wchar) c);
+
+        if (folded != expected)
+            differences.add (juce::String::toHexString ((int) c) + " folds to " + juce::String::toHexString ((int) folded) + ", not " + juce::String::toHexString ((int) expected));
+    }
+
+    EXPECT_TRUE (differences.isEmpty()) << differences.size() << " differ, first: " << differences.joinIntoString (", ", 0, 10);
 }

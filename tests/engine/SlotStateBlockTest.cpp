@@ -128,17 +128,16 @@ TEST (SlotStateBlockTest, NonFiniteValuesTakeTheParametersDefault)
 {
     BravikPorviscoAudioProcessor processor;
 
-    auto written = stateWith ({ { "ts9DriveKnob", "nan" },
-                                { "ts9ToneKnob", "inf" },
-                                { "inputGain", "-inf" },
-                                { "lpfHz", "1e39" },
-                                { "globalMix", "42.5" } });
+    // Values as text, as XML delivers them.
+    auto tree = stateWith ({ { "ts9DriveKnob", "nan" },
+                             { "ts9ToneKnob", "inf" },
+                             { "inputGain", "-inf" },
+                             { "lpfHz", "1e39" },
+                             { "globalMix", "42.5" } });
 
-    // The parameter state would read a child of any type that names a parameter: a block keeps none.
-    written.appendChild (juce::ValueTree ("OTHER", { { "id", "wetPolarity" }, { "value", "nan" } }), nullptr);
-
-    // As a block delivers them: text read back from XML.
-    auto tree = SlotStateBlock::decode (encoded (written), stateType, processor.parameterState);
+    // The parameter state reads a child of any type that names a parameter: such a child is
+    // checked too (the tree is built here, as a decoded block would keep no such child).
+    tree.appendChild (juce::ValueTree ("OTHER", { { "id", "hpfHz" }, { "value", "nan" } }), nullptr);
 
     SlotStateBlock::replaceNonFiniteValues (tree, processor.parameterState);
 
@@ -147,7 +146,7 @@ TEST (SlotStateBlockTest, NonFiniteValuesTakeTheParametersDefault)
     EXPECT_FLOAT_EQ ((float) valueOf (tree, "inputGain"), 0.0f);
     EXPECT_FLOAT_EQ ((float) valueOf (tree, "lpfHz"), 20000.0f);
     EXPECT_FLOAT_EQ ((float) valueOf (tree, "globalMix"), 42.5f);
-    EXPECT_FLOAT_EQ ((float) valueOf (tree, "wetPolarity"), 0.0f);
+    EXPECT_FLOAT_EQ ((float) valueOf (tree, "hpfHz"), 10.0f);
 }
 
 TEST (SlotStateBlockTest, KeepsOnlyWhatTheParameterStateWrites)

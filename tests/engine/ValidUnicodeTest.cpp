@@ -30,6 +30,9 @@ TEST (ValidUnicodeTest, Utf8IsCheckedSequenceBySequence)
         { "\xed\xbf\xbf", false },                     // U+DFFF, a surrogate
         { "\xf4\x90\x80\x80", false },                 // U+110000, past the last code point
         { "\xf8\x88\x80\x80\x80", false },             // a five-byte form
+        { "\xf8\x90\x80\x80", false },                 // F8 to FF start no sequence; taken for four-byte
+        { "\xf9\x80\x80\x80", false },                 // leads, these would pass every other check
+        { "\xfc\x80\x80\x80", false },
         { "\xfe", false },
         { "\xff", false },
         { "Latin\xe9.kam", false }, // Latin-1

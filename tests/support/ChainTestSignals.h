@@ -2,6 +2,7 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <cstdint>
 #include <cstring>
 
 /** Signals and buffer helpers shared by the signal-chain tests. */
@@ -61,5 +62,24 @@ inline bool isAllFinite (const juce::AudioBuffer<float>& buffer)
                 return false;
 
     return true;
+}
+
+/** FNV-1a over the bits of every sample, channel by channel: equal for equal bits only. */
+inline uint64_t hashOfBits (const juce::AudioBuffer<float>& buffer)
+{
+    uint64_t hash = 0xcbf29ce484222325;
+
+    for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+        for (int i = 0; i < buffer.getNumSamples(); ++i)
+        {
+            const auto sample = buffer.getSample (ch, i);
+            uint32_t bits;
+            std::memcpy (&bits, &sample, sizeof bits);
+
+            for (int byte = 0; byte < 4; ++byte)
+                hash = (hash ^ ((bits >> (8 * byte)) & 0xff)) * 0x100000001b3;
+        }
+
+    return hash;
 }
 } // namespace ChainTestSignals

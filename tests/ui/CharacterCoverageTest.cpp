@@ -227,19 +227,32 @@ TEST (CharacterCoverageTest, ReadsSegmentsMappedByDeltaOrThroughTheGlyphArrayAnd
 
 TEST (CharacterCoverageTest, ReadsTheUnicodeSubtableAndNoOther)
 {
-    // A symbol subtable (platform 3, encoding 0) and a Macintosh one come first; only the
-    // Unicode one counts, from either Unicode platform.
-    const std::vector<Segment> symbols { { 0xf020, 0xf07e, 0x10 } }, roman { { 0x20, 0x7e, 0x10 } }, digits { { 0x30, 0x39, 0x10 } };
+    // A symbol subtable (platform 3, encoding 0) and a Macintosh one, before the Unicode one,
+    // after it, or around it: only the Unicode one counts, from either Unicode platform.
+    const Subtable symbols { 3, 0, { { 0xf020, 0xf07e, 0x10 } } }, roman { 1, 0, { { 0x20, 0x7e, 0x10 } } };
+    const std::vector<Segment> digits { { 0x30, 0x39, 0x10 } };
 
     for (const auto& unicode : { Subtable { 3, 1, digits }, Subtable { 0, 3, digits }, Subtable { 3, 10, digits } })
     {
-        const auto coverage = coverageOf (fontWithCharacterMap ({ { 3, 0, symbols }, { 1, 0, roman }, unicode }));
+        const std::pair<const char*, std::vector<Subtable>> orders[] = { { "last", { symbols, roman, unicode } },
+                                                                         { "first", { unicode, symbols, roman } },
+                                                                         { "between", { symbols, unicode, roman } } };
 
-        EXPECT_TRUE (coverage.contains ('0') && coverage.contains ('9')) << unicode.platform << "/" << unicode.encoding;
-        EXPECT_FALSE (coverage.contains ('A') || coverage.contains (0xf041)) << unicode.platform << "/" << unicode.encoding;
+        for (const auto& [order, subtables] : orders)
+        {
+            const auto coverage = coverageOf (fontWithCharacterMap (subtables));
+
+            EXPECT_TRUE (coverage.contains ('0') && coverage.contains ('9')) << unicode.platform << "/" << unicode.encoding << " " << order;
+            EXPECT_FALSE (coverage.contains ('A') || coverage.contains (0xf041)) << unicode.platform << "/" << unicode.encoding << " " << order;
+        }
     }
 
-    EXPECT_TRUE (coverageOf (fontWithCharacterMap ({ { 3, 0, symbols }, { 1, 0, roman } })).isEmpty());
+    EXPECT_TRUE (coverageOf (fontWithCharacterMap ({ symbols, roman })).isEmpty());
+
+    // Of two Unicode subtables, the first counts.
+    const auto twoUnicode = coverageOf (fontWithCharacterMap ({ { 0, 3, digits }, { 3, 1, { { 0x41, 0x5a, 0x10 } } } }));
+    EXPECT_TRUE (twoUnicode.contains ('0'));
+    EXPECT_FALSE (twoUnicode.contains ('A'));
 }
 
 TEST (CharacterCoverageTest, DataThatIsNoFontOrIsCutShortCoversNothingItCannotRead)

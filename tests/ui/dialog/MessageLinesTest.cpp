@@ -21,6 +21,15 @@ float widthOf (const juce::String& text)
     return (float) measureTextWidth (text, font()) + 0.5f;
 }
 
+// Exactly as wide as the text on one line, as the wrapping measures it: from its first glyph to
+// the right of its last one.
+float exactWidthOf (const juce::String& text)
+{
+    juce::GlyphArrangement glyphs;
+    glyphs.addLineOfText (font(), text, 0.0f, 0.0f);
+    return glyphs.getGlyph (glyphs.getNumGlyphs() - 1).getRight() - glyphs.getGlyph (0).getLeft();
+}
+
 // The lines JUCE's own layout makes of the text at that width (as a label draws a text with line
 // breaks): a line starts wherever the glyphs' baseline moves down.
 int linesJuceLaysOut (const juce::String& text, float width)
@@ -53,6 +62,7 @@ TEST (MessageLinesTest, BreaksAtTheLastChanceBeforeALineGetsTooWide)
         juce::StringArray expected;
     } cases[] = {
         { "fits", "Preset name is invalid.", widthOf ("Preset name is invalid."), { "Preset name is invalid." } },
+        { "fits exactly", "Preset name is invalid.", exactWidthOf ("Preset name is invalid."), { "Preset name is invalid." } },
         { "given lines, a blank one among them", "one\n\ntwo three\r\nfour", widthOf ("two three"), { "one", "", "two three", "four" } },
         { "at white space, which the break takes", "alpha beta  gamma", widthOf ("alpha beta"), { "alpha beta", "gamma" } },
         { "between folders", "\"/home/kam/.config/kamVOX\" failed.", widthOf ("\"/home/kam/.config/"), { "\"/home/kam/.config/", "kamVOX\" failed." } },
@@ -60,6 +70,7 @@ TEST (MessageLinesTest, BreaksAtTheLastChanceBeforeALineGetsTooWide)
         { "the later chance wins", "into /home/kam/x", widthOf ("into /home/kam/"), { "into /home/kam/", "x" } },
         { "a word with no chance, by characters", "WWWWWWWW", widthOf ("WWW"), { "WWW", "WWW", "WW" } },
         { "a line holds one character at least", "WW", 1.0f, { "W", "W" } },
+        { "leading white space is no break", "  WWWWWWWW", widthOf ("WWW"), { "  WW", "WWW", "WWW" } },
         { "white space never overflows", "alpha        ", widthOf ("alpha"), { "alpha        " } },
         { "nothing", "", 100.0f, {} },
     };
