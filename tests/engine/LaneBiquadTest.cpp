@@ -96,20 +96,26 @@ TYPED_TEST (LaneBiquadTest, AMaskedStepMovesOnlyItsSlotsAndStoringKeepsTheOtherC
     inEachPrecision ([] (auto zero) {
         using Value = decltype (zero);
         const auto lowPass = juce::dsp::IIR::Coefficients<Value>::makeLowPass (48000.0, (Value) 1000, (Value) 0.7);
-        auto stored = fourFilters<Value> ({ lowPass, lowPass, lowPass, lowPass });
-        stored.state1.fill ((Value) 0.25); // a right channel that a one-channel run must leave alone
-        const auto before = stored;
 
-        LaneBiquad<Layout, Value> biquad (stored);
-        const auto input = Layout::everySlot (frameOf<Layout> (1.0f, 1.0f));
-        biquad.process (input, Layout::slotMask (0b0101));
-        biquad.store (stored);
-
-        for (size_t slot = 0; slot < 4; ++slot)
+        // Every other slot, and the middle two: masks that differ between the halves of the slots.
+        for (const auto bits : { 0b0101, 0b0110 })
         {
-            SCOPED_TRACE (slot);
-            EXPECT_EQ (stored.state1[2 * slot] != before.state1[2 * slot], slot % 2 == 0);
-            EXPECT_EQ (stored.state1[2 * slot + 1] != before.state1[2 * slot + 1], Layout::channels == 2 && slot % 2 == 0);
+            auto stored = fourFilters<Value> ({ lowPass, lowPass, lowPass, lowPass });
+            stored.state1.fill ((Value) 0.25); // a right channel that a one-channel run must leave alone
+            const auto before = stored;
+
+            LaneBiquad<Layout, Value> biquad (stored);
+            const auto input = Layout::everySlot (frameOf<Layout> (1.0f, 1.0f));
+            biquad.process (input, Layout::slotMask (bits));
+            biquad.store (stored);
+
+            for (size_t slot = 0; slot < 4; ++slot)
+            {
+                SCOPED_TRACE (testing::Message() << "mask " << bits << ", slot " << slot);
+                const auto moves = ((bits >> slot) & 1) != 0;
+                EXPECT_EQ (stored.state1[2 * slot] != before.state1[2 * slot], moves);
+                EXPECT_EQ (stored.state1[2 * slot + 1] != before.state1[2 * slot + 1], Layout::channels == 2 && moves);
+            }
         }
     });
 }
