@@ -6,15 +6,15 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 
 /** What the benchmarks and the instruction-count driver measure: a stereo processor at 48 kHz
-    fed 512-sample blocks of a fixed programme, in the situations that cost differently. */
+    (one case at 768 kHz) fed 512-sample blocks of a fixed programme, in the situations that cost
+    differently. */
 namespace BenchCases
 {
-constexpr double sampleRate = 48000.0;
 constexpr int blockSize = 512;
 
-/** The fixed programme: a guitar-like low note with an upper partial and a little noise,
-    peaking around -6 dBFS times the level, the same on every run. */
-inline juce::AudioBuffer<float> makeSignal (int numChannels, int numSamples, float level)
+/** The fixed programme at a rate: a guitar-like low note with an upper partial and a little
+    noise, peaking around -6 dBFS times the level, the same on every run. */
+inline juce::AudioBuffer<float> makeSignal (int numChannels, int numSamples, double sampleRate, float level)
 {
     juce::AudioBuffer<float> signal (numChannels, numSamples);
     juce::Random random (1234);
@@ -55,6 +55,7 @@ struct Case
     float level;                                           // of the programme: 8 (+18 dB) keeps the compressor in front of the clipper engaged
     void (*setUp) (const RawParameters&);                  // before prepareToPlay
     void (*beforeBlock) (const RawParameters&, int block); // moves parameters
+    double sampleRate = 48000.0;
 };
 
 inline void nothingToSet (const RawParameters&) {}
@@ -74,6 +75,7 @@ inline const Case cases[] {
      },
       nothingMoves },
     { "mono", 1, 1.0f, nothingToSet, nothingMoves },
+    { "settled768k", 2, 1.0f, nothingToSet, nothingMoves, 768000.0 }, // the pedal's filters in double precision
     { "automation", 2, 1.0f, nothingToSet, [] (const RawParameters& p, int block) {
          // As an automation lane plays: the pedal's knobs and the output gain on slow sweeps,
          // a new value before every block.
@@ -100,11 +102,11 @@ struct Run
 {
     explicit Run (const Case& c)
         : benchCase (c),
-          source (makeSignal (c.numChannels, blockSize * 64, c.level)),
+          source (makeSignal (c.numChannels, blockSize * 64, c.sampleRate, c.level)),
           buffer (c.numChannels, blockSize)
     {
         c.setUp (parameters);
-        processor.prepareToPlay (sampleRate, blockSize);
+        processor.prepareToPlay (c.sampleRate, blockSize);
     }
 
     /** Processes the next block of the programme. */

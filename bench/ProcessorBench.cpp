@@ -28,7 +28,7 @@ void chooseSimd (const char* simd)
 }
 
 // Throughput of processBlock in frames per second, and as a real-time factor: how many
-// instances at 48 kHz one core could keep up with.
+// instances at the case's rate one core could keep up with.
 void runCase (benchmark::State& state, const BenchCases::Case& benchCase, const Path& path)
 {
     chooseSimd (path.simd);
@@ -48,7 +48,7 @@ void runCase (benchmark::State& state, const BenchCases::Case& benchCase, const 
 
     const auto frames = (double) state.iterations() * BenchCases::blockSize;
     state.counters["frames/s"] = benchmark::Counter (frames, benchmark::Counter::kIsRate);
-    state.counters["realtime"] = benchmark::Counter (frames / BenchCases::sampleRate, benchmark::Counter::kIsRate);
+    state.counters["realtime"] = benchmark::Counter (frames / benchCase.sampleRate, benchmark::Counter::kIsRate);
 }
 } // namespace
 

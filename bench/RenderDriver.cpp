@@ -54,7 +54,7 @@ int main (int argc, char** argv)
     const juce::ScopedJuceInitialiser_GUI juce;
     BenchCases::Run run (*benchCase);
 
-    const auto numBlocks = (int) std::ceil (seconds * BenchCases::sampleRate / BenchCases::blockSize);
+    const auto numBlocks = (int) std::ceil (seconds * benchCase->sampleRate / BenchCases::blockSize);
     renderBlocks (run, numBlocks);
 
     std::cout << "case " << benchCase->name << ", kernel " << run.processor.getChainKernelName() << ", channel-samples: "

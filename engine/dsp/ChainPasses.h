@@ -33,15 +33,25 @@ public:
 
     static void process (const ChainRun& run) noexcept
     {
+        if (run.pedalFilters.runsInDoublePrecision())
+            processWithPedalFiltersIn<double> (run);
+        else
+            processWithPedalFiltersIn<float> (run);
+    }
+
+private:
+    /** The run with the pedal's fixed filters in the precision of Value (PedalFilterBank). */
+    template<typename Value>
+    static void processWithPedalFiltersIn (const ChainRun& run) noexcept
+    {
         dispatch (run, [] (auto amountsMove, auto cutoffsMove, const ChainRun& r) {
-            runInput<amountsMove, cutoffsMove> (r);
+            runInput<Value, amountsMove, cutoffsMove> (r);
             runClipper (r);
-            runPedalOutput<amountsMove> (r);
+            runPedalOutput<Value, amountsMove> (r);
             runTail<amountsMove, cutoffsMove> (r);
         });
     }
 
-private:
     // The movable filters are not run on a side of the pedal whose share of the crossfade is below this.
     static constexpr float activeAmount = 0.000001f;
 
@@ -209,7 +219,7 @@ private:
     static Frame crossfade (Frame from, Frame to, Frame amount) noexcept { return from + (to - from) * amount; }
 
     //==============================================================================
-    template<bool amountsMove, bool cutoffsMove>
+    template<typename Value, bool amountsMove, bool cutoffsMove>
     static void runInput (const ChainRun& run) noexcept
     {
         // Channel by channel, many frames at once: the dry input, the input gain and the peak.
@@ -236,7 +246,8 @@ private:
         run.inputPeak = std::max (run.inputPeak, largestLane (peak));
 
         MovableFilterPair::Lanes<Layout> filters (run.preFilters);
-        LaneBiquad<Layout> stages (run.pedalFilters.beforeClipper);
+        auto& stored = run.pedalFilters.template groups<Value>().beforeClipper;
+        LaneBiquad<Layout, Value> stages (stored);
         const Values<amountsMove> placement (run.values.placement);
 
         forEachStretch<amountsMove> (
@@ -249,7 +260,7 @@ private:
             });
 
         filters.store (run.preFilters);
-        stages.store (run.pedalFilters.beforeClipper);
+        stages.store (stored);
     }
 
     /** Wide::size samples of a host channel, zeros past the given count. */
@@ -267,8 +278,8 @@ private:
         boosted branches (PedalFilterBank's order: Bite's flat and boosted branches, then the input
         high-pass a frame ahead of them); the pedal's input replaces the gained signal frame by
         frame. */
-    template<bool withFilters, bool amountsMove, bool cutoffsMove>
-    static void runInputFilters (const ChainRun& run, int begin, int end, MovableFilterPair::Lanes<Layout>& filters, LaneBiquad<Layout>& stages) noexcept
+    template<bool withFilters, bool amountsMove, bool cutoffsMove, typename Stages>
+    static void runInputFilters (const ChainRun& run, int begin, int end, MovableFilterPair::Lanes<Layout>& filters, Stages& stages) noexcept
     {
         // The pair steps the high-pass at frame n and the low-pass at n - 1; the stages then take
         // the input high-pass at the pair's output frame and Bite's branches a frame later.
@@ -380,13 +391,13 @@ private:
         shelf at n - 1 and its mid peak at n - 2; group B Bite's flat and boosted branches at n - 2
         and Tone's flat and dark low shelves at n - 3; group C Tone's three high shelves at n - 4
         and its bright low shelf at n - 3. Level follows the output low-pass. */
-    template<bool amountsMove>
+    template<typename Value, bool amountsMove>
     static void runPedalOutput (const ChainRun& run) noexcept
     {
         auto* wet = run.buffers.wet.data();
         const auto length = run.length;
-        auto& groups = run.pedalFilters.afterClipper;
-        LaneBiquad<Layout> a (groups[0]), b (groups[1]), c (groups[2]);
+        auto& groups = run.pedalFilters.template groups<Value>().afterClipper;
+        LaneBiquad<Layout, Value> a (groups[0]), b (groups[1]), c (groups[2]);
         const Values<amountsMove> biteAmount (run.values.biteAmount), brightAmount (run.values.brightAmount),
             darkAmount (run.values.darkAmount), levelFactor (run.values.levelFactor);
         Slots outA, outB, outC;

@@ -10,6 +10,14 @@
 
     They are stored four to a group, one per slot of a lane layout, in the groups that step
     together: each stage in a group runs a frame behind the one it follows (see SignalChain).
+
+    Up to 192 kHz they are JUCE's single-precision designs and run in single precision. Above it
+    a single-precision biquad no longer holds the filters near z = 1 (the 12 Hz high-pass, the
+    80 Hz one, the low shelves): its rounded coefficients move their poles, which gives peaks and
+    shelves the design lacks, and the rounding of its state turns into low-frequency noise that
+    grows with the rate. There they are JUCE's double-precision designs and run in double
+    precision, on the signal in single precision: their responses are their designs' at every
+    rate up to 10 MHz, and their noise far below anything audible.
 */
 class PedalFilterBank
 {
@@ -35,13 +43,19 @@ public:
         numPairs
     };
 
-    using Coefficients = juce::dsp::IIR::Coefficients<float>;
+    /** The highest rate at which the filters run in single precision. */
+    static constexpr double highestSinglePrecisionRate = 192000.0;
+
+    template<typename Value>
+    using Coefficients = juce::dsp::IIR::Coefficients<Value>;
 
     /** The output low-pass frequency at a rate: 11 kHz, or 0.49 x rate when that is lower. */
     static float outputLowPassFrequency (double sampleRate) noexcept;
 
-    /** Every pair's coefficients at a rate, each one stable as it runs (StableBiquadDesign). Allocates. */
-    static std::array<Coefficients::Ptr, numPairs> makeCoefficients (double sampleRate);
+    /** Every pair's coefficients at a rate, designed in the precision of Value (float or double).
+        Allocates. */
+    template<typename Value>
+    static std::array<typename Coefficients<Value>::Ptr, numPairs> makeCoefficients (double sampleRate);
 
     /** The pairs of each group, slot by slot (numPairs for a free slot). */
     static constexpr Pair beforeClipperSlots[4] { biteFlatPre, biteBoostPre, inputHighPass, numPairs };
@@ -51,14 +65,42 @@ public:
         { toneFlatHigh, toneDarkHigh, toneBrightHigh, toneBrightLow },
     };
 
-    /** Gives every filter its coefficients for the rate and clears its state. Allocates: call
-        from prepareToPlay only. */
+    /** The groups in one precision. */
+    template<typename Value>
+    struct Groups
+    {
+        StoredBiquads<Value> beforeClipper;
+        std::array<StoredBiquads<Value>, 3> afterClipper;
+    };
+
+    /** Chooses the precision for the rate, gives every filter its coefficients in it and clears its
+        state. Allocates: call from prepareToPlay only. */
     void prepare (double sampleRate);
 
     void reset() noexcept;
 
-    StoredBiquads beforeClipper;
-    std::array<StoredBiquads, 3> afterClipper;
+    /** Whether prepare chose double precision; the groups of the other precision are not used. */
+    bool runsInDoublePrecision() const noexcept { return inDoublePrecision; }
+
+    template<typename Value>
+    Groups<Value>& groups() noexcept
+    {
+        if constexpr (std::is_same_v<Value, double>)
+            return doublePrecision;
+        else
+            return singlePrecision;
+    }
+
+    template<typename Value>
+    const Groups<Value>& groups() const noexcept
+    {
+        return const_cast<PedalFilterBank&> (*this).groups<Value>();
+    }
+
+private:
+    Groups<float> singlePrecision;
+    Groups<double> doublePrecision;
+    bool inDoublePrecision = false;
 
     JUCE_LEAK_DETECTOR (PedalFilterBank)
 };

@@ -13,7 +13,8 @@
     prepare allocates; process neither allocates nor locks. Every setting ramps to its new
     value over its smoother's length. A block runs in short runs of frames through a kernel
     (ChainKernel), the widest this processor runs, which computes every sample exactly as a
-    chain of JUCE's own filters, delay line and smoothers would.
+    chain of JUCE's own filters, delay line and smoothers would (above 192 kHz with the pedal's
+    fixed filters in double precision, see PedalFilterBank).
 */
 class SignalChain
 {

@@ -304,37 +304,58 @@ private:
     static constexpr float branchThreshold = 0.000001f;
 
     //==============================================================================
+    /** Above 192 kHz the fixed filters are JUCE's double-precision designs, run in double on the
+        signal in single precision; up to it, JUCE's single-precision ones. */
     void prepareFilterTable()
     {
+        inDoublePrecision = rate > 192000.0;
+
+        if (inDoublePrecision)
+            prepareFilterTable (preciseFilters);
+        else
+            prepareFilterTable (filters);
+    }
+
+    template<typename Value>
+    void prepareFilterTable (std::array<std::array<juce::dsp::IIR::Filter<Value>, 2>, numStages>& table)
+    {
+        using Made = juce::dsp::IIR::Coefficients<Value>;
+        const auto v = [] (float x) { return (Value) x; };
         const float outputLowPassHz = std::min (0.49f * (float) rate, 11000.0f);
         const float presence = LaneMath::pow (10.0f, 0.25f); // 5 dB
         const float tilt = LaneMath::pow (10.0f, 0.4f);      // 8 dB
         const float cut = LaneMath::pow (10.0f, -0.4f);
 
-        std::array<Coefficients::Ptr, numStages> table;
-        table[inputHighPass] = Coefficients::makeHighPass (rate, 80.0f, 0.7f);
-        table[biteFlatBefore] = table[biteFlatAfter] = Coefficients::makePeakFilter (rate, 2500.0f, 0.5f, 1.0f);
-        table[biteBoostBefore] = table[biteBoostAfter] = Coefficients::makePeakFilter (rate, 2500.0f, 0.5f, presence);
-        table[clipperHighPass] = Coefficients::makeHighPass (rate, 12.0f, 0.707f);
-        table[bodyLowShelf] = Coefficients::makeLowShelf (rate, 220.0f, 0.707f, LaneMath::pow (10.0f, 0.075f));
-        table[midHump] = Coefficients::makePeakFilter (rate, 850.0f, 0.65f, LaneMath::pow (10.0f, 0.19f));
-        table[toneFlatLow] = Coefficients::makeLowShelf (rate, 300.0f, 0.707f, 1.0f);
-        table[toneFlatHigh] = Coefficients::makeHighShelf (rate, 900.0f, 0.707f, 1.0f);
-        table[toneBrightLow] = Coefficients::makeLowShelf (rate, 300.0f, 0.707f, cut);
-        table[toneBrightHigh] = Coefficients::makeHighShelf (rate, 900.0f, 0.707f, tilt);
-        table[toneDarkLow] = Coefficients::makeLowShelf (rate, 300.0f, 0.707f, tilt);
-        table[toneDarkHigh] = Coefficients::makeHighShelf (rate, 900.0f, 0.707f, cut);
-        table[outputLowPass] = Coefficients::makeLowPass (rate, outputLowPassHz, 0.7f);
+        std::array<typename Made::Ptr, numStages> made;
+        made[inputHighPass] = Made::makeHighPass (rate, v (80.0f), v (0.7f));
+        made[biteFlatBefore] = made[biteFlatAfter] = Made::makePeakFilter (rate, v (2500.0f), v (0.5f), v (1.0f));
+        made[biteBoostBefore] = made[biteBoostAfter] = Made::makePeakFilter (rate, v (2500.0f), v (0.5f), v (presence));
+        made[clipperHighPass] = Made::makeHighPass (rate, v (12.0f), v (0.707f));
+        made[bodyLowShelf] = Made::makeLowShelf (rate, v (220.0f), v (0.707f), v (LaneMath::pow (10.0f, 0.075f)));
+        made[midHump] = Made::makePeakFilter (rate, v (850.0f), v (0.65f), v (LaneMath::pow (10.0f, 0.19f)));
+        made[toneFlatLow] = Made::makeLowShelf (rate, v (300.0f), v (0.707f), v (1.0f));
+        made[toneFlatHigh] = Made::makeHighShelf (rate, v (900.0f), v (0.707f), v (1.0f));
+        made[toneBrightLow] = Made::makeLowShelf (rate, v (300.0f), v (0.707f), v (cut));
+        made[toneBrightHigh] = Made::makeHighShelf (rate, v (900.0f), v (0.707f), v (tilt));
+        made[toneDarkLow] = Made::makeLowShelf (rate, v (300.0f), v (0.707f), v (tilt));
+        made[toneDarkHigh] = Made::makeHighShelf (rate, v (900.0f), v (0.707f), v (cut));
+        made[outputLowPass] = Made::makeLowPass (rate, v (outputLowPassHz), v (0.7f));
 
-        for (size_t stage = 0; stage < table.size(); ++stage)
-            for (auto& filter : filters[stage])
+        for (size_t stage = 0; stage < made.size(); ++stage)
+            for (auto& filter : table[stage])
             {
-                filter.coefficients = table[stage];
+                filter.coefficients = made[stage];
                 filter.reset();
             }
     }
 
-    float run (Stage stage, int ch, float x) { return filters[(size_t) stage][(size_t) ch].processSample (x); }
+    float run (Stage stage, int ch, float x)
+    {
+        if (inDoublePrecision)
+            return (float) preciseFilters[(size_t) stage][(size_t) ch].processSample ((double) x);
+
+        return filters[(size_t) stage][(size_t) ch].processSample (x);
+    }
 
     int rampSteps (double seconds) const { return (int) std::floor (rate * seconds); }
 
@@ -569,6 +590,8 @@ private:
     bool linked = true, dualMonoActive = false;
 
     std::array<std::array<juce::dsp::IIR::Filter<float>, 2>, numStages> filters;
+    std::array<std::array<juce::dsp::IIR::Filter<double>, 2>, numStages> preciseFilters;
+    bool inDoublePrecision = false;
     juce::dsp::StateVariableTPTFilter<float> preHighPass, preLowPass, postHighPass, postLowPass;
     juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear> delayLine;
     juce::SmoothedValue<float> hpfSmoother, lpfSmoother, placementSmoother, driveSmoother, toneSmoother, biteSmoother,
@@ -753,6 +776,8 @@ TEST (ReferenceChainModelTest, ProcessorMatchesModelBitForBitThroughFullAutomati
         { "stereo 44.1 kHz, 1000-sample host blocks after preparing 256", 2, 44100.0, 256, 1000, 50, false },
         { "stereo 96 kHz, 64", 2, 96000.0, 64, 64, 200, false },
         { "stereo 8 kHz, 128: the output low-pass folds below 11 kHz", 2, 8000.0, 128, 128, 60, false },
+        { "stereo 768 kHz, 512: the fixed filters in double precision", 2, 768000.0, 512, 512, 80, false },
+        { "mono 192.0005 kHz, 256: just above 192 kHz", 1, 192000.5, 256, 256, 60, true },
     };
 
     for (const auto& scenario : scenarios)

@@ -76,7 +76,7 @@ TEST (SignalChainTest, PrepareBuildsTheChainForTheRate)
 
         EXPECT_FLOAT_EQ (PedalFilterBank::outputLowPassFrequency (c.rate), c.outputLowPassHz);
         const auto expectedLowPass = juce::dsp::IIR::Coefficients<float>::makeLowPass (c.rate, c.outputLowPassHz, 0.7f);
-        EXPECT_EQ (PedalFilterBank::makeCoefficients (c.rate)[PedalFilterBank::outputLowPass]->coefficients, expectedLowPass->coefficients);
+        EXPECT_EQ (PedalFilterBank::makeCoefficients<float> (c.rate)[PedalFilterBank::outputLowPass]->coefficients, expectedLowPass->coefficients);
         EXPECT_EQ (chain.controls.lpfSmoother.getTargetValue(), std::min (20000.0f, 0.49f * (float) c.rate));
 
         EXPECT_FLOAT_EQ (chain.compressor.compAttack, (float) std::exp (-1.0 / (c.rate * 0.005)));

@@ -90,26 +90,30 @@ TEST (BravikPorviscoAudioProcessorRealTimeTest, TheGuardSeesAllocationsAndLocks)
 
 TEST (BravikPorviscoAudioProcessorRealTimeTest, AutomationAndProcessBlockTakeNoLockOrAllocationOfOurs)
 {
-    for (const auto numChannels : { 2, 1 })
+    // At 768 kHz the pedal's fixed filters run in double precision.
+    for (const auto rate : { 48000.0, 768000.0 })
     {
-        SCOPED_TRACE (testing::Message() << numChannels << " channels");
-        BravikPorviscoAudioProcessor processor;
+        for (const auto numChannels : { 2, 1 })
+        {
+            SCOPED_TRACE (testing::Message() << numChannels << " channels at " << rate << " Hz");
+            BravikPorviscoAudioProcessor processor;
 
-        // With a baseline, the slot's dirty flag flips on the audio thread as parameters move.
-        processor.captureSlotBaseline (processor.getActiveSlot());
+            // With a baseline, the slot's dirty flag flips on the audio thread as parameters move.
+            processor.captureSlotBaseline (processor.getActiveSlot());
 
-        // Before the first prepare: the pass-through path, with blocks cut into single samples.
-        runAudioThread (processor, numChannels, 9);
+            // Before the first prepare: the pass-through path, with blocks cut into single samples.
+            runAudioThread (processor, numChannels, 9);
 
-        processor.prepareToPlay (48000.0, 256);
-        runAudioThread (processor, numChannels, 200);
+            processor.prepareToPlay (rate, 256);
+            runAudioThread (processor, numChannels, 200);
 
-        // Settled: the per-block path.
-        juce::AudioBuffer<float> block (numChannels, 256);
-        juce::MidiBuffer midi;
+            // Settled: the per-block path.
+            juce::AudioBuffer<float> block (numChannels, 256);
+            juce::MidiBuffer midi;
 
-        for (int i = 0; i < 400; ++i)
-            expectNothingDone (countWhileProcessing (processor, block, midi));
+            for (int i = 0; i < 400; ++i)
+                expectNothingDone (countWhileProcessing (processor, block, midi));
+        }
     }
 }
 

@@ -132,12 +132,16 @@ public:
     ArrayDoubles() noexcept : v {} {}
     explicit ArrayDoubles (const std::array<double, (size_t) width>& values) noexcept : v (values) {}
 
-    static ArrayDoubles loadAligned (const double* p) noexcept
+    static ArrayDoubles load (const double* p) noexcept
     {
         ArrayDoubles r;
         std::copy (p, p + width, r.v.begin());
         return r;
     }
+
+    static ArrayDoubles loadAligned (const double* p) noexcept { return load (p); }
+
+    void store (double* p) const noexcept { std::copy (v.begin(), v.end(), p); }
 
     static ArrayDoubles broadcast (double x) noexcept
     {

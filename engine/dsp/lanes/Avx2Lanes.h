@@ -65,6 +65,13 @@ public:
 
     static Avx2Doubles broadcast (double x) noexcept { return { _mm256_set1_pd (x), _mm256_set1_pd (x) }; }
     static Avx2Doubles loadAligned (const double* p) noexcept { return { _mm256_load_pd (p), _mm256_load_pd (p + 4) }; }
+    static Avx2Doubles load (const double* p) noexcept { return { _mm256_loadu_pd (p), _mm256_loadu_pd (p + 4) }; }
+
+    void store (double* p) const noexcept
+    {
+        _mm256_storeu_pd (p, low);
+        _mm256_storeu_pd (p + 4, high);
+    }
 
     friend Avx2Doubles operator+ (Avx2Doubles a, Avx2Doubles b) noexcept { return { _mm256_add_pd (a.low, b.low), _mm256_add_pd (a.high, b.high) }; }
     friend Avx2Doubles operator- (Avx2Doubles a, Avx2Doubles b) noexcept { return { _mm256_sub_pd (a.low, b.low), _mm256_sub_pd (a.high, b.high) }; }

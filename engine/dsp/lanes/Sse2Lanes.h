@@ -69,6 +69,13 @@ public:
 
     static Sse2Doubles broadcast (double x) noexcept { return { _mm_set1_pd (x), _mm_set1_pd (x) }; }
     static Sse2Doubles loadAligned (const double* p) noexcept { return { _mm_load_pd (p), _mm_load_pd (p + 2) }; }
+    static Sse2Doubles load (const double* p) noexcept { return { _mm_loadu_pd (p), _mm_loadu_pd (p + 2) }; }
+
+    void store (double* p) const noexcept
+    {
+        _mm_storeu_pd (p, low);
+        _mm_storeu_pd (p + 2, high);
+    }
 
     friend Sse2Doubles operator+ (Sse2Doubles a, Sse2Doubles b) noexcept { return { _mm_add_pd (a.low, b.low), _mm_add_pd (a.high, b.high) }; }
     friend Sse2Doubles operator- (Sse2Doubles a, Sse2Doubles b) noexcept { return { _mm_sub_pd (a.low, b.low), _mm_sub_pd (a.high, b.high) }; }
