@@ -67,9 +67,17 @@ TEST (BravikPorviscoAudioProcessorStressTest, HostWindowAndAudioWorkAtOnceWithTh
     });
 
     juce::MemoryBlock chunk, block;
-    const auto end = juce::Time::getMillisecondCounter() + 2000;
 
-    for (int i = 0; juce::Time::getMillisecondCounter() < end; ++i)
+    // At least two seconds, and on a busy machine (under Wine, a sanitizer) on until each party
+    // has had its turns, within a limit that only a hang reaches.
+    const auto start = juce::Time::getMillisecondCounter();
+    const auto hadTheirTurns = [&] { return blocks > 100 && saves > 10 && updates.count > 10; };
+    const auto goOn = [&] {
+        const auto elapsed = juce::Time::getMillisecondCounter() - start;
+        return elapsed < 2000 || (! hadTheirTurns() && elapsed < 60000);
+    };
+
+    for (int i = 0; goOn(); ++i)
     {
         switch (i % 9)
         {
