@@ -19,22 +19,30 @@ inline void keepOnlyTheDefault (const PresetManager& library)
             file.deleteFile();
 }
 
-/** Writes the processor's current state, with the given plain values changed, as the preset of
-    that display name ("User/Crunch", "Loose") below the presets folder; the file written. */
-inline juce::File write (BravikPorviscoAudioProcessor& processor, const juce::String& displayName,
-                         std::initializer_list<std::pair<const char*, float>> values = {})
+/** Writes the processor's current state, with the given plain values changed, as the file at the
+    "/"-separated path below the presets folder ("User/Mix.KAM", "~home.kam"), each step the name
+    it is; the file written. */
+inline juce::File writeFile (BravikPorviscoAudioProcessor& processor, const juce::String& pathBelowPresetsRoot,
+                             std::initializer_list<std::pair<const char*, float>> values = {})
 {
     auto state = processor.parameterState.copyState();
 
     for (const auto& [id, value] : values)
         state.getChildWithProperty ("id", id).setProperty ("value", value, nullptr);
 
-    const auto file = processor.getPresetManager().presetsRoot.getChildFile (displayName + ".kam");
+    const auto file = juce::File::createFileWithoutCheckingPath (processor.getPresetManager().presetsRoot.getFullPathName() + "/" + pathBelowPresetsRoot);
     file.getParentDirectory().createDirectory();
 
     if (const auto xml = state.createXml(); xml == nullptr || ! xml->writeTo (file))
         ADD_FAILURE() << "cannot write " << file.getFullPathName();
 
     return file;
+}
+
+/** Writes the preset of that display name ("User/Crunch", "Loose"), as writeFile does. */
+inline juce::File write (BravikPorviscoAudioProcessor& processor, const juce::String& displayName,
+                         std::initializer_list<std::pair<const char*, float>> values = {})
+{
+    return writeFile (processor, displayName + ".kam", values);
 }
 } // namespace PresetFiles
