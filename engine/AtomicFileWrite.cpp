@@ -22,6 +22,9 @@ namespace
 {
 using FileWriteError::Cause;
 
+// The longest file name file systems take, in UTF-8 bytes on Linux and UTF-16 units on Windows.
+constexpr size_t maxFileNameLength = 255;
+
 // Each name is random, so a second one is needed only when another writer picked the same.
 constexpr int maxTemporaryNames = 8;
 
@@ -394,6 +397,10 @@ juce::Result replaceContents (const juce::File& target, const void* data, size_t
     if (WindowsDeviceName::isReserved (target.getFileName()))
         return FileWriteError::fail (Cause::reservedName, target);
 
+    // Told before anything is written: a temporary file would be made, only to fail on the move.
+    if (isTooLongAName (target.getFileName()))
+        return FileWriteError::fail (Cause::nameTooLong, target);
+
     juce::File written;
 
     if (const auto found = findWrittenFile (target, written); found.failed())
@@ -429,6 +436,16 @@ juce::Result replaceContents (const juce::File& target, const void* data, size_t
 juce::String nextTemporaryName (juce::Random& temporaryNames)
 {
     return temporaryPrefix + juce::String::toHexString (temporaryNames.nextInt64()).paddedLeft ('0', temporaryHexDigits) + temporarySuffix;
+}
+
+bool isTooLongAName (const juce::String& fileName)
+{
+#if JUCE_WINDOWS
+    const auto length = juce::CharPointer_UTF16::getBytesRequiredFor (fileName.getCharPointer()) / sizeof (juce::CharPointer_UTF16::CharType);
+#else
+    const auto length = fileName.getNumBytesAsUTF8();
+#endif
+    return length > maxFileNameLength;
 }
 
 bool isLeftover (const juce::File& file, juce::Time now)

@@ -41,6 +41,10 @@ juce::String nextTemporaryName (juce::Random& temporaryNames);
     file of a save in progress elsewhere is never taken for one. */
 bool isLeftover (const juce::File& file, juce::Time now);
 
+/** True for a file name longer than file systems take: 255 bytes of UTF-8 on Linux, 255 UTF-16
+    units on Windows. */
+bool isTooLongAName (const juce::String& fileName);
+
 /** Makes every missing folder of the file's path; on failure the message says why. */
 juce::Result createFoldersFor (const juce::File& file);
 } // namespace AtomicFileWrite

@@ -1,10 +1,10 @@
 #include "FileWriteError.h"
 
-#include <cerrno>
-#include <cstring>
-
 #if JUCE_WINDOWS
 #include <windows.h>
+#else
+#include <cerrno>
+#include <cstring>
 #endif
 
 namespace
@@ -71,30 +71,6 @@ juce::Result fail (Cause cause, const juce::File& file, const juce::String& syst
     return juce::Result::fail (describe (cause, file, systemReason));
 }
 
-juce::Result failWithErrno (int error, const juce::File& file)
-{
-    switch (error)
-    {
-        case ENOSPC:
-        case EDQUOT:
-        case EFBIG: // past the process's file size limit: the disk is full as far as this process goes
-            return fail (Cause::diskFull, file);
-        case ENAMETOOLONG:
-            return fail (Cause::nameTooLong, file);
-        case EACCES:
-        case EPERM:
-            return fail (Cause::noPermission, file);
-        case EISDIR:
-            return fail (Cause::folderInTheWay, file);
-        case ENOTDIR:
-            return fail (Cause::fileInTheWay, file);
-        case ENOENT:
-            return fail (Cause::missingFolder, file);
-        default:
-            return fail (Cause::other, file, std::strerror (error));
-    }
-}
-
 #if JUCE_WINDOWS
 juce::Result failWithWindowsError (unsigned long error, const juce::File& file)
 {
@@ -120,6 +96,30 @@ juce::Result failWithWindowsError (unsigned long error, const juce::File& file)
     const auto reason = length > 0 && text != nullptr ? juce::String (text, (size_t) length) : "error " + juce::String ((juce::int64) error);
     ::LocalFree (text);
     return fail (Cause::other, file, reason);
+}
+#else
+juce::Result failWithErrno (int error, const juce::File& file)
+{
+    switch (error)
+    {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: // past the process's file size limit: the disk is full as far as this process goes
+            return fail (Cause::diskFull, file);
+        case ENAMETOOLONG:
+            return fail (Cause::nameTooLong, file);
+        case EACCES:
+        case EPERM:
+            return fail (Cause::noPermission, file);
+        case EISDIR:
+            return fail (Cause::folderInTheWay, file);
+        case ENOTDIR:
+            return fail (Cause::fileInTheWay, file);
+        case ENOENT:
+            return fail (Cause::missingFolder, file);
+        default:
+            return fail (Cause::other, file, std::strerror (error));
+    }
 }
 #endif
 } // namespace FileWriteError

@@ -27,11 +27,11 @@ juce::String describe (Cause cause, const juce::File& file, const juce::String& 
 /** A failed result for writing `file`, with describe()'s sentence. */
 juce::Result fail (Cause cause, const juce::File& file, const juce::String& systemReason = {});
 
-/** A failed result for writing `file` from a C library error code (errno). */
-juce::Result failWithErrno (int error, const juce::File& file);
-
 #if JUCE_WINDOWS
 /** A failed result for writing `file` from a Windows error code (GetLastError). */
 juce::Result failWithWindowsError (unsigned long error, const juce::File& file);
+#else
+/** A failed result for writing `file` from a C library error code (errno). */
+juce::Result failWithErrno (int error, const juce::File& file);
 #endif
 } // namespace FileWriteError

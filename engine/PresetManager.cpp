@@ -23,10 +23,6 @@ constexpr const char* forbiddenNameCharacters = "\"*/:<>?\\|";
 constexpr const char* invalidNameError = "Preset name is invalid.";
 constexpr int maxPresetNameLength = 64;
 
-// The longest file name the file systems take: 255 bytes of UTF-8 on Linux, 255 UTF-16 units on
-// Windows. A preset's name needs room for ".kam" in it.
-constexpr int maxFileNameLength = 255;
-
 // A preset is a few hundred bytes; anything far larger is not one and is never read into memory.
 constexpr size_t maxPresetFileBytes = 1024 * 1024;
 
@@ -46,16 +42,6 @@ bool isUsableName (const juce::String& name)
 juce::String trimTrailingDotsAndSpaces (const juce::String& name)
 {
     return name.trim().trimCharactersAtEnd (". ").trim();
-}
-
-/** The name's length as the file system counts it. */
-int encodedLength (const juce::String& fileName)
-{
-#if JUCE_WINDOWS
-    return (int) (juce::CharPointer_UTF16::getBytesRequiredFor (fileName.getCharPointer()) / sizeof (juce::CharPointer_UTF16::CharType));
-#else
-    return (int) fileName.getNumBytesAsUTF8();
-#endif
 }
 
 /** A step of a path the system takes for the name it is. On Windows a backslash or a colon
@@ -259,8 +245,8 @@ juce::String PresetManager::sanitizePresetName (const juce::String& typedName, j
         return {};
     }
 
-    // 64 characters outside the Basic Multilingual Plane take 256 bytes in UTF-8.
-    if (encodedLength (cleaned + presetExtension) > maxFileNameLength)
+    // With room for ".kam": 64 characters outside the Basic Multilingual Plane take 256 bytes in UTF-8.
+    if (AtomicFileWrite::isTooLongAName (cleaned + presetExtension))
     {
         error = "Preset name is too long.";
         return {};

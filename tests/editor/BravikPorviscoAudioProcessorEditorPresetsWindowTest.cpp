@@ -5,7 +5,6 @@
 
 #include <map>
 #include <set>
-#include <tuple>
 
 using EditorTestSupport::setPlain;
 
@@ -679,22 +678,15 @@ TEST_F (EditorPresetsWindowTest, ANameInAnyScriptDrawsEveryCharacterInTheDisplay
 
 TEST_F (EditorPresetsWindowTest, EveryEntryLoadsStepsToAndDeletesItsOwnFile)
 {
-    // Files as users' libraries hold them, each with a drive of its own, and the names they show.
-    const std::tuple<const char*, const char*, float> presets[] = {
-        { "User/Alpha.kam", "User/Alpha", 1.0f },
-        { "User/Mix.KAM", "User/Mix.KAM", 2.0f },
-        { "User/Spaced .kam", "User/Spaced ", 3.0f },
-        { "User/Spaced.kam", "User/Spaced", 4.0f },
-        { "User/\xc3\xa4rger.kam", "User/\xc3\xa4rger", 6.0f },
-        { "User/\xc3\x84RGER.kam", "User/\xc3\x84RGER", 7.0f },
-        { "User/back\\slash.kam", "User/back\\slash", 8.0f },
-        { "~home.kam", "~home", 9.0f },
-    };
-
+    // Each file with a drive of its own.
     std::map<juce::String, std::pair<juce::File, float>> presetOf { { "Factory/Default", { library().factoryFolder.getChildFile ("Default.kam"), 5.0f } } };
+    auto driveValue = 0.5f;
 
-    for (const auto& [path, name, driveValue] : presets)
+    for (const auto& [path, name] : PresetFiles::awkwardlyNamed)
+    {
         presetOf[juce::String::fromUTF8 (name)] = { PresetFiles::writeFile (processor, juce::String::fromUTF8 (path), { { "ts9DriveKnob", driveValue } }), driveValue };
+        driveValue += driveValue == 4.5f ? 1.0f : 0.5f; // the default's is 5
+    }
 
     show();
 

@@ -10,6 +10,24 @@
 /** Preset files as a user's library holds them, for tests that start from a fresh home folder. */
 namespace PresetFiles
 {
+/** Files whose names a library holds and the names they are listed by, each leading back to its
+    own file: the extension in capitals (copied from Windows), names that differ only in a space
+    before the extension or in letter case (ASCII and not), a backslash, a leading "~" directly in
+    the presets folder, a folder named like a preset. UTF-8. */
+inline constexpr std::pair<const char*, const char*> awkwardlyNamed[] = {
+    { "User/Alpha.kam", "User/Alpha" },
+    { "User/Mix.KAM", "User/Mix.KAM" },
+    { "User/Spaced .kam", "User/Spaced " },
+    { "User/Spaced.kam", "User/Spaced" },
+    { "User/alpha.kam", "User/alpha" },
+    { "User/ALPHA.kam", "User/ALPHA" },
+    { "User/\xc3\xa4rger.kam", "User/\xc3\xa4rger" },
+    { "User/\xc3\x84RGER.kam", "User/\xc3\x84RGER" },
+    { "User/back\\slash.kam", "User/back\\slash" },
+    { "~home.kam", "~home" },
+    { "Bank.kam/Pad.KAM", "Bank.kam/Pad.KAM" },
+};
+
 /** Leaves the library with the factory "Default.kam" alone: the first processor of a test
     process installs every factory preset in its home, later ones write only that file. */
 inline void keepOnlyTheDefault (const PresetManager& library)

@@ -187,24 +187,9 @@ TEST_F (PresetListTest, ALoadFallsBackToTheDefaultsThenToTheFirstPresetLeft)
 
 TEST_F (PresetListTest, EveryEntryLoadsItsOwnFileAndTheStepsVisitEachOnceAroundTheLoop)
 {
-    // Files as users' libraries hold them, and the names they are listed by.
-    const std::pair<const char*, const char*> files[] = {
-        { "User/Alpha.kam", "User/Alpha" },
-        { "User/Mix.KAM", "User/Mix.KAM" },
-        { "User/Spaced .kam", "User/Spaced " },
-        { "User/Spaced.kam", "User/Spaced" },
-        { "~home.kam", "~home" },
-        { "User/alpha.kam", "User/alpha" },
-        { "User/ALPHA.kam", "User/ALPHA" },
-        { "User/back\\slash.kam", "User/back\\slash" },
-        { "User/\xc3\xa4rger.kam", "User/\xc3\xa4rger" },
-        { "User/\xc3\x84RGER.kam", "User/\xc3\x84RGER" },
-        { "Bank.kam/Pad.KAM", "Bank.kam/Pad.KAM" },
-    };
-
     std::map<juce::String, juce::File> fileOf { { "Factory/Default", library.factoryFolder.getChildFile ("Default.kam") } };
 
-    for (const auto& [path, name] : files)
+    for (const auto& [path, name] : PresetFiles::awkwardlyNamed)
         fileOf[juce::String::fromUTF8 (name)] = PresetFiles::writeFile (processor, juce::String::fromUTF8 (path));
 
     list.rescan();

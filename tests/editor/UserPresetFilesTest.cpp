@@ -222,29 +222,23 @@ TEST_F (UserPresetFilesTest, DeletesOnlyUserAndLoosePresetsThatExistAndOffersToD
 
 TEST_F (UserPresetFilesTest, EachPresetIsDeletedByItsOwnNameAndNoOther)
 {
-    // Names that differ only in a space before the extension, in letter case, or in the extension's.
-    const std::pair<const char*, const char*> presets[] = {
-        { "User/Spaced .kam", "User/Spaced " },
-        { "User/Spaced.kam", "User/Spaced" },
-        { "User/Mix.KAM", "User/Mix.KAM" },
-        { "User/\xc3\xa4rger.kam", "User/\xc3\xa4rger" },
-        { "User/\xc3\x84RGER.kam", "User/\xc3\x84RGER" },
-        { "~home.kam", "~home" },
-    };
+    std::vector<std::pair<juce::String, juce::File>> left;
 
-    std::vector<juce::File> left;
+    for (const auto& [path, name] : PresetFiles::awkwardlyNamed)
+        left.push_back ({ juce::String::fromUTF8 (name), PresetFiles::writeFile (processor, juce::String::fromUTF8 (path)) });
 
-    for (const auto& [path, name] : presets)
-        left.push_back (PresetFiles::writeFile (processor, juce::String::fromUTF8 (path)));
-
-    for (const auto& [path, name] : presets)
+    while (! left.empty())
     {
-        EXPECT_EQ (files.deletePreset (juce::String::fromUTF8 (name)), UserPresetFiles::DeleteResult::deleted) << name;
-        EXPECT_FALSE (left.front().exists()) << name;
+        const auto [name, file] = left.front();
         left.erase (left.begin());
 
-        for (const auto& file : left)
-            EXPECT_TRUE (file.existsAsFile()) << name << " took " << file.getFullPathName();
+        // Only user presets and those directly in the presets folder.
+        const auto deletable = name.startsWith ("User/") || ! name.containsChar ('/');
+        EXPECT_EQ (files.deletePreset (name), deletable ? UserPresetFiles::DeleteResult::deleted : UserPresetFiles::DeleteResult::refused) << name;
+        EXPECT_EQ (file.exists(), ! deletable) << name;
+
+        for (const auto& [otherName, otherFile] : left)
+            EXPECT_TRUE (otherFile.existsAsFile()) << name << " took " << otherName;
     }
 }
 

@@ -162,24 +162,35 @@ TEST_F (AtomicFileWriteTest, RefusesAFileTheUserMayNotWriteOrThatHasOtherHardLin
     EXPECT_EQ (fileNamesIn (folder), juce::StringArray ("Backup of Preset.kam", "Preset.kam"));
 }
 
-#if ! JUCE_WINDOWS // which lets only privileged users make links
 TEST_F (AtomicFileWriteTest, WritesThroughASymbolicLinkAndKeepsThePermissionBits)
 {
     const juce::TemporaryFile syncedFolder;
     ASSERT_TRUE (syncedFolder.getFile().createDirectory());
     const auto synced = syncedFolder.getFile().getChildFile ("Shared.kam");
     ASSERT_TRUE (synced.replaceWithText ("old"));
-    ASSERT_TRUE (synced.createSymbolicLink (target, false));
 
-    for (const auto mode : { 0600, 0664, 0640 })
+    if (! synced.createSymbolicLink (target, false))
+        GTEST_SKIP() << "Windows lets only privileged users make links";
+
+#if JUCE_WINDOWS
+    const int modes[] = { 0 };
+#else
+    const int modes[] = { 0600, 0664, 0640 };
+#endif
+
+    for (const auto mode : modes)
     {
+#if ! JUCE_WINDOWS
         ASSERT_EQ (::chmod (synced.getFullPathName().toRawUTF8(), (mode_t) mode), 0);
+#endif
         const auto text = "saved with mode " + juce::String (mode);
 
         EXPECT_TRUE (write (target, text).wasOk());
         EXPECT_TRUE (target.isSymbolicLink());
         EXPECT_EQ (synced.loadFileAsString(), text);
+#if ! JUCE_WINDOWS
         EXPECT_EQ (FileLinks::permissionBits (synced), mode);
+#endif
     }
 
     // The temporary files went beside the file written, and are gone.
@@ -192,7 +203,6 @@ TEST_F (AtomicFileWriteTest, WritesThroughASymbolicLinkAndKeepsThePermissionBits
     EXPECT_FALSE (target.isSymbolicLink());
     EXPECT_EQ (target.loadFileAsString(), "new");
 }
-#endif
 
 TEST_F (AtomicFileWriteTest, RefusesANameWindowsTakesForADeviceBeforeWritingAnything)
 {

@@ -333,6 +333,15 @@ TEST_F (PresetManagerTest, EveryListedNameLeadsBackToTheFileItWasMadeFrom)
 #endif
     };
 
+    // On Windows the library outlives the test (one roaming folder for the whole process).
+    const juce::ScopeGuard removeThem { [&] {
+        for (const auto& [path, listedAs] : files)
+            below (manager.presetsRoot, juce::String::fromUTF8 (path)).deleteFile();
+
+        for (const auto* folder : { "Bank.kam", " Lead" })
+            below (manager.presetsRoot, folder).deleteRecursively();
+    } };
+
     std::map<juce::String, float> driveOf;
     auto drive = 0.5f;
 
