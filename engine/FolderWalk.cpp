@@ -50,7 +50,7 @@ struct Pending
 // What folders reached through links may cost the walk: it reads that many of their names in all,
 // and no more. A link to a tree as large as a disk then lists a part of it quickly, not all of it
 // for minutes; a synced preset folder rarely holds a tenth as many.
-constexpr size_t maxNamesThroughLinks = 50000;
+constexpr size_t maxNamesThroughLinks = 20000;
 
 template<typename Unit>
 bool isDotOrDotDot (const Unit* name, size_t length)
@@ -149,9 +149,20 @@ std::vector<Entry> readFolder (const juce::File& folder, size_t maxNames, size_t
         ++namesRead;
         const auto* name = found->d_name;
         const auto length = std::strlen (name);
+
+        if (isDotOrDotDot (name, length) || ! ValidUnicode::isUtf8 (name, length))
+            continue;
+
+        // A regular file as the folder tells it needs no look of its own: most names are files.
+        if (found->d_type == DT_REG)
+        {
+            entries.push_back ({ juce::String::fromUTF8 (name, (int) length), Entry::Kind::regularFile, {} });
+            continue;
+        }
+
         struct stat info;
 
-        if (isDotOrDotDot (name, length) || ! ValidUnicode::isUtf8 (name, length) || ::fstatat (::dirfd (directory), name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+        if (::fstatat (::dirfd (directory), name, &info, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
 
         const auto isLink = S_ISLNK (info.st_mode);

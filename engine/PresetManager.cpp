@@ -154,15 +154,22 @@ juce::String PresetManager::listedNameOf (const juce::File& file) const
 #endif
 
     // Listed only when the name leads back to this very file, so that loading, stepping to and
-    // deleting the entry all reach it ("X.KAM" beside "X.KAM.kam", both "X.KAM", is left out).
-    // A name of spaces alone stands for no preset.
+    // deleting the entry all reach it ("X.KAM" beside "X.KAM.kam", both "X.KAM", is left out):
+    // the file is the name's first candidate that exists. A name of spaces alone stands for no preset.
     const auto name = getDisplayName (file);
-    return name.trim().isNotEmpty() && resolvePresetFile (name) == file ? name : juce::String();
+
+    if (name.trim().isEmpty())
+        return {};
+
+    const auto found = findCandidate (name, [&file] (const juce::File& candidate) { return candidate == file || candidate.existsAsFile(); });
+    return found == file ? name : juce::String();
 }
 
 juce::String PresetManager::getDisplayName (const juce::File& presetFile) const
 {
-    auto path = presetFile.getRelativePathFrom (presetsRoot);
+    const auto& fullPath = presetFile.getFullPathName();
+    const auto rootPath = juce::File::addTrailingSeparator (presetsRoot.getFullPathName());
+    auto path = fullPath.startsWith (rootPath) ? fullPath.substring (rootPath.length()) : presetFile.getRelativePathFrom (presetsRoot);
 
 #if JUCE_WINDOWS // where no name holds a backslash; on Linux one is a character of the name
     path = path.replaceCharacter ('\\', '/');
@@ -179,27 +186,36 @@ juce::File PresetManager::getUserPresetFile (const juce::String& name) const
 
 juce::File PresetManager::resolvePresetFile (const juce::String& name) const
 {
-    // The name exactly as the list shows it first, then as older sessions and people write names.
+    if (const auto found = findCandidate (name, [] (const juce::File& candidate) { return candidate.existsAsFile(); }); found != juce::File())
+        return found;
+
+    return fileAt (presetsRoot, withoutLooseEnds (name) + presetExtension);
+}
+
+juce::File PresetManager::findCandidate (const juce::String& name, const std::function<bool (const juce::File&)>& isFound) const
+{
+    // The name with the extension added, or as it is when it ends in one in any letter case.
+    const auto findIn = [&isFound] (const juce::File& folder, const juce::String& spelling) {
+        if (const auto withExtension = fileAt (folder, spelling + presetExtension); isFound (withExtension))
+            return withExtension;
+
+        if (const auto asItIs = spelling.endsWithIgnoreCase (presetExtension) ? fileAt (folder, spelling) : juce::File(); asItIs != juce::File() && isFound (asItIs))
+            return asItIs;
+
+        return juce::File();
+    };
+
+    // The name exactly as the list shows it first, then as older sessions and people write names,
+    // a plain name also in the user folder.
+    if (const auto exact = findIn (presetsRoot, name); exact != juce::File())
+        return exact;
+
     const auto loose = withoutLooseEnds (name);
 
-    for (const auto& spelling : { name, loose })
-    {
-        // The extension added, or as the name has it in any letter case; a plain name also in
-        // the user folder.
-        juce::Array<juce::File> candidates { fileAt (presetsRoot, spelling + presetExtension) };
+    if (const auto inPresets = loose != name ? findIn (presetsRoot, loose) : juce::File(); inPresets != juce::File())
+        return inPresets;
 
-        if (spelling.endsWithIgnoreCase (presetExtension))
-            candidates.add (fileAt (presetsRoot, spelling));
-
-        if (spelling == loose && ! spelling.containsChar ('/'))
-            candidates.add (fileAt (userFolder, spelling + presetExtension));
-
-        for (const auto& candidate : candidates)
-            if (candidate.existsAsFile())
-                return candidate;
-    }
-
-    return fileAt (presetsRoot, loose + presetExtension);
+    return loose.containsChar ('/') ? juce::File() : findIn (userFolder, loose);
 }
 
 juce::String PresetManager::sanitizePresetName (const juce::String& typedName, juce::String& error)

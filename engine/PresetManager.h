@@ -46,9 +46,9 @@ public:
     juce::File getUserPresetFile (const juce::String& name) const;
 
     /** The file a display name or a plain name stands for (it need not exist): the first that
-        exists of the name with ".kam" added, the name as it is when it ends in ".kam" in any
+        exists of the name with ".kam" added and the name as it is when it ends in ".kam" in any
         letter case, then the same for the name trimmed, with backslashes as "/" and a final
-        ".kam" dropped, and a plain name of that kind in the user folder. */
+        ".kam" dropped, and for a plain name of that kind in the user folder. */
     juce::File resolvePresetFile (const juce::String& name) const;
 
     /** A usable file name (without extension) from a typed name, or an empty string with
@@ -93,6 +93,7 @@ public:
 
 private:
     juce::String listedNameOf (const juce::File& file) const;
+    juce::File findCandidate (const juce::String& name, const std::function<bool (const juce::File&)>& isFound) const;
     void installFactoryPresets() const;
     bool installFactoryPreset (const juce::String& fileName) const;
 
