@@ -5,7 +5,6 @@
 
 #include "PresetCatalogue.h"
 #include "PresetMessages.h"
-#include "PresetNameCase.h"
 #include "UserPresetFiles.h"
 #include "dialog/Dialogs.h"
 #include "dialog/PresetCalloutContent.h"
@@ -118,6 +117,7 @@ void BravikPorviscoAudioProcessorEditor::loadPresetByName (const juce::String& n
         slotMirror.reload (slot);
     }
 
+    presetList.noteLoad (name, slotMirror.getName (slot));
     updatePresetDisplay();
 }
 
@@ -214,8 +214,9 @@ void BravikPorviscoAudioProcessorEditor::deletePreset (const juce::String& name)
         case Result::deleted:
             presetList.rescan();
 
-            // The slot showing the preset that is gone goes back to the default.
-            if (PresetNameCase::equal (slotMirror.getName (shownSlot), name))
+            // The slot showing the preset that is gone goes back to the default; one showing a
+            // preset whose name differs only in letter case still has its own.
+            if (slotMirror.getName (shownSlot) == name)
                 loadPresetByName (PresetList::defaultPresetName);
 
             break;

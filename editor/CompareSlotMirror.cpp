@@ -32,8 +32,8 @@ bool CompareSlotMirror::loadFromProcessor (int slot)
     auto& mirrored = slots[(size_t) slot];
     juce::String names[numSlots];
     processor.getSlotPresetNames (names[0], names[1]);
-    const auto name = names[slot].trim();
-    mirrored.name = name.isNotEmpty() ? name : juce::String (BravikPorviscoAudioProcessor::unnamedSlotName);
+    // As it is: spaces at its ends tell one preset from another.
+    mirrored.name = names[slot].trim().isNotEmpty() ? names[slot] : juce::String (BravikPorviscoAudioProcessor::unnamedSlotName);
 
     // A slot's state holds nothing but its parameters' "PARAM" children (the processor keeps no
     // other content of a block), so without the processor's baseline the parameters' values now
@@ -70,14 +70,14 @@ void CompareSlotMirror::refreshName (int slot)
 
     juce::String names[numSlots];
     processor.getSlotPresetNames (names[0], names[1]);
-    auto name = names[slot].trim();
+    auto name = names[slot];
 
     // copyState takes the parameter state's lock and flushes pending parameter values into the
     // copy; the live tree itself may be swapped by a host restore on another thread.
-    if (name.isEmpty())
-        name = processor.parameterState.copyState().getProperty ("presetName").toString().trim();
+    if (name.trim().isEmpty())
+        name = processor.parameterState.copyState().getProperty ("presetName").toString();
 
-    if (name.isNotEmpty())
+    if (name.trim().isNotEmpty())
         slots[(size_t) slot].name = name;
 }
 

@@ -63,12 +63,18 @@ std::vector<PresetMenuRow> PresetCatalogue::makeRows (const juce::String& curren
     std::vector<PresetMenuRow> rows;
     rows.reserve (256);
 
-    const auto current = currentName.trim();
-    const auto addGroup = [&rows, &current] (const juce::String& header, const std::vector<PresetEntry>& entries) {
+    std::vector<size_t> presetRows;
+    juce::StringArray presetPaths;
+
+    const auto addGroup = [&] (const juce::String& header, const std::vector<PresetEntry>& entries) {
         rows.push_back ({ PresetMenuRow::groupHeader, header, header.toUpperCase() });
 
         for (const auto& entry : entries)
-            rows.push_back ({ PresetMenuRow::preset, entry.path, entry.displayName, PresetNameCase::equal (entry.path, current), entry.isFactory });
+        {
+            presetRows.push_back (rows.size());
+            presetPaths.add (entry.path);
+            rows.push_back ({ PresetMenuRow::preset, entry.path, entry.displayName, false, entry.isFactory });
+        }
     };
 
     for (const auto& folder : getGroupOrder())
@@ -79,6 +85,10 @@ std::vector<PresetMenuRow> PresetCatalogue::makeRows (const juce::String& curren
 
     for (const auto kind : { PresetMenuRow::separator, PresetMenuRow::savePreset, PresetMenuRow::deleteCurrentPreset })
         rows.push_back ({ kind });
+
+    // One current preset, found as the list finds it: of two names that differ only in case, the exact one.
+    if (const auto current = PresetList::findPath (presetPaths, currentName); current >= 0)
+        rows[presetRows[(size_t) current]].isCurrent = true;
 
     return rows;
 }

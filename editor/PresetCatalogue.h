@@ -20,7 +20,7 @@ public:
     /** The folder names in the order the browser shows them. */
     std::vector<juce::String> getGroupOrder() const;
 
-    /** The browser's rows, the preset named `currentName` (ignoring case) marked as current. */
+    /** The browser's rows, the one preset `currentName` stands for (PresetList::findPath) marked as current. */
     std::vector<PresetMenuRow> makeRows (const juce::String& currentName) const;
 
 private:

@@ -8,7 +8,7 @@
 /** One preset as the window lists it. */
 struct PresetEntry
 {
-    /** The preset's display name, trimmed ("Factory/Default", "User/My Sound"). */
+    /** The preset's display name, as the library lists it ("Factory/Default", "User/My Sound"). */
     juce::String path;
 
     /** Its leaf name, or the whole path when it has no folder. */
@@ -27,7 +27,8 @@ struct PresetEntry
     rescan.
 
     Also answers which preset a name loads: the named one, or the fall-backs the window uses when
-    its file is gone. Names are compared ignoring case throughout. Message thread only.
+    its file is gone. A name stands for the entry of exactly that name, else for one it matches
+    ignoring case, so two presets whose names differ only in case are each found. Message thread only.
 */
 class PresetList
 {
@@ -47,8 +48,17 @@ public:
 
     /** The path `direction` entries (-1 or +1) away from the current preset, wrapping round at
         either end. A current name that is not listed counts as the first entry, an empty one too.
-        Empty while the list is. */
+        While the slot shows what the last load left it showing, the step starts from the preset
+        that load asked for (see noteLoad). Empty while the list is. */
     juce::String stepFrom (const juce::String& currentName, int direction) const;
+
+    /** Remembers a load: the name asked for and the name the slot showed afterwards, which differ
+        when the preset failed to load or its file was gone. */
+    void noteLoad (const juce::String& requested, const juce::String& shownAfter);
+
+    /** Of the paths, the index of the one the name stands for: exactly that path, else the first
+        that differs from the trimmed name only in letter case; -1 for none. */
+    static int findPath (const juce::StringArray& paths, const juce::String& name);
 
     /** A preset to load and the file it is in. */
     struct LoadTarget
@@ -58,15 +68,21 @@ public:
     };
 
     /** Where loading the name leads: its own file when that exists, else "Factory/Default", else a
-        plain "Default", else the first listed preset whose file exists. Nothing when no file is
-        left at all. An empty name starts at the fall-backs. */
+        plain "Default", else the first listed preset whose file exists, each named after the file
+        found. Nothing when no file is left at all. An empty name starts at the fall-backs. */
     std::optional<LoadTarget> findLoadTarget (const juce::String& name) const;
 
 private:
     std::optional<LoadTarget> existingFile (const juce::String& name) const;
 
+    struct Load
+    {
+        juce::String requested, shownAfter;
+    };
+
     const PresetManager& library;
     std::vector<PresetEntry> entries;
+    std::optional<Load> lastLoad;
     bool scanned = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetList)

@@ -16,9 +16,4 @@ juce::String saveFailed (const juce::String& reason)
 {
     return "Could not write the preset file.\n\n" + reason;
 }
-
-juce::String writeFailed (const juce::String& fileName, const juce::String& folderPath)
-{
-    return "Writing \"" + fileName + "\" into \"" + folderPath + "\" failed.";
-}
 } // namespace PresetMessages

@@ -12,9 +12,6 @@ juce::String overwriteQuestion (const juce::String& name);
 /** "Delete Preset"'s question about the preset shown by that name ("User/" and its name). */
 juce::String deleteQuestion (const juce::String& displayName);
 
-/** "Save Failed"'s message, with the reason the write gave. */
+/** "Save Failed"'s message, with the reason the write gave (FileWriteError's words). */
 juce::String saveFailed (const juce::String& reason);
-
-/** The reason when the file could not be written although its folder is there and writable. */
-juce::String writeFailed (const juce::String& fileName, const juce::String& folderPath);
 } // namespace PresetMessages

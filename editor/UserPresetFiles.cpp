@@ -1,8 +1,8 @@
 #include "UserPresetFiles.h"
 
+#include "FileWriteError.h"
 #include "FolderWalk.h"
 #include "PresetNameCase.h"
-#include "PresetMessages.h"
 #include "PresetPath.h"
 
 namespace
@@ -44,17 +44,27 @@ UserPresetFiles::SaveTarget UserPresetFiles::checkSaveName (const juce::String& 
     target.file = library.getUserPresetFile (target.name);
 
     // Read from the folder, not asked of the file system by name: on a disk that ignores case
-    // the typed spelling would seem to exist too.
+    // the typed spelling would seem to exist too. The file of exactly that name first, where
+    // another's name differs only in letter case.
     const auto fileName = target.file.getFileName();
+    juce::File existing;
 
-    for (const auto& existing : FolderWalk::findRegularFiles (library.userFolder, false))
+    for (const auto& file : FolderWalk::findRegularFiles (library.userFolder, false))
     {
-        if (PresetNameCase::equal (existing.getFileName(), fileName))
+        if (file.getFileName() == fileName)
         {
-            target.file = existing;
-            target.name = existing.getFileNameWithoutExtension();
+            existing = file;
             break;
         }
+
+        if (existing == juce::File() && PresetNameCase::equal (file.getFileName(), fileName))
+            existing = file;
+    }
+
+    if (existing != juce::File())
+    {
+        target.file = existing;
+        target.name = existing.getFileNameWithoutExtension();
     }
 
     target.exists = target.file.existsAsFile();
@@ -63,27 +73,13 @@ UserPresetFiles::SaveTarget UserPresetFiles::checkSaveName (const juce::String& 
 
 bool UserPresetFiles::write (const juce::File& file, juce::String& error) const
 {
-    error.clear();
-    const auto folder = file.getParentDirectory();
+    if (! library.savePresetFile (file, error))
+        return false;
 
-    // Removed while the host runs: every save would fail until the next start.
-    if (folder == library.userFolder && ! folder.isDirectory() && library.presetsRoot.isDirectory())
-        folder.createDirectory();
-
-    juce::String ignored;
-
-    if (library.savePresetFile (file, ignored) && file.existsAsFile())
+    if (file.existsAsFile())
         return true;
 
-    const auto folderName = "\"" + folder.getFullPathName() + "\"";
-
-    if (! folder.isDirectory())
-        error = "The folder " + folderName + " does not exist.";
-    else if (! folder.hasWriteAccess())
-        error = "The folder " + folderName + " cannot be written to.";
-    else
-        error = PresetMessages::writeFailed (file.getFileName(), folder.getFullPathName());
-
+    error = FileWriteError::describe (FileWriteError::Cause::other, file);
     return false;
 }
 

@@ -28,14 +28,14 @@ public:
         bool exists = false;
     };
 
-    /** The cleaned name and its file. When a user preset of that name exists, in any letter
-        case, the target is that preset: its file, and its name as it stands on disk, which a
-        save keeps. */
+    /** The cleaned name and its file. When a user preset of that name exists, the target is that
+        preset; else when one exists whose name differs only in letter case, that one: its file,
+        and its name as it stands on disk, which a save keeps. */
     SaveTarget checkSaveName (const juce::String& typedName) const;
 
     /** Writes the live state into the file; true only when the write succeeded and the file is
-        there. A user folder removed while the host runs is made again (only that folder, and
-        only while the presets folder is there). On failure the error says what failed. */
+        there. Folders removed while the host runs (the user folder, the presets folder) are made
+        again. On failure the error says why (FileWriteError's words). */
     bool write (const juce::File& file, juce::String& error) const;
 
     /** Whether deletePreset may take the preset of that name: one in the user folder or directly

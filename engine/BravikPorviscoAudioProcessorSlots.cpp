@@ -223,9 +223,9 @@ juce::ValueTree BravikPorviscoAudioProcessor::decodeOwnContent (const juce::Memo
 juce::String BravikPorviscoAudioProcessor::cleanSlotName (const juce::String& name) const
 {
     // No preset's display name comes near the length limit; a longer one (a crafted chunk)
-    // would grow past the chunk's own limit when saved, so it counts as no name.
-    const auto trimmed = name.trim();
-    return trimmed.isEmpty() || trimmed.length() > maxSlotNameLength ? juce::String (unnamedSlotName) : trimmed;
+    // would grow past the chunk's own limit when saved, so it counts as no name. A name is kept
+    // as it is, spaces at its ends too: "User/Spaced " is the preset "Spaced .kam", not "Spaced.kam".
+    return name.trim().isEmpty() || name.length() > maxSlotNameLength ? juce::String (unnamedSlotName) : name;
 }
 
 void BravikPorviscoAudioProcessor::setSlotPresetName (int slot, const juce::String& name)

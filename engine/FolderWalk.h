@@ -12,10 +12,12 @@
     saved over through the name shown, and one whose name really holds those characters would be
     taken for it.
 
-    Only regular files are listed (links to them too, as what they lead to). Linked folders are
-    not entered: one whose real path lies inside the folder is listed where it really lies, one
-    outside is no part of it (a link to "/" would walk the whole disk), and the walk visits each
-    real folder once.
+    Only regular files are listed (links to them too, as what they lead to), each under the path
+    the walk reached it by. Linked folders are entered (a synced folder linked into the library),
+    and each folder is read once however many paths lead to it, told by its device and inode: a
+    link to a folder above it, or to one already read, ends there. Folders reached without a link
+    are read first, so a folder is listed where it really lies; those reached through links are
+    read up to a bounded number of names in all, so a link to a whole disk costs moments.
 */
 namespace FolderWalk
 {

@@ -20,6 +20,7 @@ namespace
 constexpr const char* presetExtension = ".kam";
 constexpr const char* defaultPresetFileName = "Default.kam";
 constexpr const char* forbiddenNameCharacters = "\"*/:<>?\\|";
+constexpr const char* invalidNameError = "Preset name is invalid.";
 constexpr int maxPresetNameLength = 64;
 
 // A preset is a few hundred bytes; anything far larger is not one and is never read into memory.
@@ -41,6 +42,48 @@ bool isUsableName (const juce::String& name)
 juce::String trimTrailingDotsAndSpaces (const juce::String& name)
 {
     return name.trim().trimCharactersAtEnd (". ").trim();
+}
+
+/** A step of a path the system takes for the name it is. On Windows a backslash or a colon
+    would make it more than one, and a trailing dot or space is dropped from it. */
+bool isNameOfItsOwn (const juce::String& step)
+{
+#if JUCE_WINDOWS
+    if (step.containsAnyOf ("\\:") || step.endsWithChar ('.') || step.endsWithChar (' '))
+        return false;
+#endif
+    return step.isNotEmpty() && step != "." && step != "..";
+}
+
+/** The file at the "/"-separated path below the folder, each step the name it is: no home folder
+    in a leading "~", no folder above in "..". An empty File when a step is no name of its own. */
+juce::File fileAt (const juce::File& folder, const juce::String& relativePath)
+{
+    auto path = folder.getFullPathName();
+
+    for (int start = 0;;)
+    {
+        const auto end = relativePath.indexOfChar (start, '/');
+        const auto step = relativePath.substring (start, end < 0 ? relativePath.length() : end);
+
+        if (! isNameOfItsOwn (step))
+            return {};
+
+        path << juce::File::getSeparatorChar() << step;
+
+        if (end < 0)
+            return juce::File::createFileWithoutCheckingPath (path);
+
+        start = end + 1;
+    }
+}
+
+/** A name as older sessions and people write one: trimmed, with backslashes between folders,
+    perhaps with ".kam". */
+juce::String withoutLooseEnds (const juce::String& name)
+{
+    const auto path = name.trim().replaceCharacter ('\\', '/');
+    return path.endsWith (presetExtension) ? path.dropLastCharacters (4).trim() : path;
 }
 } // namespace
 
@@ -78,14 +121,18 @@ PresetManager::PresetManager (juce::AudioProcessorValueTreeState& parameterState
 juce::StringArray PresetManager::getPresetNames() const
 {
     juce::StringArray names;
+    const auto now = juce::Time::getCurrentTime();
 
     // Only regular files, through links to them too, are presets (a FIFO would hang the load
-    // that opens it); linked folders are not entered and names that are not valid Unicode are
-    // left out (FolderWalk says why). The extension is matched ignoring case on every platform,
-    // as the file system does on Windows.
+    // that opens it); names that are not valid Unicode are left out (FolderWalk says why).
     for (const auto& file : FolderWalk::findRegularFiles (presetsRoot, true))
-        if (file.getFileName().endsWithIgnoreCase (presetExtension))
-            names.add (getDisplayName (file));
+    {
+        // What a save killed in the middle left behind goes; a save in progress keeps its file.
+        if (AtomicFileWrite::isLeftover (file, now))
+            file.deleteFile();
+        else if (const auto name = listedNameOf (file); name.isNotEmpty())
+            names.add (name);
+    }
 
     // Names that differ only in letter case go in one order on every disk.
     std::sort (names.begin(), names.end(), [] (const juce::String& a, const juce::String& b) {
@@ -95,35 +142,80 @@ juce::StringArray PresetManager::getPresetNames() const
     return names;
 }
 
+juce::String PresetManager::listedNameOf (const juce::File& file) const
+{
+    // The extension is matched ignoring case on every platform, as the file system does on Windows.
+    if (! file.getFileName().endsWithIgnoreCase (presetExtension))
+        return {};
+
+#if JUCE_WINDOWS // where such a file opens the device and is never read
+    if (WindowsDeviceName::isReserved (file.getFileName()))
+        return {};
+#endif
+
+    // Listed only when the name leads back to this very file, so that loading, stepping to and
+    // deleting the entry all reach it ("X.KAM" beside "X.KAM.kam", both "X.KAM", is left out):
+    // the file is the name's first candidate that exists. A name of spaces alone stands for no preset.
+    const auto name = getDisplayName (file);
+
+    if (name.trim().isEmpty())
+        return {};
+
+    const auto found = findCandidate (name, [&file] (const juce::File& candidate) { return candidate == file || candidate.existsAsFile(); });
+    return found == file ? name : juce::String();
+}
+
 juce::String PresetManager::getDisplayName (const juce::File& presetFile) const
 {
-    return presetFile.getRelativePathFrom (presetsRoot)
-        .replaceCharacter ('\\', '/')
-        .upToLastOccurrenceOf (presetExtension, false, false);
+    const auto& fullPath = presetFile.getFullPathName();
+    const auto rootPath = juce::File::addTrailingSeparator (presetsRoot.getFullPathName());
+    auto path = fullPath.startsWith (rootPath) ? fullPath.substring (rootPath.length()) : presetFile.getRelativePathFrom (presetsRoot);
+
+#if JUCE_WINDOWS // where no name holds a backslash; on Linux one is a character of the name
+    path = path.replaceCharacter ('\\', '/');
+#endif
+
+    return path.endsWith (presetExtension) ? path.dropLastCharacters (4) : path;
 }
 
 juce::File PresetManager::getUserPresetFile (const juce::String& name) const
 {
-    const auto file = userFolder.getChildFile (name.trim() + presetExtension);
-    return file.isAChildOf (userFolder) ? file : juce::File();
+    const auto fileName = name.trim() + presetExtension;
+    return fileName.containsChar ('/') ? juce::File() : fileAt (userFolder, fileName);
 }
 
 juce::File PresetManager::resolvePresetFile (const juce::String& name) const
 {
-    auto path = name.trim().replaceCharacter ('\\', '/');
+    if (const auto found = findCandidate (name, [] (const juce::File& candidate) { return candidate.existsAsFile(); }); found != juce::File())
+        return found;
 
-    if (path.endsWithIgnoreCase (presetExtension))
-        path = path.upToLastOccurrenceOf (presetExtension, false, false).trim();
+    return fileAt (presetsRoot, withoutLooseEnds (name) + presetExtension);
+}
 
-    const auto fileName = path + presetExtension;
-    auto file = presetsRoot.getChildFile (fileName);
+juce::File PresetManager::findCandidate (const juce::String& name, const std::function<bool (const juce::File&)>& isFound) const
+{
+    // The name with the extension added, or as it is when it ends in one in any letter case.
+    const auto findIn = [&isFound] (const juce::File& folder, const juce::String& spelling) {
+        if (const auto withExtension = fileAt (folder, spelling + presetExtension); isFound (withExtension))
+            return withExtension;
 
-    if (! path.containsChar ('/'))
-        if (const auto userFile = userFolder.getChildFile (fileName); userFile.existsAsFile())
-            file = userFile;
+        if (const auto asItIs = spelling.endsWithIgnoreCase (presetExtension) ? fileAt (folder, spelling) : juce::File(); asItIs != juce::File() && isFound (asItIs))
+            return asItIs;
 
-    // Names also arrive from host chunks: "..", absolute paths and the like lead nowhere.
-    return file.isAChildOf (presetsRoot) ? file : juce::File();
+        return juce::File();
+    };
+
+    // The name exactly as the list shows it first, then as older sessions and people write names,
+    // a plain name also in the user folder.
+    if (const auto exact = findIn (presetsRoot, name); exact != juce::File())
+        return exact;
+
+    const auto loose = withoutLooseEnds (name);
+
+    if (const auto inPresets = loose != name ? findIn (presetsRoot, loose) : juce::File(); inPresets != juce::File())
+        return inPresets;
+
+    return loose.containsChar ('/') ? juce::File() : findIn (userFolder, loose);
 }
 
 juce::String PresetManager::sanitizePresetName (const juce::String& typedName, juce::String& error)
@@ -147,11 +239,12 @@ juce::String PresetManager::sanitizePresetName (const juce::String& typedName, j
 
     if (! isUsableName (cleaned))
     {
-        error = "Preset name is invalid.";
+        error = invalidNameError;
         return {};
     }
 
-    if (isReservedWindowsName (cleaned.toUpperCase()))
+    // As it is: upper-casing in the host's locale would turn a Turkish "i" into no ASCII letter.
+    if (isReservedWindowsName (cleaned))
     {
         error = "Preset name is reserved on Windows.";
         return {};
@@ -164,16 +257,23 @@ juce::String PresetManager::sanitizePresetName (const juce::String& typedName, j
 
     if (! isUsableName (cleaned))
     {
-        error = "Preset name is invalid.";
+        error = invalidNameError;
+        return {};
+    }
+
+    // With room for ".kam": 64 characters outside the Basic Multilingual Plane take 256 bytes in UTF-8.
+    if (AtomicFileWrite::isTooLongAName (cleaned + presetExtension))
+    {
+        error = "Preset name is too long.";
         return {};
     }
 
     return cleaned;
 }
 
-bool PresetManager::isReservedWindowsName (const juce::String& upperCaseName)
+bool PresetManager::isReservedWindowsName (const juce::String& fileName)
 {
-    return WindowsDeviceName::isReserved (upperCaseName);
+    return WindowsDeviceName::isReserved (fileName);
 }
 
 juce::String PresetManager::resourceNameForFile (const juce::String& fileName)
@@ -258,14 +358,16 @@ bool PresetManager::savePresetFile (const juce::File& presetFile, juce::String& 
     juce::MemoryOutputStream text;
     xml->writeTo (text);
 
-    // An empty File, what a name leading outside the presets folder resolves to, is refused too.
-    if (! AtomicFileWrite::replaceContents (presetFile, text.getData(), text.getDataSize()))
-    {
-        error = "Save failed (writeTo returned false).";
-        return false;
-    }
+    // A save makes the folders it needs in the library, the presets folder too when it was
+    // removed while the host runs.
+    auto written = presetFile.isAChildOf (presetsRoot) ? AtomicFileWrite::createFoldersFor (presetFile) : juce::Result::ok();
 
-    return true;
+    // An empty File, what a name leading outside the presets folder resolves to, is refused too.
+    if (written.wasOk())
+        written = AtomicFileWrite::replaceContents (presetFile, text.getData(), text.getDataSize());
+
+    error = written.getErrorMessage();
+    return written.wasOk();
 }
 
 void PresetManager::saveDefaultPreset() const
@@ -310,7 +412,7 @@ bool PresetManager::installFactoryPreset (const juce::String& fileName) const
         return false;
 
     // A preset that is already there is left as it is; a failed write (a full disk) leaves the old file.
-    return AtomicFileWrite::replaceContents (target, data, (size_t) numBytes);
+    return AtomicFileWrite::replaceContents (target, data, (size_t) numBytes).wasOk();
 }
 
 //==============================================================================

@@ -14,8 +14,10 @@
     After that every call comes from the message thread: the editor lists, resolves, cleans,
     loads and saves presets through it.
 
-    A name never leads outside the presets folder: resolvePresetFile and getUserPresetFile give
-    an empty File for any name that would.
+    Every listed name leads back to the file it was made from: a name's folders and file name are
+    taken as the names they are (no home folder in "~", no separator in a backslash on Linux), the
+    exact file before any looser reading of the name. A name never leads outside the presets
+    folder: resolvePresetFile and getUserPresetFile give an empty File for any name that would.
 */
 class PresetManager
 {
@@ -32,24 +34,30 @@ public:
                    juce::CriticalSection& wholeStateLockToUse);
 
     //==============================================================================
-    /** Display names of every ".kam" file below presetsRoot ("Factory/Default", "User/..."), sorted ignoring case. */
+    /** Display names of the ".kam" files below presetsRoot ("Factory/Default", "User/..."), sorted
+        ignoring case: those whose name resolvePresetFile leads back to the file itself. Removes
+        what saves killed in the middle left behind on the way (AtomicFileWrite::isLeftover). */
     juce::StringArray getPresetNames() const;
 
-    /** The display name of a file: its path below presetsRoot, "/"-separated, without ".kam". */
+    /** The display name of a file: its path below presetsRoot, "/"-separated, without a final ".kam". */
     juce::String getDisplayName (const juce::File& presetFile) const;
 
     /** userFolder / (trimmed name + ".kam"); the name is not cleaned. */
     juce::File getUserPresetFile (const juce::String& name) const;
 
-    /** The file a display name or a plain name stands for (it need not exist). */
+    /** The file a display name or a plain name stands for (it need not exist): the first that
+        exists of the name with ".kam" added and the name as it is when it ends in ".kam" in any
+        letter case, then the same for the name trimmed, with backslashes as "/" and a final
+        ".kam" dropped, and for a plain name of that kind in the user folder. */
     juce::File resolvePresetFile (const juce::String& name) const;
 
     /** A usable file name (without extension) from a typed name, or an empty string with
-        "Preset name is invalid." or "Preset name is reserved on Windows." in error. */
+        "Preset name is invalid.", "Preset name is reserved on Windows." or "Preset name is too
+        long." (with ".kam", longer than the file system takes) in error. */
     static juce::String sanitizePresetName (const juce::String& typedName, juce::String& error);
 
     /** True for a name Windows reserves for a device ("CON", "COM1", "nul .txt", "AUX.x.y"; see WindowsDeviceName). */
-    static bool isReservedWindowsName (const juce::String& upperCaseName);
+    static bool isReservedWindowsName (const juce::String& fileName);
 
     /** The name of the embedded resource that holds a file, e.g. "All_At_Eleven_kam" for "All At Eleven.kam". */
     static juce::String resourceNameForFile (const juce::String& fileName);
@@ -71,7 +79,8 @@ public:
     /** Replaces the parameter state with an embedded preset (e.g. "Default.kam"), without the callback. */
     bool loadFactoryPreset (const juce::String& fileName);
 
-    /** Writes the current parameter state as a preset file; on failure returns false with a message in error. */
+    /** Writes the current parameter state as a preset file, making the folders it needs below
+        presetsRoot; on failure returns false with the reason in error (FileWriteError's words). */
     bool savePresetFile (const juce::File& presetFile, juce::String& error) const;
 
     /** Writes the current parameter state as "Default.kam" in the factory folder. */
@@ -83,6 +92,8 @@ public:
     const juce::File userFolder;
 
 private:
+    juce::String listedNameOf (const juce::File& file) const;
+    juce::File findCandidate (const juce::String& name, const std::function<bool (const juce::File&)>& isFound) const;
     void installFactoryPresets() const;
     bool installFactoryPreset (const juce::String& fileName) const;
 

@@ -8,11 +8,10 @@
 */
 namespace WindowsDeviceName
 {
-/** True, in any letter case, for CON, PRN, AUX, NUL, CONIN$, CONOUT$, COM1 to COM9 and LPT1 to
-    LPT9 (also COM and LPT with a superscript 1, 2 or 3), also when an extension follows ("CON.x",
-    "AUX.x.y") or spaces end the device's part ("nul .txt"): Windows reads only the text before
-    the first dot, without its trailing spaces. The number after COM or LPT is read as
-    juce::String::getIntValue reads it (white space skipped, a sign, then digits), so "COM1 Crunch"
-    is reserved too, while COM0 and COM10 are not. */
+/** True for what Windows reserves and nothing more: CON, PRN, AUX, NUL, CONIN$, CONOUT$, COM1 to
+    COM9 and LPT1 to LPT9 (also COM and LPT with a superscript 1, 2 or 3), as the part of the name
+    before its first dot with the spaces that end that part removed ("CON.x", "AUX.x.y",
+    "nul .txt"). Letters compare in ASCII alone, in any letter case and any locale. "COM1 Crunch",
+    "COM 1", "COM01", "LPT1x", COM0 and COM10 are names like any other. */
 bool isReserved (const juce::String& fileName);
 } // namespace WindowsDeviceName

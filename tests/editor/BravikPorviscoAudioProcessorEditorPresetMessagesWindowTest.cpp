@@ -2,7 +2,12 @@
 
 #include "DialogMessageCheck.h"
 #include "Environment.h"
+#include "FileWriteError.h"
 #include "LongestDialogMessages.h"
+#include "PresetMessages.h"
+
+#include <cerrno>
+#include <cstring>
 
 namespace
 {
@@ -56,7 +61,7 @@ TEST_F (EditorPresetMessagesWindowTest, AUserFolderThatIsAFileIsNamedWholeInSave
 
     saveAs ("fresh");
 
-    const auto message = "Could not write the preset file.\n\nThe folder \"" + folder.getFullPathName() + "\" does not exist.";
+    const auto message = "Could not write the preset file.\n\nA file stands where the folder \"" + folder.getFullPathName() + "\" should be.";
     ASSERT_EQ (dialogText(), "Save Failed|" + message);
     EXPECT_TRUE (showsMessageWhole (*editor, message));
     EXPECT_TRUE (folder.existsAsFile());
@@ -64,16 +69,17 @@ TEST_F (EditorPresetMessagesWindowTest, AUserFolderThatIsAFileIsNamedWholeInSave
 
 TEST_F (EditorPresetMessagesWindowTest, TheLongestQuestionAndSaveFailedShowWhole)
 {
-    // A name of 64 of the widest letters, in words as long as the folders: the longest message
-    // "Save Failed" shows, in as many lines as any takes. Its file is a folder that is not empty,
-    // so writing fails.
+    // A name of 64 of the widest letters, in words as long as the folders: "Save Failed" at its
+    // longest kind, the file and folder named and the system's own words for what failed, in as
+    // many lines as any takes. Its file is a link to itself, so writing fails.
     const auto name = LongestDialogMessages::presetName ('W', 30);
-    ASSERT_TRUE (library().userFolder.getChildFile (name + ".kam").getChildFile ("in the way").create());
+    const auto file = library().userFolder.getChildFile (name + ".kam");
+    ASSERT_TRUE (file.createSymbolicLink (file, false));
     show();
 
     saveAs (name);
 
-    const auto message = LongestDialogMessages::saveFailed (name, library().userFolder.getFullPathName());
+    const auto message = PresetMessages::saveFailed (FileWriteError::describe (FileWriteError::Cause::other, file, std::strerror (ELOOP)));
     ASSERT_EQ (dialogText(), "Save Failed|" + message);
     EXPECT_TRUE (showsMessageWhole (*editor, message));
     answer ("OK");

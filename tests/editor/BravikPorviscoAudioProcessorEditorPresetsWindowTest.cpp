@@ -3,6 +3,9 @@
 #include "PixelProbe.h"
 #include "ScopedLocale.h"
 
+#include <map>
+#include <set>
+
 using EditorTestSupport::setPlain;
 
 using EditorPresetsWindowTest = EditorPresetsWindowFixture<>;
@@ -339,53 +342,45 @@ TEST_P (EditorPresetsWindowLocaleTest, ANameOfAnyScriptThatDiffersOnlyInCaseAsks
     EXPECT_EQ (presets, expected) << presets.joinIntoString (", ");
 }
 
-TEST_F (EditorPresetsWindowTest, ASaveThatFailsSaysSoAndLoadsNothing)
+TEST_F (EditorPresetsWindowTest, ASaveThatFailsSaysWhyAndLoadsNothing)
 {
-    // A name the file system takes, though not the temporary file every save writes first: the
-    // old preset stays on disk whoever runs the test. 61 four-byte characters and two letters.
-    const auto longName = juce::String::repeatedString (juce::String::fromUTF8 ("\xf0\x9f\x8e\xb8"), 61) + "ab";
-    const auto old = library().userFolder.getChildFile (longName + ".kam");
-    {
-        const auto valid = add ("User/Valid", { { "ts9DriveKnob", 1.0f } });
-        juce::FileOutputStream out (old);
-        ASSERT_TRUE (out.openedOk());
-        out.writeText (valid.loadFileAsString(), false, false, nullptr);
-        valid.deleteFile();
-    }
-
+    const auto old = add ("User/Alpha", { { "ts9DriveKnob", 1.0f } });
+    const auto before = old.loadFileAsString();
+    ASSERT_TRUE (old.setReadOnly (true));
     show();
     setPlain (processor, "ts9DriveKnob", 9.0f);
 
-    // Over the old preset: confirmed, the write fails, and the old file is not loaded over the
-    // settings that were to be saved.
+    // Over a read-only preset: confirmed, the write is refused, and the old file is not loaded
+    // over the settings that were to be saved.
     openBrowser();
     clickSavePreset();
     ASSERT_TRUE (browserGoes());
-    nameField().setText (longName);
-    answer ("CONFIRM");
-    ASSERT_EQ (dialogText(), "Overwrite Preset|\"" + longName + "\" already exists. Overwrite it?");
+    typeAndReturn ("Alpha");
+    ASSERT_EQ (dialogText(), "Overwrite Preset|\"Alpha\" already exists. Overwrite it?");
     answer ("Overwrite");
 
-    EXPECT_EQ (dialogText(), "Save Failed|Could not write the preset file.\n\nWriting \"" + old.getFileName() + "\" into \"" + library().userFolder.getFullPathName() + "\" failed.");
+    EXPECT_EQ (dialogText(), "Save Failed|Could not write the preset file.\n\nThe file \"Alpha.kam\" is read-only.");
+    EXPECT_EQ (old.loadFileAsString(), before);
     EXPECT_EQ (drive(), 9.0f);
     EXPECT_EQ (nameOfSlot (0), "Factory/Default");
     answer ("OK");
 
-    // With the presets folder gone as a whole, the save says which folder is missing.
-    library().presetsRoot.deleteRecursively();
+    // With a folder where the preset would go, the save names it.
+    ASSERT_TRUE (library().userFolder.getChildFile ("Taken.kam").createDirectory());
     openBrowser();
     clickSavePreset();
     ASSERT_TRUE (browserGoes());
-    typeAndReturn ("fresh");
-    EXPECT_EQ (dialogText(), "Save Failed|Could not write the preset file.\n\nThe folder \"" + library().userFolder.getFullPathName() + "\" does not exist.");
+    typeAndReturn ("Taken");
+    EXPECT_EQ (dialogText(), "Save Failed|Could not write the preset file.\n\nA folder named \"Taken.kam\" is in the way in \"" + library().userFolder.getFullPathName() + "\".");
     EXPECT_EQ (nameOfSlot (0), "Factory/Default");
+    ASSERT_TRUE (old.setReadOnly (false));
 }
 
-TEST_F (EditorPresetsWindowTest, ASaveMakesAUserFolderRemovedWhileTheHostRunsAgain)
+TEST_F (EditorPresetsWindowTest, ASaveMakesThePresetsFolderRemovedWhileTheHostRunsAgain)
 {
     show();
     setPlain (processor, "ts9DriveKnob", 9.0f);
-    library().userFolder.deleteRecursively();
+    library().presetsRoot.deleteRecursively();
 
     openBrowser();
     clickSavePreset();
@@ -396,6 +391,34 @@ TEST_F (EditorPresetsWindowTest, ASaveMakesAUserFolderRemovedWhileTheHostRunsAga
     EXPECT_TRUE (library().userFolder.getChildFile ("fresh.kam").existsAsFile());
     EXPECT_EQ (nameOfSlot (0), "User/fresh");
     EXPECT_EQ (drive(), 9.0f);
+}
+
+TEST_F (EditorPresetsWindowTest, TheLongestNameTheDialogTakesSavesAndALongerOneIsRefusedWithWhy)
+{
+    // Four bytes each in UTF-8: 62 and ".kam" fill the 255 bytes a Linux file name may have.
+    const auto guitar = juce::String::fromUTF8 ("\xf0\x9f\x8e\xb8");
+    show();
+
+    const auto saveAs = [this] (const juce::String& name) {
+        openBrowser();
+        clickSavePreset();
+        ASSERT_TRUE (browserGoes());
+        nameField().setText (name);
+        answer ("CONFIRM");
+    };
+
+    saveAs (juce::String::repeatedString (guitar, 64));
+    EXPECT_EQ (dialogText(), "Invalid Name|Preset name is too long.");
+    answer ("OK");
+    EXPECT_TRUE (library().userFolder.findChildFiles (juce::File::findFiles, true).isEmpty());
+
+    const auto longest = juce::String::repeatedString (guitar, 62);
+    setPlain (processor, "ts9DriveKnob", 8.0f);
+    saveAs (longest);
+    EXPECT_EQ (editor->getDialogHostCount(), 0);
+    EXPECT_TRUE (library().userFolder.getChildFile (longest + ".kam").existsAsFile());
+    EXPECT_EQ (nameOfSlot (0), "User/" + longest);
+    EXPECT_FALSE (processor.isSlotDirty (0));
 }
 
 //==============================================================================
@@ -651,6 +674,75 @@ TEST_F (EditorPresetsWindowTest, ANameInAnyScriptDrawsEveryCharacterInTheDisplay
         answer ("CANCEL");
         return picture;
     }));
+}
+
+TEST_F (EditorPresetsWindowTest, EveryEntryLoadsStepsToAndDeletesItsOwnFile)
+{
+    // Each file with a drive of its own.
+    std::map<juce::String, std::pair<juce::File, float>> presetOf { { "Factory/Default", { library().factoryFolder.getChildFile ("Default.kam"), 5.0f } } };
+    auto driveValue = 0.5f;
+
+    for (const auto& [path, name] : PresetFiles::awkwardlyNamed)
+    {
+        presetOf[juce::String::fromUTF8 (name)] = { PresetFiles::writeFile (processor, juce::String::fromUTF8 (path), { { "ts9DriveKnob", driveValue } }), driveValue };
+        driveValue += driveValue == 4.5f ? 1.0f : 0.5f; // the default's is 5
+    }
+
+    show();
+
+    // ">" and "<" from the default: each preset once, with its own values, then the default again.
+    for (const auto* button : { "nextPresetButton", "prevPresetButton" })
+    {
+        std::set<juce::String> visited;
+
+        for (size_t i = 0; i < presetOf.size(); ++i)
+        {
+            window->click (centreOf (button));
+            const auto shown = nameOfSlot (0);
+            ASSERT_EQ (presetOf.count (shown), 1u) << shown;
+            EXPECT_EQ (drive(), presetOf[shown].second) << shown;
+            visited.insert (shown);
+        }
+
+        EXPECT_EQ (nameOfSlot (0), "Factory/Default") << button;
+        EXPECT_EQ (visited.size(), presetOf.size()) << button;
+    }
+
+    // A click on each row loads that row's preset, and shows it as the current one.
+    for (const auto& [name, preset] : presetOf)
+    {
+        loadThroughTheBrowser (name);
+        EXPECT_EQ (nameOfSlot (0), name);
+        EXPECT_EQ (drive(), preset.second) << name;
+
+        openBrowser();
+        juce::StringArray current;
+
+        for (const auto& row : browser()->getVisibleRows())
+            if (row.isCurrent)
+                current.add (row.key);
+
+        EXPECT_EQ (current, juce::StringArray (name));
+        window->pressKey (juce::KeyPress (juce::KeyPress::escapeKey));
+        ASSERT_TRUE (browserGoes());
+    }
+
+    // Deleting the shown preset takes its own file, and no other.
+    for (const auto* name : { "User/Spaced ", "User/\xc3\x84RGER", "User/Mix.KAM" })
+    {
+        const auto shown = juce::String::fromUTF8 (name);
+        loadThroughTheBrowser (shown);
+        openBrowser();
+        clickDeletePreset();
+        ASSERT_TRUE (browserGoes());
+        answer ("Delete");
+
+        EXPECT_FALSE (presetOf[shown].first.exists()) << name;
+        presetOf.erase (shown);
+
+        for (const auto& [other, preset] : presetOf)
+            EXPECT_TRUE (preset.first.existsAsFile()) << name << " took " << other;
+    }
 }
 
 //==============================================================================

@@ -121,3 +121,24 @@ TEST (PresetCatalogueTest, OnlyListedPresetsAreCurrentAndEmptyNamesStayLoose)
 
     EXPECT_EQ (describe (catalogue.makeRows ("User/Gone")), expected);
 }
+
+TEST (PresetCatalogueTest, OfNamesThatDifferOnlyInCaseTheExactOneIsCurrent)
+{
+    const PresetCatalogue catalogue (entriesOf ({ "User/alpha", "User/ALPHA", "User/Spaced", "User/Spaced " }));
+
+    const auto current = [&catalogue] (const juce::String& shown) {
+        juce::StringArray keys;
+
+        for (const auto& row : catalogue.makeRows (shown))
+            if (row.isCurrent)
+                keys.add (row.key);
+
+        return keys;
+    };
+
+    EXPECT_EQ (current ("User/ALPHA"), juce::StringArray ("User/ALPHA"));
+    EXPECT_EQ (current ("User/alpha"), juce::StringArray ("User/alpha"));
+    EXPECT_EQ (current ("User/Spaced "), juce::StringArray ("User/Spaced "));
+    EXPECT_EQ (current ("User/Spaced"), juce::StringArray ("User/Spaced"));
+    EXPECT_EQ (current ("user/Alpha").size(), 1); // a spelling of neither: one of them
+}

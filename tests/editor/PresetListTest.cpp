@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 namespace
 {
 class PresetListTest : public ::testing::Test
@@ -166,10 +169,10 @@ TEST_F (PresetListTest, ALoadFallsBackToTheDefaultsThenToTheFirstPresetLeft)
     expectTarget ("User/Gone", "Factory/Default", factoryDefault);
     expectTarget ("", "Factory/Default", factoryDefault);
 
-    // Without the factory default, a plain "Default" (the user's own) stands in.
+    // Without the factory default, a plain "Default" (the user's own) stands in, named as listed.
     factoryDefault.deleteFile();
     add ("User/Default");
-    expectTarget ("User/Gone", "Default", userDefault);
+    expectTarget ("User/Gone", "User/Default", userDefault);
 
     // Then the first listed preset whose file is still there.
     userDefault.deleteFile();
@@ -180,4 +183,66 @@ TEST_F (PresetListTest, ALoadFallsBackToTheDefaultsThenToTheFirstPresetLeft)
     library.userFolder.getChildFile ("Kept.kam").deleteFile();
     EXPECT_FALSE (list.findLoadTarget ("User/Gone").has_value());
     EXPECT_FALSE (list.findLoadTarget ("").has_value());
+}
+
+TEST_F (PresetListTest, EveryEntryLoadsItsOwnFileAndTheStepsVisitEachOnceAroundTheLoop)
+{
+    std::map<juce::String, juce::File> fileOf { { "Factory/Default", library.factoryFolder.getChildFile ("Default.kam") } };
+
+    for (const auto& [path, name] : PresetFiles::awkwardlyNamed)
+        fileOf[juce::String::fromUTF8 (name)] = PresetFiles::writeFile (processor, juce::String::fromUTF8 (path));
+
+    list.rescan();
+    ASSERT_EQ (list.getEntries().size(), fileOf.size()) << paths();
+
+    for (const auto& entry : list.getEntries())
+    {
+        const auto target = list.findLoadTarget (entry.path);
+        ASSERT_TRUE (target.has_value()) << entry.path;
+        EXPECT_EQ (target->file, fileOf[entry.path]) << entry.path;
+        EXPECT_EQ (target->name, entry.path);
+    }
+
+    // From every entry, each way round: every entry once, then back where it started.
+    for (const auto& start : list.getEntries())
+    {
+        for (const auto direction : { 1, -1 })
+        {
+            std::set<juce::String> visited;
+            auto current = start.path;
+
+            for (size_t i = 0; i < fileOf.size(); ++i)
+            {
+                current = list.stepFrom (current, direction);
+                visited.insert (current);
+            }
+
+            EXPECT_EQ (current, start.path) << direction;
+            EXPECT_EQ (visited.size(), fileOf.size()) << start.path << " " << direction;
+        }
+    }
+}
+
+TEST_F (PresetListTest, AStepGoesOnPastAPresetThatDidNotLoad)
+{
+    for (const auto* name : { "User/Alpha", "User/Broken", "User/Zed" })
+        add (name);
+
+    list.rescan();
+    ASSERT_EQ (paths(), "Factory/Default, User/Alpha, User/Broken, User/Zed");
+
+    // The load of "User/Broken" left the slot showing "User/Alpha": the next step goes on from it.
+    list.noteLoad ("User/Broken", "User/Alpha");
+    EXPECT_EQ (list.stepFrom ("User/Alpha", 1), "User/Zed");
+    EXPECT_EQ (list.stepFrom ("User/Alpha", -1), "User/Alpha");
+
+    // A preset gone behind the window's back, its fall-back shown.
+    list.noteLoad ("User/Zed", "Factory/Default");
+    EXPECT_EQ (list.stepFrom ("Factory/Default", 1), "Factory/Default");
+    EXPECT_EQ (list.stepFrom ("Factory/Default", -1), "User/Broken");
+
+    // Once the slot shows something else, the step goes from what it shows.
+    EXPECT_EQ (list.stepFrom ("User/Alpha", 1), "User/Broken");
+    list.noteLoad ("User/Alpha", "User/Alpha");
+    EXPECT_EQ (list.stepFrom ("User/Alpha", 1), "User/Broken");
 }

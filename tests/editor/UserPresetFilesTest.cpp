@@ -25,23 +25,6 @@ class UserPresetFilesLocaleTest : public UserPresetFilesTest, public InEachLocal
 {
 };
 
-/** A name whose preset file the file system takes but whose temporary file beside it, which every
-    save writes first, is too long for it: a save that fails while the old file stays, whoever
-    runs the test (permissions stop no one running as root). */
-juce::String nameTooLongToRewrite()
-{
-    // 61 four-byte characters and two letters: 246 bytes, the file name 250, its temporary one over 255.
-    return juce::String::repeatedString (juce::String::fromUTF8 ("\xf0\x9f\x8e\xb8"), 61) + "ab";
-}
-
-/** Writes the file in place, as no save does: for names a save cannot write. */
-juce::File writeDirectly (const juce::File& file, const juce::String& text)
-{
-    juce::FileOutputStream out (file);
-    EXPECT_TRUE (out.openedOk()) << file.getFullPathName();
-    out.writeText (text, false, false, nullptr);
-    return file;
-}
 } // namespace
 
 TEST_F (UserPresetFilesTest, TheSavePromptOffersTheShownUserPresetsName)
@@ -81,7 +64,7 @@ TEST_F (UserPresetFilesTest, ATypedNameIsCleanedAndFoundIgnoringCase)
         { "   ", "", "Preset name is invalid.", "", false },
         { "***", "", "Preset name is invalid.", "", false },
         { "con", "", "Preset name is reserved on Windows.", "", false },
-        { "COM1 Crunch", "", "Preset name is reserved on Windows.", "", false },
+        { "COM1 Crunch", "COM1 Crunch", "", "COM1 Crunch.kam", false },
         { "nul .txt", "", "Preset name is reserved on Windows.", "", false },
         { "AUX.x.y", "", "Preset name is reserved on Windows.", "", false },
     };
@@ -146,38 +129,41 @@ TEST_F (UserPresetFilesTest, ANameIsCheckedBesideFilesWhoseNamesAreNotUtf8)
 }
 #endif
 
-TEST_F (UserPresetFilesTest, AWriteSucceedsOnlyWhenTheFileIsWrittenAndOtherwiseSaysWhatFailed)
+TEST_F (UserPresetFilesTest, AWriteSucceedsOnlyWhenTheFileIsWrittenAndOtherwiseSaysWhy)
 {
     juce::String error;
     EXPECT_TRUE (files.write (library.userFolder.getChildFile ("Fresh.kam"), error));
     EXPECT_TRUE (library.userFolder.getChildFile ("Fresh.kam").existsAsFile());
     EXPECT_EQ (error, "");
 
-    // A file that exists but cannot be written over keeps its contents, and the write says so.
-    const auto old = writeDirectly (library.userFolder.getChildFile (nameTooLongToRewrite() + ".kam"), "the old preset");
+    // A preset the user may not write keeps its contents, and the write says why.
+    const auto old = add ("User/Old");
+    const auto before = old.loadFileAsString();
+    processor.parameterState.getParameter ("ts9DriveKnob")->setValueNotifyingHost (0.9f);
+    ASSERT_TRUE (old.setReadOnly (true));
     EXPECT_FALSE (files.write (old, error));
-    EXPECT_EQ (old.loadFileAsString(), "the old preset");
-    EXPECT_EQ (error, "Writing \"" + old.getFileName() + "\" into \"" + library.userFolder.getFullPathName() + "\" failed.");
+    EXPECT_EQ (old.loadFileAsString(), before);
+    EXPECT_EQ (error, "The file \"Old.kam\" is read-only.");
 }
 
-TEST_F (UserPresetFilesTest, AUserFolderRemovedWhileTheHostRunsIsMadeAgainButNothingElse)
+TEST_F (UserPresetFilesTest, FoldersRemovedWhileTheHostRunsAreMadeAgain)
 {
     juce::String error;
     library.userFolder.deleteRecursively();
-    EXPECT_TRUE (files.write (library.userFolder.getChildFile ("Fresh.kam"), error));
+    EXPECT_TRUE (files.write (library.userFolder.getChildFile ("Fresh.kam"), error)) << error;
     EXPECT_TRUE (library.userFolder.getChildFile ("Fresh.kam").existsAsFile());
 
-    // Only the user folder: no other folder a file might name.
-    const auto elsewhere = library.presetsRoot.getChildFile ("Bank");
-    EXPECT_FALSE (files.write (elsewhere.getChildFile ("Pad.kam"), error));
-    EXPECT_FALSE (elsewhere.exists());
-    EXPECT_EQ (error, "The folder \"" + elsewhere.getFullPathName() + "\" does not exist.");
-
-    // Nor the presets folder around it.
+    // The presets folder around it too.
     library.presetsRoot.deleteRecursively();
+    EXPECT_TRUE (files.write (library.userFolder.getChildFile ("Fresh.kam"), error)) << error;
+    EXPECT_TRUE (library.userFolder.getChildFile ("Fresh.kam").existsAsFile());
+
+    // Not a file in a folder's place.
+    library.userFolder.deleteRecursively();
+    ASSERT_TRUE (library.userFolder.replaceWithText ("not a folder"));
     EXPECT_FALSE (files.write (library.userFolder.getChildFile ("Fresh.kam"), error));
-    EXPECT_FALSE (library.presetsRoot.exists());
-    EXPECT_EQ (error, "The folder \"" + library.userFolder.getFullPathName() + "\" does not exist.");
+    EXPECT_EQ (error, "A file stands where the folder \"" + library.userFolder.getFullPathName() + "\" should be.");
+    EXPECT_TRUE (library.userFolder.existsAsFile());
 }
 
 TEST_F (UserPresetFilesTest, DeletesOnlyUserAndLoosePresetsThatExistAndOffersToDeleteNoOther)
@@ -232,4 +218,40 @@ TEST_F (UserPresetFilesTest, DeletesOnlyUserAndLoosePresetsThatExistAndOffersToD
 
     for (const auto* gone : { "User/Crunch.kam", "User/Sub/Deep.kam", "Loose.kam" })
         EXPECT_FALSE (library.presetsRoot.getChildFile (gone).exists()) << gone;
+}
+
+TEST_F (UserPresetFilesTest, EachPresetIsDeletedByItsOwnNameAndNoOther)
+{
+    std::vector<std::pair<juce::String, juce::File>> left;
+
+    for (const auto& [path, name] : PresetFiles::awkwardlyNamed)
+        left.push_back ({ juce::String::fromUTF8 (name), PresetFiles::writeFile (processor, juce::String::fromUTF8 (path)) });
+
+    while (! left.empty())
+    {
+        const auto [name, file] = left.front();
+        left.erase (left.begin());
+
+        // Only user presets and those directly in the presets folder.
+        const auto deletable = name.startsWith ("User/") || ! name.containsChar ('/');
+        EXPECT_EQ (files.deletePreset (name), deletable ? UserPresetFiles::DeleteResult::deleted : UserPresetFiles::DeleteResult::refused) << name;
+        EXPECT_EQ (file.exists(), ! deletable) << name;
+
+        for (const auto& [otherName, otherFile] : left)
+            EXPECT_TRUE (otherFile.existsAsFile()) << name << " took " << otherName;
+    }
+}
+
+TEST_F (UserPresetFilesTest, ATypedNameIsTheUserPresetOfExactlyThatNameBeforeOneThatDiffersInCase)
+{
+    for (const auto* path : { "User/\xc3\xa4rger.kam", "User/\xc3\x84RGER.kam" })
+        PresetFiles::writeFile (processor, juce::String::fromUTF8 (path));
+
+    for (const auto* typed : { "\xc3\xa4rger", "\xc3\x84RGER" })
+    {
+        const auto target = files.checkSaveName (juce::String::fromUTF8 (typed));
+        EXPECT_EQ (target.name, juce::String::fromUTF8 (typed));
+        EXPECT_EQ (target.file, library.userFolder.getChildFile (juce::String::fromUTF8 (typed) + ".kam"));
+        EXPECT_TRUE (target.exists);
+    }
 }

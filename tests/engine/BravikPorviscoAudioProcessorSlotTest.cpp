@@ -342,8 +342,9 @@ TEST_F (BravikPorviscoAudioProcessorSlotTest, NonFiniteValuesInABlockTakeTheDefa
 TEST_F (BravikPorviscoAudioProcessorSlotTest, SlotMetadataAndNames)
 {
 
-    processor.setSlotMeta (1, "  User/Short  ", true, true, { 0.25f, 2.0f, -1.0f });
-    EXPECT_EQ (nameOf (1), "User/Short");
+    // Kept as it is: spaces at a name's ends tell one preset file from another.
+    processor.setSlotMeta (1, "User/Short ", true, true, { 0.25f, 2.0f, -1.0f });
+    EXPECT_EQ (nameOf (1), "User/Short ");
     EXPECT_TRUE (processor.isSlotDirty (1));
     EXPECT_FLOAT_EQ (processor.getSlotBaseline (1)[0], 0.25f);
     EXPECT_FLOAT_EQ (processor.getSlotBaseline (1)[1], 1.0f);
@@ -362,7 +363,7 @@ TEST_F (BravikPorviscoAudioProcessorSlotTest, SlotMetadataAndNames)
     EXPECT_EQ (nameOf (0), "Factory/Default");
 
     processor.setSlotPresetNames (" User/A ", "");
-    EXPECT_EQ (nameOf (0), "User/A");
+    EXPECT_EQ (nameOf (0), " User/A ");
     EXPECT_EQ (nameOf (1), "Factory/Default");
 
     // Longer than any preset's name: counts as no name.

@@ -30,6 +30,59 @@ protected:
 juce::String utf8 (const char* text) { return juce::String::fromUTF8 (text); }
 } // namespace
 
+TEST_F (FolderWalkTest, ListsEveryRegularFileAtAnyDepthAndNoFolder)
+{
+    // Hidden files and folders too, a folder of two characters starting with a dot among them:
+    // only "." and ".." are no folders of their own.
+    const char* const files[] = { "Plain.kam", ".hidden.kam", "~tilde.kam", "Sub/inner.kam", ".a/in dot a.kam", "..b/in dot dot b.kam", "Sub/.x/deep.kam" };
+
+    for (const auto* path : files)
+    {
+        // Each step the name it is: getChildFile would read "~tilde.kam" as a path into the home folder.
+        const auto file = juce::File::createFileWithoutCheckingPath (folder.getFullPathName() + juce::File::getSeparatorString() + juce::String (path).replaceCharacter ('/', juce::File::getSeparatorChar()));
+        ASSERT_TRUE (file.getParentDirectory().createDirectory().wasOk()) << path;
+        ASSERT_TRUE (file.replaceWithText ("preset")) << path;
+    }
+
+    ASSERT_TRUE (folder.getChildFile ("Sub/Folder.kam").createDirectory());
+
+    juce::StringArray expected (files, (int) std::size (files)), topLevel;
+    expected.sort (false);
+
+    for (const auto& path : expected)
+        if (! path.containsChar ('/'))
+            topLevel.add (path);
+
+    EXPECT_EQ (listed (true), expected) << listed (true).joinIntoString (", ");
+    EXPECT_EQ (listed (false), topLevel) << listed (false).joinIntoString (", ");
+}
+
+#if ! JUCE_WINDOWS // which lets only privileged users make links
+TEST_F (FolderWalkTest, EntersLinkedFoldersAndReadsEachFolderOnce)
+{
+    const juce::TemporaryFile outside;
+    ASSERT_TRUE (outside.getFile().getChildFile ("Bank").createDirectory());
+    ASSERT_TRUE (outside.getFile().getChildFile ("Bank/Pad.kam").replaceWithText ("preset"));
+    ASSERT_TRUE (outside.getFile().getChildFile ("Top.kam").replaceWithText ("preset"));
+    ASSERT_TRUE (folder.getChildFile ("Real/Own.kam").getParentDirectory().createDirectory());
+    ASSERT_TRUE (folder.getChildFile ("Real/Own.kam").replaceWithText ("preset"));
+
+    // A synced folder from outside; a link back to the walk's own folder and one to a folder below
+    // it, both met first by their links ("A ..." sorts before "Real"); a link inside the linked
+    // folder back to it; a link to a file; one leading nowhere.
+    ASSERT_TRUE (outside.getFile().createSymbolicLink (folder.getChildFile ("Synced"), false));
+    ASSERT_TRUE (folder.createSymbolicLink (folder.getChildFile ("A Loop"), false));
+    ASSERT_TRUE (folder.getChildFile ("Real").createSymbolicLink (folder.getChildFile ("A Link To Real"), false));
+    ASSERT_TRUE (outside.getFile().createSymbolicLink (outside.getFile().getChildFile ("Bank/Back"), false));
+    ASSERT_TRUE (outside.getFile().getChildFile ("Top.kam").createSymbolicLink (folder.getChildFile ("Linked.kam"), false));
+    ASSERT_TRUE (folder.getChildFile ("Gone").createSymbolicLink (folder.getChildFile ("Nowhere"), false));
+
+    const juce::StringArray expected { "Linked.kam", "Real/Own.kam", "Synced/Bank/Pad.kam", "Synced/Top.kam" };
+    EXPECT_EQ (listed (true), expected) << listed (true).joinIntoString (", ");
+    EXPECT_EQ (listed (false), juce::StringArray ("Linked.kam"));
+}
+#endif
+
 #if ! JUCE_WINDOWS
 TEST_F (FolderWalkTest, LeavesOutEveryEntryWhoseNameIsNotUtf8AndAllThatLiesInSuchAFolder)
 {

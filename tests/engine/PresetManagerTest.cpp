@@ -16,9 +16,12 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <set>
 #include <thread>
 
-#if ! JUCE_WINDOWS
+#if JUCE_WINDOWS
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -30,6 +33,7 @@ namespace
 {
 constexpr const char* invalidName = "Preset name is invalid.";
 constexpr const char* reservedName = "Preset name is reserved on Windows.";
+constexpr const char* tooLong = "Preset name is too long.";
 constexpr const char* childHomeVariable = "PORVISCO_TEST_CHILD_HOME";
 constexpr const char* childFileSizeLimitVariable = "PORVISCO_TEST_CHILD_FILE_SIZE_LIMIT";
 constexpr const char* childTestName = "PresetManagerInstallTest.ConstructsAProcessorInTheHomeOfItsParent";
@@ -101,6 +105,23 @@ std::map<juce::String, juce::MemoryBlock> folderContents (const juce::File& fold
     return contents;
 }
 
+/** The file at the "/"-separated path below the folder, each step the name it is ("~" too). */
+juce::File below (const juce::File& folder, const juce::String& path)
+{
+    return juce::File::createFileWithoutCheckingPath (folder.getFullPathName() + juce::File::getSeparatorString() + path.replaceCharacter ('/', juce::File::getSeparatorChar()));
+}
+
+/** Under Wine a Windows name lands on a Linux file system, which counts its UTF-8 bytes. */
+bool runsUnderWine()
+{
+#if JUCE_WINDOWS
+    const auto ntdll = ::GetModuleHandleW (L"ntdll.dll");
+    return ntdll != nullptr && ::GetProcAddress (ntdll, "wine_get_version") != nullptr;
+#else
+    return false;
+#endif
+}
+
 juce::File presetsRootIn (const juce::File& home)
 {
     return TemporaryHome::applicationDataFolderFor (home).getChildFile ("kamVOX/PORVISCO/Presets");
@@ -142,7 +163,7 @@ protected:
 
     juce::File writeFile (const juce::String& pathBelowPresetsRoot, const juce::MemoryBlock& data) const
     {
-        const auto file = manager.presetsRoot.getChildFile (pathBelowPresetsRoot);
+        const auto file = below (manager.presetsRoot, pathBelowPresetsRoot);
         file.getParentDirectory().createDirectory();
         // replaceWithData deletes the file for no data; an empty file is a case of its own.
         EXPECT_TRUE (data.isEmpty() ? file.create().wasOk() : file.replaceWithData (data.getData(), data.getSize()));
@@ -174,6 +195,8 @@ TEST_F (PresetManagerTest, SanitizePresetNameCleansTypedNames)
 {
     const juce::String sixtyThree = juce::String::repeatedString ("a", 63);
     const juce::String accented = juce::String::fromUTF8 ("\xc3\xa9");
+    const juce::String guitar = juce::String::fromUTF8 ("\xf0\x9f\x8e\xb8");
+    const juce::String chinese = juce::String::fromUTF8 ("\xe6\xbc\xa2");
 
     const struct
     {
@@ -181,7 +204,12 @@ TEST_F (PresetManagerTest, SanitizePresetNameCleansTypedNames)
     } cases[] = {
         { "  My:Preset?.kam ", "My Preset", {} },
         { "con", {}, reservedName },
-        { "COM1 Crunch", {}, reservedName },
+        // Windows reserves only a device's name before the first dot, spaces after it dropped.
+        { "COM1 Crunch", "COM1 Crunch", {} },
+        { "LPT1 Lead", "LPT1 Lead", {} },
+        { "COM 1", "COM 1", {} },
+        { "COM01", "COM01", {} },
+        { "LPT1x", "LPT1x", {} },
         { "lpt9", {}, reservedName },
         { "nul.kam", {}, reservedName },
         { "AUX", {}, reservedName },
@@ -223,6 +251,15 @@ TEST_F (PresetManagerTest, SanitizePresetNameCleansTypedNames)
         { sixtyThree + " tail", sixtyThree, {} },
         { sixtyThree + ".tail", sixtyThree, {} },
         { juce::String::repeatedString (accented, 70), juce::String::repeatedString (accented, 64), {} },
+        // Four bytes each in UTF-8, two UTF-16 units: with ".kam" the file system's limit is 255 of either.
+        { juce::String::repeatedString (guitar, 62) + chinese, juce::String::repeatedString (guitar, 62) + chinese, {} },
+#if JUCE_WINDOWS
+        { juce::String::repeatedString (guitar, 62) + chinese + "a", juce::String::repeatedString (guitar, 62) + chinese + "a", {} },
+        { juce::String::repeatedString (guitar, 70), juce::String::repeatedString (guitar, 64), {} },
+#else
+        { juce::String::repeatedString (guitar, 62) + chinese + "a", {}, tooLong },
+        { juce::String::repeatedString (guitar, 70), {}, tooLong },
+#endif
     };
 
     for (const auto& c : cases)
@@ -230,6 +267,131 @@ TEST_F (PresetManagerTest, SanitizePresetNameCleansTypedNames)
         juce::String error ("left over from an earlier call");
         EXPECT_EQ (PresetManager::sanitizePresetName (c.typed, error), c.expected) << c.typed;
         EXPECT_EQ (error, c.error) << c.typed;
+    }
+}
+
+TEST_F (PresetManagerTest, TheLongestNameTheCleaningAcceptsSavesInCharactersOfEveryWidth)
+{
+    // One, two, three and four bytes each in UTF-8; one UTF-16 unit each, but the last, which
+    // takes two. With ".kam" a file name takes 255 of either.
+    const std::pair<const char*, int> characters[] = {
+        { "a", 64 },
+        { "\xc3\xa9", 64 },
+        { "\xe6\xbc\xa2", 64 },
+#if JUCE_WINDOWS
+        { "\xf0\x9f\x8e\xb8", 64 },
+#else
+        { "\xf0\x9f\x8e\xb8", 62 },
+#endif
+    };
+
+    for (const auto& [utf8, longest] : characters)
+    {
+        const auto character = juce::String::fromUTF8 (utf8);
+        juce::String error;
+        const auto name = PresetManager::sanitizePresetName (juce::String::repeatedString (character, longest), error);
+        ASSERT_EQ (name.length(), longest) << utf8 << " " << error;
+
+        if (longest < 64)
+        {
+            EXPECT_EQ (PresetManager::sanitizePresetName (juce::String::repeatedString (character, longest + 1), error), "");
+            EXPECT_EQ (error, tooLong);
+        }
+
+        if (runsUnderWine() && name.getNumBytesAsUTF8() + 4 > 255)
+            continue;
+
+        const auto file = manager.getUserPresetFile (name);
+        EXPECT_TRUE (manager.savePresetFile (file, error)) << utf8 << " " << error;
+        EXPECT_TRUE (manager.loadPresetFile (file)) << utf8;
+        EXPECT_TRUE (manager.getPresetNames().contains ("User/" + name)) << utf8;
+        EXPECT_TRUE (file.deleteFile());
+    }
+}
+
+TEST_F (PresetManagerTest, EveryListedNameLeadsBackToTheFileItWasMadeFrom)
+{
+    // Names users' libraries hold, each in a file of its own drive value; nullptr for a file whose
+    // name another file's stands for, which is left out.
+    const std::pair<const char*, const char*> files[] = {
+        { "User/Mix.KAM", "User/Mix.KAM" }, // copied from Windows, with the extension in capitals
+        { "~home.kam", "~home" },           // directly in the presets folder: no home folder
+        { "User/Spaced .kam", "User/Spaced " },
+        { "User/Spaced.kam", "User/Spaced" },
+        { "Bank.kam/Pad.KAM", "Bank.kam/Pad.KAM" },
+        { " Lead/In.kam", " Lead/In" },
+        { "Loose.kam", "Loose" }, // a plain name is the file directly in the presets folder...
+        { "User/Loose.kam", "User/Loose" },
+        { "User/X.KAM.kam", "User/X.KAM" },
+        { "User/X.KAM", nullptr }, // ...and "User/X.KAM" is the other file's name
+#if ! JUCE_WINDOWS                 // where file names tell letter case apart and may hold a backslash
+        { "User/back\\slash.kam", "User/back\\slash" },
+        { "User/alpha.kam", "User/alpha" },
+        { "User/ALPHA.kam", "User/ALPHA" },
+        { "User/\xc3\xa4rger.kam", "User/\xc3\xa4rger" },
+        { "User/\xc3\x84RGER.kam", "User/\xc3\x84RGER" },
+#endif
+    };
+
+    // On Windows the library outlives the test (one roaming folder for the whole process).
+    const juce::ScopeGuard removeThem { [&] {
+        for (const auto& [path, listedAs] : files)
+            below (manager.presetsRoot, juce::String::fromUTF8 (path)).deleteFile();
+
+        for (const auto* folder : { "Bank.kam", " Lead" })
+            below (manager.presetsRoot, folder).deleteRecursively();
+    } };
+
+    std::map<juce::String, float> driveOf;
+    auto drive = 0.5f;
+
+    for (const auto& [path, listedAs] : files)
+    {
+        writeFile (juce::String::fromUTF8 (path), bytesOf (presetText ({ { "ts9DriveKnob", juce::String (drive).toRawUTF8() } })));
+
+        if (listedAs != nullptr)
+            driveOf[juce::String::fromUTF8 (listedAs)] = drive;
+
+        drive += 0.5f;
+    }
+
+#if ! JUCE_WINDOWS // which lets only privileged users make links
+    // A preset linked from elsewhere, a synced folder, and a link back to the library inside it.
+    const juce::TemporaryFile outside;
+    ASSERT_TRUE (outside.getFile().createDirectory());
+    ASSERT_TRUE (outside.getFile().getChildFile ("Shared.kam").replaceWithText (presetText ({ { "ts9DriveKnob", "9.5" } })));
+    ASSERT_TRUE (outside.getFile().getChildFile ("Shared.kam").createSymbolicLink (manager.userFolder.getChildFile ("Linked.kam"), false));
+    ASSERT_TRUE (outside.getFile().createSymbolicLink (manager.userFolder.getChildFile ("Synced"), false));
+    ASSERT_TRUE (manager.presetsRoot.createSymbolicLink (outside.getFile().getChildFile ("Library"), false));
+    driveOf["User/Linked"] = 9.5f;
+    driveOf["User/Synced/Shared"] = 9.5f;
+#endif
+
+    const auto names = manager.getPresetNames();
+
+    for (const auto& [name, fileDrive] : driveOf)
+        EXPECT_TRUE (names.contains (name)) << name;
+
+    EXPECT_FALSE (names.contains ("User/X.KAM.kam"));
+    EXPECT_FALSE (names.contains ("User/back/slash"));
+
+    // Whatever the library holds, each listed name stands for a file of its own, which it is the name of.
+    std::set<juce::String> listedFiles;
+
+    for (const auto& name : names)
+    {
+        const auto file = manager.resolvePresetFile (name);
+        EXPECT_TRUE (file.existsAsFile()) << name;
+        EXPECT_EQ (manager.getDisplayName (file), name);
+        EXPECT_TRUE (listedFiles.insert (file.getFullPathName()).second) << name;
+    }
+
+    // And loads that file.
+    for (const auto& [name, fileDrive] : driveOf)
+    {
+        EXPECT_TRUE (manager.loadPresetFile (manager.resolvePresetFile (name))) << name;
+        EXPECT_EQ (valueOf ("ts9DriveKnob"), fileDrive) << name;
+        EXPECT_EQ (loadedNames.strings.getLast(), name);
     }
 }
 
@@ -250,17 +412,18 @@ TEST_F (PresetManagerTest, ResolvePresetFileFindsTheFileANameStandsFor)
         { "  Factory/Default.kam  ", manager.factoryFolder.getChildFile ("Default.kam") },
         { "User\\X.kam", manager.userFolder.getChildFile ("X.kam") },
         { "User/Foo.KAM", manager.userFolder.getChildFile ("Foo.KAM.kam") },
-        { "User/../Factory/Default", manager.factoryFolder.getChildFile ("Default.kam") },
+        { "User/../Factory/Default", {} }, // ".." names no folder of its own
         { "User/../../x", {} },
         { "../x", {} },
         { "..\\..\\x.kam", {} },
         { "Factory/../../../x", {} },
         { "/etc/passwd", {} },
+        { "User//x", {} },
+        { "~/x", below (root, "~/x.kam") }, // a folder's name, not the home folder
+        { "~x", below (root, "~x.kam") },
 #if JUCE_WINDOWS
         { "C:\\x", {} },
-        { "~/x", root.getChildFile ("~/x.kam") }, // only a folder's name on Windows
-#else
-        { "~/x", {} }, // the home folder on Linux
+        { "x:stream", {} },
 #endif
     };
 
@@ -282,7 +445,7 @@ TEST_F (PresetManagerTest, NamesLeadingOutsideThePresetsFolderLoadAndSaveNothing
 
     juce::String error;
     EXPECT_FALSE (manager.savePresetFile (manager.getUserPresetFile ("../../escaped"), error));
-    EXPECT_EQ (error, "Save failed (writeTo returned false).");
+    EXPECT_EQ (error, "No file was named to write.");
     EXPECT_FALSE (manager.presetsRoot.getSiblingFile ("escaped.kam").exists());
 }
 
@@ -346,8 +509,30 @@ TEST_P (PresetManagerLocaleTest, ListsNamesOfEveryScriptSortedIgnoringCaseOnEver
     EXPECT_EQ (manager.getPresetNames(), expected) << manager.getPresetNames().joinIntoString (", ");
 }
 
+TEST_P (PresetManagerLocaleTest, TellsWindowsDeviceNamesByTheirAsciiLettersInEveryLocale)
+{
+    // A host's locale may fold letters beyond ASCII: a dotless "i" into "I", a Turkish "i" into a
+    // capital with a dot. Windows folds only ASCII letters.
+    const std::pair<const char*, bool> names[] = {
+        { "conin$", true },
+        { "CONIN$", true },
+        { "Con.kam", true },
+        { "con\xc4\xb1n$", false },
+        { "\xc4\xb0"
+          "con",
+          false },
+        { "nul", true },
+        { "lpt1", true },
+        { "LPT\xc2\xb9", true },
+        { "COM1 Crunch", false },
+    };
+
+    for (const auto& [name, isReserved] : names)
+        EXPECT_EQ (PresetManager::isReservedWindowsName (juce::String::fromUTF8 (name)), isReserved) << name;
+}
+
 #if ! JUCE_WINDOWS // which lets only privileged users make links
-TEST_F (PresetManagerTest, ListsNothingThroughAFolderLinkAndStaysFast)
+TEST_F (PresetManagerTest, ListsALinkedFolderOnceAndStaysFast)
 {
     writeFile ("User/Own.kam", bytesOf (presetText ({})));
 
@@ -355,20 +540,22 @@ TEST_F (PresetManagerTest, ListsNothingThroughAFolderLinkAndStaysFast)
     ASSERT_TRUE (outsideFolder.getFile().createDirectory());
     ASSERT_TRUE (outsideFolder.getFile().getChildFile ("Outside.kam").replaceWithText (presetText ({})));
 
-    // Out of the presets folder, to the whole disk, and back into it (listed where it lies).
+    // A synced folder from outside the library, a tree as large as a system's, and the factory
+    // folder again (listed where it lies, once).
     ASSERT_TRUE (outsideFolder.getFile().createSymbolicLink (manager.userFolder.getChildFile ("Outside"), false));
-    ASSERT_TRUE (juce::File ("/").createSymbolicLink (manager.userFolder.getChildFile ("Root"), false));
+    ASSERT_TRUE (juce::File ("/usr").createSymbolicLink (manager.userFolder.getChildFile ("Large"), false));
     ASSERT_TRUE (manager.factoryFolder.createSymbolicLink (manager.userFolder.getChildFile ("Factory Again"), false));
 
     const auto start = threadCpuMilliseconds();
     const auto names = manager.getPresetNames();
-    EXPECT_LT (threadCpuMilliseconds() - start, 10000.0); // a walk of the disk takes minutes
+    EXPECT_LT (threadCpuMilliseconds() - start, 10000.0); // a walk of the whole tree takes minutes
 
     EXPECT_TRUE (names.contains ("User/Own"));
+    EXPECT_TRUE (names.contains ("User/Outside/Outside"));
     EXPECT_TRUE (names.contains ("Factory/Default"));
 
     for (const auto& name : names)
-        EXPECT_TRUE (name.startsWith ("Factory/") || name == "User/Own") << name;
+        EXPECT_TRUE (name.startsWith ("Factory/") || name.startsWith ("User/Large/") || name == "User/Own" || name == "User/Outside/Outside") << name;
 
     // A file link is no folder: a preset linked from elsewhere is listed.
     ASSERT_TRUE (outsideFolder.getFile().getChildFile ("Outside.kam").createSymbolicLink (manager.userFolder.getChildFile ("Linked.kam"), false));
@@ -431,8 +618,9 @@ TEST_F (PresetManagerTest, ListsTenThousandPresetsInUnderASecond)
     }
 
 #if ! JUCE_WINDOWS // which lets only privileged users make links
-    // A walk that followed either would list the whole disk, or the library again at every level.
-    ASSERT_TRUE (juce::File ("/").createSymbolicLink (manager.userFolder.getChildFile ("Root"), false));
+    // A walk that followed either without bounds would list a whole system's tree, or the library
+    // again at every level.
+    ASSERT_TRUE (juce::File ("/usr").createSymbolicLink (manager.userFolder.getChildFile ("Root"), false));
     ASSERT_TRUE (manager.presetsRoot.createSymbolicLink (manager.userFolder.getChildFile ("Many 0/Loop"), false));
 #endif
 
@@ -564,7 +752,7 @@ TEST_F (PresetManagerTest, SavingOrLoadingUnderAWindowsDeviceNameIsRefusedAndRet
         const auto saved = resultWithinAMinute ([this, file, error] { return manager.savePresetFile (file, *error); });
         ASSERT_TRUE (saved.has_value()) << name << ": the save never returned";
         EXPECT_FALSE (*saved) << name;
-        EXPECT_EQ (*error, "Save failed (writeTo returned false).") << name;
+        EXPECT_EQ (*error, "Windows reserves the name \"" + file.getFileName() + "\" for a device.") << name;
 
         const auto loaded = resultWithinAMinute ([this, file] { return manager.loadPresetFile (file); });
         ASSERT_TRUE (loaded.has_value()) << name << ": the load never returned";
@@ -573,6 +761,24 @@ TEST_F (PresetManagerTest, SavingOrLoadingUnderAWindowsDeviceNameIsRefusedAndRet
 
     EXPECT_EQ (fileNamesIn (manager.userFolder), userFilesBefore);
     EXPECT_TRUE (loadedNames.isEmpty());
+}
+
+TEST_F (PresetManagerTest, ASaveMakesTheFoldersItNeedsAndNamesAFileInTheirWay)
+{
+    juce::String error;
+
+    // The whole presets folder removed while the host runs.
+    ASSERT_TRUE (manager.presetsRoot.deleteRecursively());
+    EXPECT_TRUE (manager.savePresetFile (manager.getUserPresetFile ("Fresh"), error)) << error;
+    EXPECT_TRUE (manager.getUserPresetFile ("Fresh").existsAsFile());
+
+    // A file where the user folder belongs stays, and the save says so.
+    ASSERT_TRUE (manager.userFolder.deleteRecursively());
+    ASSERT_TRUE (manager.userFolder.replaceWithText ("not a folder"));
+    EXPECT_FALSE (manager.savePresetFile (manager.getUserPresetFile ("Fresh"), error));
+    EXPECT_EQ (error, "A file stands where the folder \"" + manager.userFolder.getFullPathName() + "\" should be.");
+    EXPECT_EQ (manager.userFolder.loadFileAsString(), "not a folder");
+    ASSERT_TRUE (manager.userFolder.deleteFile());
 }
 
 TEST_F (PresetManagerTest, NeverListsTheTemporaryFileOfASaveInProgressOrOneLeftBehind)
@@ -634,9 +840,15 @@ TEST_F (PresetManagerTest, NeverListsTheTemporaryFileOfASaveInProgressOrOneLeftB
     ASSERT_NE (leftover, juce::File()) << "no save was caught in progress in two minutes";
     RecordProperty ("listingsDuringASave", listingsDuringASave);
 
-    // What a host killed in the middle of a save leaves: the temporary file, for good.
+    // What a host killed in the middle of a save leaves: the temporary file. Listed never, and
+    // removed by a listing once no save can still be writing it.
     ASSERT_TRUE (aside.getFile().getChildFile (leftover.getFileName()).moveFileTo (leftover));
     EXPECT_EQ (manager.getPresetNames(), namesToList);
+    EXPECT_TRUE (leftover.existsAsFile());
+
+    ASSERT_TRUE (leftover.setLastModificationTime (juce::Time::getCurrentTime() - juce::RelativeTime::minutes (11)));
+    EXPECT_EQ (manager.getPresetNames(), namesToList);
+    EXPECT_FALSE (leftover.exists());
 }
 
 TEST_F (PresetManagerTest, EveryFactoryPresetLoadsItsValues)

@@ -1,6 +1,9 @@
 #include "LongestDialogMessages.h"
 
+#include "FileWriteError.h"
 #include "PresetMessages.h"
+
+#include <cstring>
 
 namespace LongestDialogMessages
 {
@@ -16,6 +19,18 @@ juce::String runsOfLetters (juce::juce_wchar letter, int runLength, juce::juce_w
         text += i % (runLength + 1) == 0 && i < length ? separator : letter;
 
     return text;
+}
+
+/** The longest of the C library's own words for an error, which a failed write may end with. */
+juce::String longestSystemReason()
+{
+    juce::String longest;
+
+    for (int error = 1; error < 256; ++error)
+        if (const juce::String reason (std::strerror (error)); reason.length() > longest.length() && ! reason.startsWith ("Unknown error"))
+            longest = reason;
+
+    return longest;
 }
 } // namespace
 
@@ -50,7 +65,8 @@ juce::String deepDisplayName (juce::juce_wchar letter, int folderLength)
 
 juce::String saveFailed (const juce::String& name, const juce::String& folder)
 {
-    return PresetMessages::saveFailed (PresetMessages::writeFailed (name + ".kam", folder));
+    const auto file = juce::File (folder).getChildFile (name + ".kam");
+    return PresetMessages::saveFailed (FileWriteError::describe (FileWriteError::Cause::other, file, longestSystemReason()));
 }
 
 juce::String overwriteQuestion (const juce::String& name)

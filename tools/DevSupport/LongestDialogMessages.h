@@ -30,7 +30,8 @@ juce::String userFolder (juce::juce_wchar letter, int folderLength);
     name. A preset put there by hand can be deleted from the window. */
 juce::String deepDisplayName (juce::juce_wchar letter, int folderLength);
 
-/** "Save Failed" at its longest: writing the named preset into the folder failed. */
+/** "Save Failed" at its longest: writing the named preset into the folder failed, for the
+    longest reason the C library gives. */
 juce::String saveFailed (const juce::String& name, const juce::String& folder);
 
 /** "Overwrite Preset"'s question about the named preset. */

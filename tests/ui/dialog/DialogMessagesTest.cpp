@@ -107,7 +107,7 @@ TEST_F (DialogMessagesTest, AMessageTallerThanTheWindowShowsItsFirstAndLastLines
     EXPECT_EQ (lines.size(), (label.getHeight() - 2) / 16);
     EXPECT_EQ (lines[0], "Could not write the preset file.");
     EXPECT_TRUE (lines.contains (juce::String::fromUTF8 ("\xe2\x80\xa6")));
-    EXPECT_TRUE (lines[lines.size() - 1].endsWith ("/User\" failed."));
+    EXPECT_TRUE (message.endsWith (lines[lines.size() - 1]));
     EXPECT_TRUE (label.getLocalBounds().contains (PixelProbe::paintedArea (label)));
 }
 

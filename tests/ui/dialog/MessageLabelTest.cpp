@@ -72,5 +72,5 @@ TEST (MessageLabelTest, AsTallAsItAsksForItShowsEveryLineAndShorterTheFirstAndLa
 
     EXPECT_TRUE (label.getShownLines().contains (ellipsis));
     EXPECT_EQ (label.getShownLines()[0], "Could not write the preset file.");
-    EXPECT_TRUE (label.getShownLines()[allLines.size() - 4].endsWith ("/User\" failed."));
+    EXPECT_TRUE (message.endsWith (label.getShownLines()[allLines.size() - 4]));
 }
